@@ -1,0 +1,125 @@
+// The puzzle's board: its size, the contents of every cell, the green tile
+// and the two tile counters, with the rules for laying 1 x 3 tiles.
+//
+// Cells are addressed as (x, y): column first, both counted from 1 at the
+// top-left. Only the square 1..dim x 1..dim is in play; every operation that
+// takes a cell checks it against dim before touching the array, so a cell
+// off the board (0, dim + 1, 200, ...) is answered as "nothing there" and
+// never read or written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace vullo {
+
+using u8 = std::uint8_t;
+
+// Board dimensions the player can choose, indexed 1..7 (entry 0 unused).
+inline constexpr std::array<u8, 8> dimTable = {0, 4, 5, 7, 8, 10, 11, 13};
+inline constexpr u8 dimIndexMin = 1;
+inline constexpr u8 dimIndexMax = 7;
+inline constexpr u8 maxDim = 13;
+inline constexpr u8 maxTiles = (maxDim * maxDim - 1) / 3;  // 56
+
+// Cell codes.
+enum : u8 {
+    cellEmpty = 0,
+    cellHLeft = 1,  // anchor of a horizontal tile
+    cellHMiddle = 2,
+    cellHRight = 3,
+    cellVTop = 4,  // anchor of a vertical tile
+    cellVMiddle = 5,
+    cellVBottom = 6,
+    cellGreen = 7,
+};
+
+// Tile kinds; 'N' marks a move-stack entry that holds no move.
+inline constexpr char kindH = 'H';
+inline constexpr char kindV = 'V';
+inline constexpr char kindNone = 'N';
+
+// Bits of a direction set: the ways a tile can be laid from a cell.
+enum : u8 {
+    dirRight = 1,  // 'H' anchored at (x, y)
+    dirUp = 2,     // 'V' anchored at (x, y - 2)
+    dirLeft = 4,   // 'H' anchored at (x - 2, y)
+    dirDown = 8,   // 'V' anchored at (x, y)
+};
+
+// A tile named by its kind and its anchor (left or top cell).
+struct Tile {
+    char kind = kindNone;
+    u8 x = 0;
+    u8 y = 0;
+    friend bool operator==(const Tile&, const Tile&) = default;
+};
+
+// The directions in which a tile fits from a cell, with that cell.
+struct Candidate {
+    u8 set = 0;
+    u8 x = 0;
+    u8 y = 0;
+    friend bool operator==(const Candidate&, const Candidate&) = default;
+};
+
+struct BoardModel {
+    u8 dimIndex = 5;
+    u8 dim = 10;
+    // board[x - 1][y - 1] is cell (x, y); use cell() to read and write it.
+    std::array<std::array<u8, maxDim>, maxDim> board{};
+    bool greenPlaced = true;
+    u8 greenX = 5;
+    u8 greenY = 5;
+    u8 tilesNeeded = 0;
+    u8 tilesPlaced = 0;
+
+    // Precondition: 1 <= x, y <= maxDim. Callers check inBoard() first.
+    u8& cell(int x, int y) { return board[x - 1][y - 1]; }
+    u8 cell(int x, int y) const { return board[x - 1][y - 1]; }
+
+    // True when (x, y) lies in the square in play.
+    bool inBoard(int x, int y) const { return x >= 1 && y >= 1 && x <= dim && y <= dim; }
+
+    // Steps dimIndex by -1, 0 or +1 within 1..7 and sets dim from dimTable.
+    void selectSize(int step);
+    // Every cell of the square that is not the green tile becomes empty.
+    void clearTiles();
+    void removeGreen();
+    // Writes the green code back into its cell when greenPlaced.
+    void putGreenBack();
+    // Callers remove the old green tile and clear the tiles first.
+    // A cell off the board places nothing.
+    void setGreen(int x, int y);
+    void resetTileCount();
+
+    // Directions a tile can be laid in from (x, y); empty unless the cell is
+    // empty and on the board.
+    Candidate candidateSet(int x, int y) const;
+    // Writes (or clears) the three codes of a tile. A tile that does not lie
+    // wholly on the board changes nothing and returns false.
+    bool layTile(char kind, int x, int y);
+    bool liftTile(char kind, int x, int y);
+    // Lays the tile that direction d (one bit) from (x, y) gives, without
+    // checking that its cells are free; returns it, or nothing when d is
+    // not a single direction or the tile would leave the board.
+    std::optional<Tile> layTileInDirection(u8 d, int x, int y);
+    // The tile covering (x, y), if any.
+    std::optional<Tile> tileAt(int x, int y) const;
+    // From (x, y) on in reading order, the first empty cell; moves (x, y)
+    // there and returns true, or returns false and leaves (x, y) alone.
+    bool findEmpty(u8& x, u8& y) const;
+    // Whether the two cells right of (below) (x, y) are on the board and
+    // empty; (x, y) itself is not looked at.
+    bool fitsH(int x, int y) const;
+    bool fitsV(int x, int y) const;
+
+    // Number of 1 x 3 tiles on the board (each counted once, by its anchor).
+    int tilesOnBoard() const;
+};
+
+// (dim * dim - 1) / 3 for a dimension.
+constexpr u8 tilesNeededFor(u8 dim) { return static_cast<u8>((dim * dim - 1) / 3); }
+
+}  // namespace vullo

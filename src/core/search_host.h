@@ -1,0 +1,30 @@
+// What a running search needs from the program around it. The window
+// implements this with its check box, flags, status line and event pump;
+// the command-line solver and the tests implement it with plain data.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vullo {
+
+class SearchHost {
+public:
+    virtual ~SearchHost() = default;
+
+    // Read at the top of every pass.
+    virtual bool stepMode() = 0;
+    virtual bool stopRequested() = 0;
+
+    virtual void setStatus(const std::string& text) = 0;
+    // Rebuild the whole board picture from the board model.
+    virtual void redrawAll() = 0;
+    // Handle the pending user-interface events once and return.
+    virtual void processEvents() = 0;
+    // Block until the step key is pressed or the program is closing.
+    virtual void waitForStep() = 0;
+    // Milliseconds from an arbitrary origin; wraps around like any 32-bit tick.
+    virtual std::uint32_t tickCount() = 0;
+};
+
+}  // namespace vullo

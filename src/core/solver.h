@@ -1,0 +1,12 @@
+// The search the program runs: the entry point the window and the
+// command-line solver call.
+#pragma once
+
+#include "core/search.h"
+
+namespace vullo {
+
+// Preconditions as for plainSearch(): tiles cleared, stop request clear.
+SearchOutcome search(BoardModel& board, SearchHost& host);
+
+}  // namespace vullo

@@ -1,0 +1,95 @@
+// vullo-solve DIM [X Y]: runs the program's search headless on a DIM x DIM
+// board with the green tile at column X, row Y (no green tile without X Y),
+// and prints "result=R tiles=T ms=M" followed by the final board.
+// Ctrl+C stops the search at its next pass.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "core/board_text.h"
+#include "core/solver.h"
+#include "solve_args.h"
+#include "timing/timer_unit.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void onInterrupt(int) { interrupted = 1; }
+
+class TerminalHost : public vullo::SearchHost {
+public:
+    explicit TerminalHost(bool showProgress) : showProgress_(showProgress) {}
+    ~TerminalHost() override {
+        if (shown_) std::fputs("\r\033[K", stderr);
+    }
+
+    bool stepMode() override { return false; }
+    bool stopRequested() override { return interrupted != 0; }
+    void setStatus(const std::string& text) override {
+        if (!showProgress_) return;
+        std::fprintf(stderr, "\r%s\033[K", text.c_str());
+        std::fflush(stderr);
+        shown_ = true;
+    }
+    void redrawAll() override {}
+    void processEvents() override {}
+    void waitForStep() override {}
+    std::uint32_t tickCount() override { return timer_unit::tickCount(); }
+
+private:
+    bool showProgress_;
+    bool shown_ = false;
+};
+
+// Milliseconds with up to three decimals, no trailing zeros.
+std::string millisecondsText(std::int64_t us) {
+    std::string text = std::to_string(us / 1000);
+    int frac = static_cast<int>(us % 1000);
+    if (frac < 0) frac = -frac;
+    if (frac != 0) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, ".%03d", frac);
+        std::string f = buf;
+        while (f.back() == '0') f.pop_back();
+        text += f;
+    }
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = vullo::parseSolveArgs(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.args) {
+        std::cerr << "vullo-solve: " << parsed.error << "; " << vullo::solveUsage << '\n';
+        return 2;
+    }
+    const vullo::SolveArgs& args = *parsed.args;
+
+    vullo::BoardModel board;
+    while (board.dim != args.dim) board.selectSize(board.dim < args.dim ? 1 : -1);
+    board.removeGreen();
+    board.clearTiles();
+    if (args.greenX) board.setGreen(*args.greenX, *args.greenY);
+
+    timer_unit::initialise();
+    std::signal(SIGINT, onInterrupt);
+
+    vullo::SearchOutcome outcome;
+    std::int64_t us = 0;
+    {
+        TerminalHost host(isatty(STDERR_FILENO) != 0);
+        const std::uint64_t c0 = timer_unit::readCycles();
+        outcome = vullo::search(board, host);
+        const std::uint64_t c1 = timer_unit::readCycles();
+        us = timer_unit::cyclesToMicroseconds(static_cast<std::int64_t>(c1 - c0));
+    }
+
+    std::cout << "result=" << int{outcome.result} << " tiles=" << outcome.tilesLaid
+              << " ms=" << millisecondsText(us) << '\n'
+              << vullo::boardToText(board);
+    return 0;
+}
