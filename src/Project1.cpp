@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     timer_unit::initialise();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vullo"));
+    // Ties the window to the installed desktop entry (name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("nl.vullo.Vullo"));
     TForm1 Form1;
     Form1.show();
     return QApplication::exec();

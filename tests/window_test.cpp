@@ -79,7 +79,14 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirTexts) {
             EXPECT_EQ(l->text(), c.text);
         }
     }
-    EXPECT_EQ(form.Image1->pixmap().size(), QSize(79, 19));
+    const QPixmap logo = form.Image1->pixmap();
+    EXPECT_EQ(logo.deviceIndependentSize().toSize(), QSize(79, 19));
+    const QImage logoPixels = logo.toImage();
+    bool drawn = false;
+    for (int y = 0; y < logoPixels.height() && !drawn; ++y)
+        for (int x = 0; x < logoPixels.width() && !drawn; ++x) drawn = qAlpha(logoPixels.pixel(x, y)) > 0;
+    EXPECT_TRUE(drawn) << "the logo is blank";
+    EXPECT_FALSE(form.windowIcon().isNull());
 }
 
 TEST_F(WindowTest, OnlyTheHelpButtonTakesTheFocusByTab) {

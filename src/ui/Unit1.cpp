@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -40,12 +40,9 @@ void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 // The window's colour: the system's button face.
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
-QPixmap logoPicture() {
-    const QString resource = QStringLiteral(":/vullo/logo.png");
-    if (QFile::exists(resource)) return QPixmap(resource);
-    QPixmap blank(79, 19);
-    blank.fill(Qt::transparent);
-    return blank;
+// The logo at the screen's density: QIcon picks logo@2x.png where it helps.
+QPixmap logoPicture(qreal devicePixelRatio) {
+    return QIcon(QStringLiteral(":/vullo/logo.png")).pixmap(QSize(79, 19), devicePixelRatio);
 }
 
 }  // namespace
@@ -67,8 +64,7 @@ TForm1::TForm1(QWidget* parent)
     QFont defaultFont(QStringLiteral("MS Sans Serif"));
     defaultFont.setPixelSize(11);
     setFont(defaultFont);
-    if (QFile::exists(QStringLiteral(":/vullo/icons/vullo-32.png")))
-        setWindowIcon(QIcon(QStringLiteral(":/vullo/icons/vullo-32.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/vullo/icons/vullo-32.png")));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Vullo"));
@@ -97,7 +93,7 @@ TForm1::~TForm1() {
 void TForm1::createControls() {
     Image1 = new EventLabel(this);
     Image1->setGeometry(16, 8, 79, 19);
-    Image1->setPixmap(logoPicture());
+    Image1->setPixmap(logoPicture(devicePixelRatioF()));
     Image1->setAccessibleName(QStringLiteral("logo"));
     connect(Image1, &EventLabel::clicked, this, &TForm1::Image1Click);
 
