@@ -8,8 +8,8 @@
 
 namespace vullo::ui {
 
-WindowSearchHost::WindowSearchHost(TForm1& form, ReportThrottle throttle)
-    : form_(form), throttle_(throttle) {}
+WindowSearchHost::WindowSearchHost(TForm1& form, ReportThrottle throttle, NowFn now)
+    : form_(form), throttle_(throttle), now_(std::move(now)) {}
 
 bool WindowSearchHost::stepMode() { return form_.CheckBox1->isChecked(); }
 
@@ -24,10 +24,11 @@ void WindowSearchHost::setStatus(const std::string& text) {
 void WindowSearchHost::redrawNow() {
     form_.picture.redrawAll(form_.model);
     redrawOwed_ = false;
+    ++redraws_;
 }
 
 void WindowSearchHost::redrawAll() {
-    refreshing_ = throttle_.letThrough(ReportThrottle::Clock::now());
+    refreshing_ = throttle_.letThrough(now_());
     if (refreshing_)
         redrawNow();
     else
@@ -35,8 +36,10 @@ void WindowSearchHost::redrawAll() {
 }
 
 void WindowSearchHost::processEvents() {
-    if (refreshing_ || throttle_.letThrough(ReportThrottle::Clock::now()))
+    if (refreshing_ || throttle_.letThrough(now_())) {
         QCoreApplication::processEvents();
+        ++pumps_;
+    }
     refreshing_ = false;
 }
 

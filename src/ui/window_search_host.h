@@ -8,6 +8,7 @@
 // line is only touched when its text changes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/search_host.h"
@@ -19,7 +20,10 @@ namespace vullo::ui {
 
 class WindowSearchHost final : public SearchHost {
 public:
-    explicit WindowSearchHost(TForm1& form, ReportThrottle throttle = ReportThrottle());
+    using NowFn = std::function<ReportThrottle::Clock::time_point()>;
+
+    explicit WindowSearchHost(TForm1& form, ReportThrottle throttle = ReportThrottle(),
+                              NowFn now = &ReportThrottle::Clock::now);
 
     bool stepMode() override;
     bool stopRequested() override;
@@ -29,14 +33,21 @@ public:
     void waitForStep() override;
     std::uint32_t tickCount() override;
 
+    // How often the board was redrawn and events were handled.
+    int redraws() const { return redraws_; }
+    int pumps() const { return pumps_; }
+
 private:
     void redrawNow();
 
     TForm1& form_;
     ReportThrottle throttle_;
+    NowFn now_;
     std::string shown_;
     bool refreshing_ = false;   // this report's redraw went through
     bool redrawOwed_ = false;   // the last redraw was skipped
+    int redraws_ = 0;
+    int pumps_ = 0;
 };
 
 }  // namespace vullo::ui
