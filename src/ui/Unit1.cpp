@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "ui/board_geometry.h"
 #include "ui/event_label.h"
 #include "ui/paint_box.h"
 #include "ui/web_links_config.h"
