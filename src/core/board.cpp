@@ -18,7 +18,10 @@ void BoardModel::clearTiles() {
 
 void BoardModel::removeGreen() {
     if (!greenPlaced) return;
-    if (inBoard(greenX, greenY)) cell(greenX, greenY) = cellEmpty;
+    // The size may already have shrunk below the green cell (the size
+    // selector picks the size first): its code must go all the same, or a
+    // later, larger board finds it there without a green tile.
+    if (greenX >= 1 && greenY >= 1 && greenX <= maxDim && greenY <= maxDim) cell(greenX, greenY) = cellEmpty;
     greenPlaced = false;
 }
 

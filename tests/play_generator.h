@@ -1,0 +1,252 @@
+// Makes up what a restless user does to the window, from a seed. It looks
+// at the live window only to aim (at the green tile, at tiles, along the
+// directions a tile fits in); the events themselves are plain data, so a
+// replay on a fresh window does exactly the same.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "play_events.h"
+#include "ui/Unit1.h"
+
+namespace vullo::test {
+
+class PlayGenerator {
+public:
+    explicit PlayGenerator(std::uint64_t seed) : rng_(seed) {}
+
+    // Brings the window to a dim x dim board, with the green tile on a
+    // random cell or, now and then, without it. `f` shows the window as it
+    // is before these events.
+    std::vector<PlayEvent> boardOfSize(const TForm1& f, int dim) {
+        std::vector<PlayEvent> out;
+        held_ = Qt::NoButton;
+        out.push_back(dimClick(Qt::MiddleButton));
+        int index = f.model.dimIndex;
+        while (dimTable[index] > dim) {
+            out.push_back(dimClick(Qt::LeftButton));
+            --index;
+        }
+        while (dimTable[index] < dim) {
+            out.push_back(dimClick(Qt::RightButton));
+            ++index;
+        }
+        dim_ = dim;
+        if (below(8) != 0) {
+            const QPoint c = cellPoint(1 + below(dim), 1 + below(dim));
+            out.push_back(mouse(PlayEvent::press, c, Qt::LeftButton));
+            out.push_back(mouse(PlayEvent::release, c, Qt::LeftButton));
+        }
+        return out;
+    }
+
+    // The next event, aimed with the window's current state.
+    PlayEvent next(const TForm1& f) {
+        dim_ = f.model.dim;
+        if (!planned_.empty()) {
+            PlayEvent e = planned_.front();
+            planned_.erase(planned_.begin());
+            return e;
+        }
+        const int roll = below(1000);
+        // After a tile is laid or the green tile moved the hand mostly lets go.
+        if ((f.laidThisPress || f.draggingGreen) && held_ != Qt::NoButton && roll < 500) return release();
+        if (held_ == Qt::NoButton && roll >= 900 && planLay(f)) return next(f);
+        if (roll < 450) return move(f);
+        if (roll < 580) return press(f);
+        if (roll < (held_ != Qt::NoButton ? 740 : 620)) return release();
+        if (roll < 760) return formMove();
+        if (roll < 785) return dimClickAt(f);
+        if (roll < 800) return PlayEvent{PlayEvent::clear};
+        if (roll < 820) return solve(f);
+        if (roll < 835) return PlayEvent{PlayEvent::stop};
+        if (roll < 855) return PlayEvent{PlayEvent::stepBox};
+        if (roll < 885) return PlayEvent{PlayEvent::space};
+        if (roll < 900) return move(f);
+        return move(f);
+    }
+
+private:
+    int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    static QPoint cellPoint(int x, int y) { return {(x - 1) * 30 + 15, (y - 1) * 30 + 15}; }
+
+    Qt::MouseButton anyButton() {
+        const int r = below(20);
+        return r < 13 ? Qt::LeftButton : r < 16 ? Qt::RightButton : r < 19 ? Qt::MiddleButton : Qt::BackButton;
+    }
+
+    // A pixel position along one axis: mostly on the board, often on its
+    // edges and grid lines, sometimes far off in either direction.
+    int coordinate() {
+        const int side = dim_ * 30 + 1;
+        switch (below(10)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3: return (1 + below(dim_)) * 30 - 15 + below(29) - 14;
+            case 4: return below(side);
+            case 5: {
+                const int edges[] = {0, 1, 29, 30, dim_ * 30 - 1, dim_ * 30, side, below(dim_ + 1) * 30};
+                return edges[below(8)];
+            }
+            case 6: {
+                const int negative[] = {-1, -2, -15, -29, -30, -31, -60, -below(2000), -40000, INT_MIN / 2};
+                return negative[below(10)];
+            }
+            case 7: return side + below(90);
+            case 8: {
+                const int far[] = {1000, 32767, 32768, 40000, 65536 + 15, 1000000, INT_MAX / 2};
+                return far[below(7)];
+            }
+            default: return dim_ * 30 - 2 + below(5);
+        }
+    }
+    QPoint anywhere() { return {coordinate(), coordinate()}; }
+
+    PlayEvent mouse(PlayEvent::Kind kind, QPoint p, Qt::MouseButton b = Qt::NoButton) {
+        if (kind == PlayEvent::press) held_ |= b;
+        if (kind == PlayEvent::release) held_ &= ~Qt::MouseButtons(b);
+        PlayEvent e{kind, p.x(), p.y(), b, held_};
+        return e;
+    }
+
+    PlayEvent move(const TForm1& f) {
+        // While a press waits for a drag, often go along one of its directions.
+        if (f.pressMode == 1 && f.hintSet != 0 && chance(70)) {
+            const int dist = chance(85) ? 1 + below(3) : 1 + below(3 * dim_);
+            int x = f.hintX, y = f.hintY;
+            // Mostly a direction the marks show, now and then any other.
+            int bit = 1 << below(4);
+            while (chance(85) && !(f.hintSet & bit)) bit = 1 << below(4);
+            if (bit == dirRight) x += dist;
+            if (bit == dirLeft) x -= dist;
+            if (bit == dirDown) y += dist;
+            if (bit == dirUp) y -= dist;
+            return mouse(PlayEvent::move, cellPoint(x, y));
+        }
+        if (f.draggingGreen && chance(50)) return mouse(PlayEvent::move, cellPoint(1 + below(dim_), 1 + below(dim_)));
+        return mouse(PlayEvent::move, chance(60) ? cellPoint(1 + below(dim_), 1 + below(dim_)) : anywhere());
+    }
+
+    // Plans the gesture that lays a tile where one fits: point at the cell,
+    // press, drag along the row or column, let go. False if none fits.
+    bool planLay(const TForm1& f) {
+        std::vector<Candidate> fits;
+        for (int x = 1; x <= f.model.dim; ++x)
+            for (int y = 1; y <= f.model.dim; ++y)
+                if (const Candidate c = f.model.candidateSet(x, y); c.set != 0) fits.push_back(c);
+        if (fits.empty()) return false;
+        const Candidate c = fits[static_cast<std::size_t>(below(static_cast<int>(fits.size())))];
+        int bit = 1 << below(4);
+        while (!(c.set & bit)) bit = 1 << below(4);
+        const int dist = 1 + below(4);
+        const int tx = c.x + (bit == dirRight ? dist : bit == dirLeft ? -dist : 0);
+        const int ty = c.y + (bit == dirDown ? dist : bit == dirUp ? -dist : 0);
+        planned_.push_back(mouse(PlayEvent::move, cellPoint(c.x, c.y)));
+        planned_.push_back(mouse(PlayEvent::press, cellPoint(c.x, c.y), Qt::LeftButton));
+        planned_.push_back(mouse(PlayEvent::move, cellPoint(tx, ty)));
+        planned_.push_back(mouse(PlayEvent::release, cellPoint(tx, ty), Qt::LeftButton));
+        return true;
+    }
+
+    // A random cell whose code lies in lo..hi; false when there is none.
+    bool findCell(const TForm1& f, int lo, int hi, int& x, int& y) {
+        std::vector<QPoint> cells;
+        for (int cx = 1; cx <= f.model.dim; ++cx)
+            for (int cy = 1; cy <= f.model.dim; ++cy)
+                if (f.model.cell(cx, cy) >= lo && f.model.cell(cx, cy) <= hi) cells.emplace_back(cx, cy);
+        if (cells.empty()) return false;
+        const QPoint c = cells[static_cast<std::size_t>(below(static_cast<int>(cells.size())))];
+        x = c.x();
+        y = c.y();
+        return true;
+    }
+
+    PlayEvent press(const TForm1& f) {
+        const Qt::MouseButton b = anyButton();
+        int x = 0, y = 0;
+        const int r = below(100);
+        // Mostly where the pointer rests, its marks drawn: a drag may follow.
+        if (r < 35 && f.hintSet != 0) return mouse(PlayEvent::press, cellPoint(f.hintX, f.hintY), b);
+        if (r < 50 && findCell(f, cellEmpty, cellEmpty, x, y)) return mouse(PlayEvent::press, cellPoint(x, y), b);
+        if (r < 65 && findCell(f, cellHLeft, cellVBottom, x, y)) return mouse(PlayEvent::press, cellPoint(x, y), b);
+        if (r < 70 && f.model.greenPlaced) return mouse(PlayEvent::press, cellPoint(f.model.greenX, f.model.greenY), b);
+        return mouse(PlayEvent::press, anywhere(), b);
+    }
+
+    PlayEvent release() {
+        Qt::MouseButton b = anyButton();
+        // Mostly a button that is down; sometimes one that is not.
+        for (Qt::MouseButton h : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton})
+            if ((held_ & h) && chance(80)) b = h;
+        return mouse(PlayEvent::release, chance(70) ? cellPoint(1 + below(dim_), 1 + below(dim_)) : anywhere(), b);
+    }
+
+    // The window's own surface, off the board and off the controls.
+    PlayEvent formMove() {
+        const QPoint spots[] = {{120, 300}, {560, 100}, {300, 460}, {140, 40}, {591, 513}, {0, 0}};
+        PlayEvent e{PlayEvent::formMove};
+        const QPoint p = spots[below(6)];
+        e.x = p.x();
+        e.y = p.y();
+        e.held = held_;
+        return e;
+    }
+
+    PlayEvent dimClick(Qt::MouseButton b) {
+        PlayEvent e{PlayEvent::dimClick};
+        e.button = b;
+        return e;
+    }
+    PlayEvent dimClickAt(const TForm1&) {
+        const int r = below(10);
+        return dimClick(r < 4 ? Qt::LeftButton : r < 8 ? Qt::RightButton : r < 9 ? Qt::MiddleButton : Qt::BackButton);
+    }
+
+    // An event a user may make while the search runs.
+    PlayEvent intrusion(const TForm1& f) {
+        switch (below(12)) {
+            case 0: return PlayEvent{PlayEvent::clear};
+            case 1: return dimClickAt(f);
+            case 2: return PlayEvent{PlayEvent::solve};
+            case 3: return PlayEvent{PlayEvent::stop};
+            case 4: return PlayEvent{PlayEvent::stepBox};
+            case 5: return PlayEvent{PlayEvent::space};
+            case 6: return formMove();
+            case 7:
+            case 8: {
+                return mouse(PlayEvent::press, chance(50) ? cellPoint(1 + below(dim_), 1 + below(dim_)) : anywhere(),
+                             anyButton());
+            }
+            case 9: return mouse(PlayEvent::release, anywhere(), anyButton());
+            default: return mouse(PlayEvent::move, anywhere());
+        }
+    }
+
+    PlayEvent solve(const TForm1& f) {
+        PlayEvent e{PlayEvent::solve};
+        // Buttons pressed during the search stay out of the play's own.
+        const Qt::MouseButtons heldBefore = held_;
+        const int visits = 1 + below(4);
+        for (int v = 0; v < visits; ++v) {
+            std::vector<PlayEvent> group;
+            for (int n = below(3); n > 0; --n) group.push_back(intrusion(f));
+            e.during.push_back(std::move(group));
+        }
+        held_ = heldBefore;
+        e.pauses = chance(80) ? below(6) : below(60);
+        return e;
+    }
+
+    std::mt19937_64 rng_;
+    int dim_ = 10;
+    Qt::MouseButtons held_ = Qt::NoButton;
+    std::vector<PlayEvent> planned_;
+};
+
+}  // namespace vullo::test

@@ -1,0 +1,205 @@
+// Plays recorded events on a fresh window and checks the window's rules
+// after every one of them, and at every report point of a search.
+//
+// A search is driven from inside: before solve is clicked, a queued call is
+// posted that runs at the search's first report point or step pause, does
+// that visit's events there, then either goes on (space bar, up to the
+// event's number of pauses) or presses stop, and posts itself again. A
+// search without step mode is always stopped at its first report, so what
+// a replay does never depends on the clock.
+#pragma once
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board_invariants.h"
+#include "form_driver.h"
+#include "play_events.h"
+
+namespace vullo::test {
+
+struct PlayFault {
+    std::size_t index = 0;  // of the event after which it showed
+    std::string rule;       // board, counter, picture, search, hang
+    std::string message;
+    bool found() const { return !rule.empty(); }
+};
+
+// What a play got to do, to see that it explores.
+struct PlayCoverage {
+    int tilesLaidByHand = 0;
+    int tilesLifted = 0;
+    int greenMoves = 0;
+    int searches = 0;
+    int reportVisits = 0;  // report points of searches without step mode
+    int stepPauses = 0;
+    int fullBoards = 0;     // events after which no cell was empty
+    std::array<int, maxDim + 1> eventsOnSize{};
+};
+
+class WindowPlayer {
+public:
+    // A window sized and placed as at start-up, shown (offscreen).
+    WindowPlayer() : d_(form_), fresh_(form_.picture.scale()) {
+        form_.openUrl = [](const QUrl&) { return true; };
+        form_.show();
+        watchdog_.setSingleShot(true);
+        watchdog_.setInterval(60000);
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            // Only a search left running gets here: end it and say so.
+            fail("hang", "the window did not come back within a minute");
+            form_.stopRequested = true;
+            form_.stepWait = false;
+        });
+    }
+
+    TForm1& form() { return form_; }
+    const PlayFault& fault() const { return fault_; }
+    const PlayCoverage& coverage() const { return coverage_; }
+
+    // Plays the events in order and stops at the first fault.
+    PlayFault play(const std::vector<PlayEvent>& events) {
+        for (std::size_t i = 0; i < events.size() && !fault_.found(); ++i) playOne(events[i], i);
+        return fault_;
+    }
+
+    // Plays one event and checks the rules afterwards; false on a fault.
+    bool playOne(const PlayEvent& e, std::size_t index) {
+        index_ = index;
+        const BoardModel before = form_.model;
+        watchdog_.start();
+        act(e);
+        QCoreApplication::processEvents();
+        watchdog_.stop();
+        if (!fault_.found()) checkIdle();
+        count(e, before);
+        return !fault_.found();
+    }
+
+private:
+    class SearchScript;
+
+    void fail(const std::string& rule, const std::string& message) {
+        if (fault_.found()) return;
+        fault_ = {index_, rule, message};
+    }
+
+    void count(const PlayEvent& e, const BoardModel& before) {
+        const BoardModel& now = form_.model;
+        ++coverage_.eventsOnSize[now.dim];
+        if (e.kind == PlayEvent::solve) ++coverage_.searches;
+        if (e.kind == PlayEvent::move || e.kind == PlayEvent::press) {
+            if (now.tilesOnBoard() > before.tilesOnBoard()) ++coverage_.tilesLaidByHand;
+            if (now.tilesOnBoard() < before.tilesOnBoard() && now.greenPlaced == before.greenPlaced &&
+                now.greenX == before.greenX && now.greenY == before.greenY)
+                ++coverage_.tilesLifted;
+            if (before.greenPlaced && now.greenPlaced && (now.greenX != before.greenX || now.greenY != before.greenY))
+                ++coverage_.greenMoves;
+        }
+        u8 x = 1, y = 1;
+        if (!now.findEmpty(x, y)) ++coverage_.fullBoards;
+    }
+
+    void checkIdle() {
+        if (form_.busy) return fail("search", "busy is still set after the event");
+        if (auto m = boardFault(form_.model); !m.empty()) return fail("board", m);
+        if (auto m = counterFault(form_.model); !m.empty()) return fail("counter", m);
+        if (auto m = pictureFault(form_, fresh_); !m.empty()) return fail("picture", m);
+        if (form_.PaintBox1->width() != form_.picture.side() || form_.PaintBox1->height() != form_.picture.side())
+            return fail("picture", "the board surface does not have the picture's size");
+    }
+
+    void act(const PlayEvent& e) {
+        switch (e.kind) {
+            case PlayEvent::move:
+                d_.sendMouse(form_.PaintBox1, QEvent::MouseMove, {e.x, e.y}, Qt::NoButton, e.held);
+                break;
+            case PlayEvent::press:
+                d_.sendMouse(form_.PaintBox1, QEvent::MouseButtonPress, {e.x, e.y}, e.button, e.held);
+                break;
+            case PlayEvent::release:
+                d_.sendMouse(form_.PaintBox1, QEvent::MouseButtonRelease, {e.x, e.y}, e.button, e.held);
+                break;
+            case PlayEvent::formMove: d_.sendMouse(&form_, QEvent::MouseMove, {e.x, e.y}, Qt::NoButton, e.held); break;
+            case PlayEvent::dimClick: d_.clickDim(e.button); break;
+            case PlayEvent::clear: QTest::mouseClick(form_.clearBtn, Qt::LeftButton); break;
+            case PlayEvent::solve: solve(e); break;
+            case PlayEvent::stop: QTest::mouseClick(form_.stopBtn, Qt::LeftButton); break;
+            case PlayEvent::stepBox: QTest::mouseClick(form_.CheckBox1, Qt::LeftButton); break;
+            case PlayEvent::space: QTest::keyClick(&form_, Qt::Key_Space); break;
+        }
+    }
+
+    // Runs at the search's report points and step pauses (see the top).
+    class SearchScript {
+    public:
+        SearchScript(WindowPlayer& p, const PlayEvent& solveEvent) : p_(p), e_(solveEvent) {}
+        void post() {
+            ++pending_;
+            QMetaObject::invokeMethod(qApp, [this] { run(); }, Qt::QueuedConnection);
+        }
+        int pending() const { return pending_; }
+
+    private:
+        void run() {
+            --pending_;
+            TForm1& f = p_.form_;
+            if (!f.busy) return;
+            if (auto m = boardFault(f.model); !m.empty()) return p_.fail("board", "during the search: " + m);
+            const bool inPause = f.stepWait;
+            const BoardModel before = f.model;
+            if (visit_ < e_.during.size())
+                for (const PlayEvent& x : e_.during[visit_]) p_.act(x);
+            ++visit_;
+            const BoardModel& after = f.model;
+            if (after.board != before.board || after.dim != before.dim || after.greenPlaced != before.greenPlaced ||
+                after.greenX != before.greenX || after.greenY != before.greenY)
+                return p_.fail("search", "events at a report point changed the board under the search");
+            if (!f.busy) return p_.fail("search", "events at a report point ended busy while the search runs");
+            if (inPause) {
+                ++p_.coverage_.stepPauses;
+                ++pauses_;
+                if (pauses_ > e_.pauses || !f.CheckBox1->isChecked())
+                    QTest::mouseClick(f.stopBtn, Qt::LeftButton);
+                if (f.stepWait) QTest::keyClick(&f, Qt::Key_Space);
+            } else {
+                ++p_.coverage_.reportVisits;
+                QTest::mouseClick(f.stopBtn, Qt::LeftButton);
+            }
+            post();
+        }
+
+        WindowPlayer& p_;
+        const PlayEvent& e_;
+        std::size_t visit_ = 0;
+        int pauses_ = 0;
+        int pending_ = 0;
+    };
+
+    void solve(const PlayEvent& e) {
+        if (form_.busy) {
+            // A click inside a running search: it must be ignored.
+            QTest::mouseClick(form_.solveBtn, Qt::LeftButton);
+            return;
+        }
+        SearchScript script(*this, e);
+        script.post();
+        QTest::mouseClick(form_.solveBtn, Qt::LeftButton);
+        // The script's last call finds the search over and ends.
+        while (script.pending() > 0) QCoreApplication::processEvents();
+    }
+
+    TForm1 form_;
+    FormDriver d_;
+    FreshPicture fresh_;
+    QTimer watchdog_;
+    PlayFault fault_;
+    PlayCoverage coverage_;
+    std::size_t index_ = 0;
+};
+
+}  // namespace vullo::test
