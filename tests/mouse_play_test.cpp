@@ -63,6 +63,58 @@ TEST_F(MousePlayTest, DragRightLaysAHorizontalTile) {
     EXPECT_TRUE(noPixel(BoardPicture::markOwnCell));
 }
 
+// Exact pixels of what the surface shows, at one device pixel per pixel.
+TEST_F(MousePlayTest, GrabbedFourByFourBoardHasExactPixels) {
+    d.setUpBoard(4, 4, 4);
+    QImage img = d.board();
+    ASSERT_EQ(img.size(), QSize(121, 121));
+    const QRgb black = qRgb(0, 0, 0);
+    for (int off = 0; off <= 120; off += 30) {
+        for (int i = 0; i <= 120; ++i) {
+            ASSERT_EQ(img.pixel(off, i), black) << off << "," << i;
+            ASSERT_EQ(img.pixel(i, off), black) << i << "," << off;
+        }
+    }
+    EXPECT_EQ(img.pixel(1, 1), background());
+    EXPECT_EQ(img.pixel(29, 29), background());
+
+    d.move(FormDriver::cellCentre(1, 1));
+    img = d.board();
+    EXPECT_EQ(img.pixel(15, 15), BoardPicture::markOwnCell);
+    EXPECT_EQ(img.pixel(75, 15), BoardPicture::markCovered);
+    EXPECT_EQ(img.pixel(15, 75), BoardPicture::markCovered);
+
+    d.dragCells(1, 1, 3, 1);
+    img = d.board();
+    for (int x = 2; x <= 88; ++x) EXPECT_NE(img.pixel(x, 15), background()) << x;
+    EXPECT_EQ(img.pixel(1, 15), background());
+    EXPECT_EQ(img.pixel(89, 15), background());
+    EXPECT_EQ(img.pixel(0, 15), black);
+    EXPECT_EQ(img.pixel(90, 15), black);
+    EXPECT_EQ(img.pixel(2, 15), black);
+    EXPECT_EQ(img.pixel(45, 15), BoardPicture::tileBody);
+    // The down marks were erased with the grid lines between their cells.
+    EXPECT_EQ(img.pixel(15, 45), background());
+    EXPECT_EQ(img.pixel(15, 60), black);
+    EXPECT_EQ(img.pixel(15, 75), background());
+}
+
+// Pixel 29 is in cell 1, pixel 30 (a grid line) in cell 2, pixel 0 in cell 1.
+TEST_F(MousePlayTest, APressOnAGridLineCountsForTheCellBelowOrRight) {
+    struct Case {
+        QPoint pixel;
+        int x, y;
+    };
+    for (const Case c : {Case{{30, 29}, 2, 1}, Case{{29, 30}, 1, 2}, Case{{0, 0}, 1, 1}, Case{{60, 299}, 3, 10}}) {
+        d.selectDim(10);
+        d.move(c.pixel);
+        d.press(c.pixel);
+        d.release(c.pixel);
+        EXPECT_EQ(form.model.greenX, c.x) << c.pixel.x() << "," << c.pixel.y();
+        EXPECT_EQ(form.model.greenY, c.y) << c.pixel.x() << "," << c.pixel.y();
+    }
+}
+
 TEST_F(MousePlayTest, DragUpLaysAVerticalTileEndingOnThePressedCell) {
     d.dragCells(4, 6, 4, 1);
     EXPECT_EQ(form.model.cell(4, 4), cellVTop);
