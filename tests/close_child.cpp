@@ -1,0 +1,120 @@
+// The real program, its main() built into this executable under another
+// name, with a script that plays it like a user: a long search, now and then
+// the space bar, stop, clear, the size selector or solve again, and at a
+// random moment of a search the window is closed. What it does and every
+// status text go to stdout; the exit status is the program's own.
+//
+// Usage: vullo_close_child normal|step <seed>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "form_driver.h"
+
+int vulloProgramMain(int argc, char* argv[]);
+
+namespace {
+
+bool stepMode = false;
+std::mt19937_64 rng;
+
+int below(int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
+
+void say(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+TForm1* findForm() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TForm1*>(w)) return f;
+    return nullptr;
+}
+
+class Script {
+public:
+    explicit Script(TForm1& f) : f_(f), d_(f) {
+        QObject::connect(&f_, &TForm1::statusShown, [](const QString& s) { say("status: " + s); });
+    }
+    void start() {
+        // 13 x 13 without the green tile: a search that never ends by itself.
+        d_.setUpBoard(13, 0, 0);
+        if (stepMode) QTest::mouseClick(f_.CheckBox1, Qt::LeftButton);
+        arm();
+        say("solve");
+        QTest::mouseClick(f_.solveBtn, Qt::LeftButton);
+    }
+
+private:
+    void arm() { QTimer::singleShot(below(40), &f_, [this] { tick(); }); }
+
+    void tick() {
+        if (closed_) return;
+        arm();
+        if (!f_.busy) {
+            say("solve again");
+            QTest::mouseClick(f_.solveBtn, Qt::LeftButton);
+            return;
+        }
+        const int r = below(100);
+        if (r < 15 || ++ticks_ > 60) {
+            closed_ = true;
+            say(QStringLiteral("closing during a search, step pause %1").arg(f_.stepWait ? "yes" : "no"));
+            f_.close();
+        } else if (r < 60) {
+            QTest::keyClick(&f_, Qt::Key_Space);
+        } else if (r < 65) {
+            QTest::mouseClick(f_.stopBtn, Qt::LeftButton);
+        } else if (r < 75) {
+            QTest::mouseClick(f_.clearBtn, Qt::LeftButton);
+        } else if (r < 85) {
+            d_.clickDim(below(2) ? Qt::LeftButton : Qt::RightButton);
+        } else {
+            QTest::mouseClick(f_.solveBtn, Qt::LeftButton);
+        }
+    }
+
+    TForm1& f_;
+    vullo::test::FormDriver d_;
+    bool closed_ = false;
+    int ticks_ = 0;
+};
+
+// Runs as the program makes its QApplication; the script starts once the
+// event loop runs and the window exists.
+void startScript() {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            TForm1* f = findForm();
+            if (!f) {
+                say("no window");
+                std::exit(3);
+            }
+            static Script script(*f);
+            script.start();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startScript)
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s normal|step <seed>\n", argv[0]);
+        return 2;
+    }
+    stepMode = std::string(argv[1]) == "step";
+    rng.seed(std::strtoull(argv[2], nullptr, 10));
+    // The program takes no arguments.
+    char* programArgs[] = {argv[0], nullptr};
+    int programArgc = 1;
+    return vulloProgramMain(programArgc, programArgs);
+}

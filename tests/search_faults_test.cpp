@@ -1,0 +1,229 @@
+// Faults during long searches, under QApplication::exec(): at random
+// moments timers press clear, the size selector with any button, solve
+// (again), stop, the step-mode box, the space bar and the board, and in the
+// end either stop the search or close the window in the middle of it. The
+// rules of board_invariants.h are checked after every action; actions made
+// while the search runs must leave its board alone. A watchdog fails a run
+// that hangs; exec() must return 0.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <iostream>
+#include <random>
+
+#include "board_invariants.h"
+#include "form_driver.h"
+
+namespace vullo::test {
+namespace {
+
+struct FaultRun {
+    std::uint64_t seed;
+    bool stepMode;
+    bool closeAtEnd;
+};
+
+void PrintTo(const FaultRun& r, std::ostream* os) {
+    *os << "seed " << r.seed << (r.stepMode ? " step mode" : " normal") << (r.closeAtEnd ? " close" : " stop");
+}
+
+// Random actions at random moments, each checked; then the ending.
+class Chaos {
+public:
+    Chaos(TForm1& form, const FaultRun& run, int actions)
+        : f_(form), d_(form), run_(run), rng_(run.seed), actionsLeft_(actions), fresh_(form.picture.scale()) {}
+
+    void start() { arm(); }
+    const std::vector<std::string>& faults() const { return faults_; }
+    int actionsDuringSearch() const { return duringSearch_; }
+    int searchesStarted() const { return searches_; }
+    bool closedDuringSearch() const { return closedDuringSearch_; }
+
+private:
+    int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+
+    // Every tick is a fresh single-shot timer, so a tick may fire inside a
+    // search that an earlier tick started.
+    void arm() {
+        if (over_) return;
+        QTimer::singleShot(below(12), &f_, [this] { tick(); });
+    }
+
+    void fault(const std::string& what) {
+        if (faults_.size() < 5) faults_.push_back(what + (f_.busy ? " (searching)" : " (idle)"));
+    }
+
+    void tick() {
+        if (over_) return;
+        arm();  // first, so that ticks go on inside a search this one starts
+        if (actionsLeft_ > 0) {
+            --actionsLeft_;
+            act();
+            return;
+        }
+        end();
+    }
+
+    void end() {
+        if (run_.closeAtEnd) {
+            if (!f_.busy) {
+                // Start one more search and close it at a later tick.
+                click(f_.solveBtn);
+                return;
+            }
+            over_ = true;
+            closedDuringSearch_ = true;
+            f_.close();
+            return;
+        }
+        if (f_.busy) {
+            click(f_.stopBtn);
+            if (f_.stepWait) QTest::keyClick(&f_, Qt::Key_Space);
+            return;
+        }
+        over_ = true;
+        QApplication::exit(0);
+    }
+
+    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    QPoint somewhere() {
+        const int side = f_.picture.side();
+        const int spots[] = {-40, -1, 0, 15, side / 2, side - 2, side - 1, side, side + 30, 40000};
+        return {spots[below(10)], spots[below(10)]};
+    }
+
+    void act() {
+        const bool busyBefore = f_.busy;
+        const BoardModel before = f_.model;
+        const int choice = below(100);
+        if (choice < 10) {
+            click(f_.clearBtn);
+        } else if (choice < 22) {
+            const Qt::MouseButton b[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+            d_.clickDim(b[below(3)]);
+        } else if (choice < 34) {
+            if (!f_.busy) ++searches_;
+            click(f_.solveBtn);  // may run a whole search, ticks inside it
+        } else if (choice < 42) {
+            click(f_.stopBtn);
+        } else if (choice < 50) {
+            click(f_.CheckBox1);
+        } else if (choice < 75) {
+            QTest::keyClick(&f_, Qt::Key_Space);
+        } else {
+            const Qt::MouseButton b = below(2) ? Qt::LeftButton : Qt::RightButton;
+            const QPoint p = below(2) ? FormDriver::cellCentre(1 + below(f_.model.dim), 1 + below(f_.model.dim))
+                                      : somewhere();
+            d_.move(p);
+            d_.press(p, b);
+            d_.move(p + QPoint(below(3) * 30, below(3) * 30), b);
+            d_.release(p, b);
+        }
+        if (busyBefore) ++duringSearch_;
+        check(busyBefore, before);
+    }
+
+    void check(bool busyBefore, const BoardModel& before) {
+        if (auto m = boardFault(f_.model); !m.empty()) return fault("board: " + m);
+        if (busyBefore && f_.busy) {
+            // The search was suspended in its report point or pause all along.
+            if (f_.model.board != before.board || f_.model.dim != before.dim ||
+                f_.model.greenPlaced != before.greenPlaced)
+                return fault("an action changed the board under the search");
+            return;
+        }
+        if (f_.busy) return;
+        if (auto m = counterFault(f_.model); !m.empty()) return fault("counter: " + m);
+        if (auto m = pictureFault(f_, fresh_); !m.empty()) return fault("picture: " + m);
+    }
+
+    TForm1& f_;
+    FormDriver d_;
+    FaultRun run_;
+    std::mt19937_64 rng_;
+    int actionsLeft_;
+    FreshPicture fresh_;
+    std::vector<std::string> faults_;
+    bool over_ = false;
+    bool closedDuringSearch_ = false;
+    int duringSearch_ = 0;
+    int searches_ = 0;
+};
+
+class SearchFaults : public ::testing::TestWithParam<FaultRun> {
+protected:
+    void SetUp() override {
+        form.openUrl = [](const QUrl&) { return true; };
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void TearDown() override { QApplication::setQuitOnLastWindowClosed(false); }
+
+    TForm1 form;
+    FormDriver d{form};
+};
+
+TEST_P(SearchFaults, NoCrashNoHangAndExecReturnsZero) {
+    const FaultRun run = GetParam();
+    // Boards whose search outlasts the run unless stopped.
+    if (run.seed % 2)
+        d.setUpBoard(13, 0, 0);
+    else
+        d.setUpBoard(11, 1, 2);
+    if (run.stepMode) QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+
+    Chaos chaos(form, run, 150);
+    bool timedOut = false;
+    QTimer::singleShot(0, &form, [&] {
+        QTest::mouseClick(form.solveBtn, Qt::LeftButton);
+    });
+    QTimer::singleShot(0, &form, [&] { chaos.start(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        form.stopRequested = true;
+        form.stepWait = false;
+        QApplication::exit(1);
+    });
+    watchdog.start(60000);
+    QApplication::setQuitOnLastWindowClosed(true);
+    const int rc = QApplication::exec();
+    watchdog.stop();
+
+    EXPECT_FALSE(timedOut) << "hung";
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(form.busy);
+    for (const std::string& f : chaos.faults()) ADD_FAILURE() << f;
+    std::cout << chaos.actionsDuringSearch() << " of the actions came during a search; " << chaos.searchesStarted()
+              << " more searches started\n";
+    EXPECT_GT(chaos.actionsDuringSearch(), 0);
+    EXPECT_EQ(boardFault(form.model), "");
+    if (run.closeAtEnd) {
+        EXPECT_TRUE(chaos.closedDuringSearch());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.msgtext->text(), "zoekproces afgebroken");
+    } else {
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(counterFault(form.model), "");
+    }
+}
+
+std::vector<FaultRun> faultRuns() {
+    std::vector<FaultRun> runs;
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u})
+        for (bool step : {false, true})
+            for (bool close : {false, true}) runs.push_back({seed, step, close});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SearchFaults, ::testing::ValuesIn(faultRuns()),
+                         [](const ::testing::TestParamInfo<FaultRun>& p) {
+                             return "seed" + std::to_string(p.param.seed) + (p.param.stepMode ? "_step" : "_normal") +
+                                    (p.param.closeAtEnd ? "_close" : "_stop");
+                         });
+
+}  // namespace
+}  // namespace vullo::test
