@@ -17,6 +17,8 @@ namespace {
 
 using ui::BoardPicture;
 
+const QRegularExpression searchingText(R"(^searching \d+ secs\.$)");
+
 QString pause(int depth) { return QString("pauze zet %1 <spatie> voor volgende zet").arg(depth); }
 
 class CommandTest : public ::testing::Test {
@@ -174,7 +176,11 @@ TEST_F(CommandTest, StopWithoutStepModeEndsAtTheNextProgressReport) {
     EXPECT_GT(form.model.tilesOnBoard(), 0);
     EXPECT_EQ(form.model.tilesPlaced, form.model.tilesOnBoard());
     EXPECT_TRUE(boardHasColour(BoardPicture::tileBody));
-    EXPECT_EQ(from("searching"), (QStringList{"searching 0 secs.", "zoekproces afgebroken"}));
+    // One progress report; its seconds depend on how loaded the machine is.
+    const QStringList seen = from("searching");
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(searchingText.match(seen[0]).hasMatch()) << seen[0].toStdString();
+    EXPECT_EQ(seen[1], "zoekproces afgebroken");
 }
 
 TEST_F(CommandTest, ALongSearchKeepsTheWindowResponsive) {
@@ -193,7 +199,7 @@ TEST_F(CommandTest, ALongSearchKeepsTheWindowResponsive) {
     EXPECT_GE(ticks, 3);
     EXPECT_TRUE(tilesShown);
     EXPECT_EQ(d.status(), "zoekproces afgebroken");
-    EXPECT_TRUE(statuses.contains("searching 0 secs."));
+    EXPECT_TRUE(statuses.indexOf(searchingText) >= 0);
 }
 
 TEST_F(CommandTest, SpaceWithoutASearchDoesNothing) {
