@@ -14,6 +14,7 @@ struct PlayEvent {
         move,      // pointer over the board surface (x, y), `held` buttons down
         press,     // `button` goes down on the board surface at (x, y)
         release,   // `button` comes up, the board surface still getting it
+        doubleClick,  // the second press of a double click on the board surface
         formMove,  // pointer over the window's own surface at (x, y)
         dimClick,  // press and release `button` on the size selector
         clear,
@@ -59,6 +60,7 @@ inline std::string describe(const PlayEvent& e) {
             break;
         case PlayEvent::press: out << "press " << buttonName(e.button); at(); break;
         case PlayEvent::release: out << "release " << buttonName(e.button); at(); break;
+        case PlayEvent::doubleClick: out << "double-click press " << buttonName(e.button); at(); break;
         case PlayEvent::formMove: out << "move over the window"; at(); break;
         case PlayEvent::dimClick: out << "size selector " << buttonName(e.button); break;
         case PlayEvent::clear: out << "clear"; break;

@@ -52,9 +52,15 @@ public:
             return e;
         }
         const int roll = below(1000);
-        // After a tile is laid or the green tile moved the hand mostly lets go.
-        if ((f.laidThisPress || f.draggingGreen) && held_ != Qt::NoButton && roll < 500) return release();
-        if (held_ == Qt::NoButton && roll >= 900 && planLay(f)) return next(f);
+        // After a tile is laid the hand mostly lets go; the green tile it
+        // drags for a while.
+        if (held_ != Qt::NoButton && ((f.laidThisPress && roll < 500) || (f.draggingGreen && roll < 150)))
+            return release();
+        if (held_ == Qt::NoButton && roll >= 900 && roll < 915) {
+            planDoubleClick(f);
+            return next(f);
+        }
+        if (held_ == Qt::NoButton && roll >= 915 && planLay(f)) return next(f);
         if (roll < 450) return move(f);
         if (roll < 580) return press(f);
         if (roll < (held_ != Qt::NoButton ? 740 : 620)) return release();
@@ -109,7 +115,7 @@ private:
     QPoint anywhere() { return {coordinate(), coordinate()}; }
 
     PlayEvent mouse(PlayEvent::Kind kind, QPoint p, Qt::MouseButton b = Qt::NoButton) {
-        if (kind == PlayEvent::press) held_ |= b;
+        if (kind == PlayEvent::press || kind == PlayEvent::doubleClick) held_ |= b;
         if (kind == PlayEvent::release) held_ &= ~Qt::MouseButtons(b);
         PlayEvent e{kind, p.x(), p.y(), b, held_};
         return e;
@@ -152,6 +158,18 @@ private:
         planned_.push_back(mouse(PlayEvent::move, cellPoint(tx, ty)));
         planned_.push_back(mouse(PlayEvent::release, cellPoint(tx, ty), Qt::LeftButton));
         return true;
+    }
+
+    // A double click where the pointer is aimed: press, release, the
+    // double-click press, release.
+    void planDoubleClick(const TForm1& f) {
+        const PlayEvent aim = press(f);
+        held_ = Qt::NoButton;
+        const QPoint p(aim.x, aim.y);
+        planned_.push_back(mouse(PlayEvent::press, p, aim.button));
+        planned_.push_back(mouse(PlayEvent::release, p, aim.button));
+        planned_.push_back(mouse(PlayEvent::doubleClick, p, aim.button));
+        planned_.push_back(mouse(PlayEvent::release, p, aim.button));
     }
 
     // A random cell whose code lies in lo..hi; false when there is none.

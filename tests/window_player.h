@@ -92,7 +92,7 @@ private:
         const BoardModel& now = form_.model;
         ++coverage_.eventsOnSize[now.dim];
         if (e.kind == PlayEvent::solve) ++coverage_.searches;
-        if (e.kind == PlayEvent::move || e.kind == PlayEvent::press) {
+        if (e.kind == PlayEvent::move || e.kind == PlayEvent::press || e.kind == PlayEvent::doubleClick) {
             if (now.tilesOnBoard() > before.tilesOnBoard()) ++coverage_.tilesLaidByHand;
             if (now.tilesOnBoard() < before.tilesOnBoard() && now.greenPlaced == before.greenPlaced &&
                 now.greenX == before.greenX && now.greenY == before.greenY)
@@ -123,6 +123,9 @@ private:
                 break;
             case PlayEvent::release:
                 d_.sendMouse(form_.PaintBox1, QEvent::MouseButtonRelease, {e.x, e.y}, e.button, e.held);
+                break;
+            case PlayEvent::doubleClick:
+                d_.sendMouse(form_.PaintBox1, QEvent::MouseButtonDblClick, {e.x, e.y}, e.button, e.held);
                 break;
             case PlayEvent::formMove: d_.sendMouse(&form_, QEvent::MouseMove, {e.x, e.y}, Qt::NoButton, e.held); break;
             case PlayEvent::dimClick: d_.clickDim(e.button); break;
