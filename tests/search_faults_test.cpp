@@ -130,7 +130,8 @@ private:
         if (busyBefore && f_.busy) {
             // The search was suspended in its report point or pause all along.
             if (f_.model.board != before.board || f_.model.dim != before.dim ||
-                f_.model.greenPlaced != before.greenPlaced)
+                f_.model.greenPlaced != before.greenPlaced || f_.model.greenX != before.greenX ||
+                f_.model.greenY != before.greenY)
                 return fault("an action changed the board under the search");
             return;
         }
