@@ -82,11 +82,21 @@ inline Events shrink(Events events, const StillFails& stillFails, std::chrono::s
     }
     for (std::size_t i = 0; i < events.size() && !late(); ++i) {
         if (events[i].kind != PlayEvent::solve) continue;
-        for (std::size_t g = events[i].during.size(); g-- > 0;) {
+        for (std::size_t g = events[i].during.size(); g-- > 0 && i < events.size();) {
             Events candidate = events;
             candidate[i].during.erase(candidate[i].during.begin() + static_cast<std::ptrdiff_t>(g));
-            if (stillFails(candidate)) events = std::move(candidate);
+            if (stillFails(candidate)) {
+                events = std::move(candidate);
+                continue;
+            }
+            for (std::size_t k = events[i].during[g].size(); k-- > 0 && i < events.size();) {
+                candidate = events;
+                auto& group = candidate[i].during[g];
+                group.erase(group.begin() + static_cast<std::ptrdiff_t>(k));
+                if (stillFails(candidate)) events = std::move(candidate);
+            }
         }
+        if (i >= events.size()) break;
         Events candidate = events;
         candidate[i].pauses = 0;
         if (stillFails(candidate)) events = std::move(candidate);

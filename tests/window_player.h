@@ -152,7 +152,7 @@ private:
             --pending_;
             TForm1& f = p_.form_;
             if (!f.busy) return;
-            if (auto m = boardFault(f.model); !m.empty()) return p_.fail("board", "during the search: " + m);
+            if (auto m = boardFault(f.model); !m.empty()) return abandon("board", "during the search: " + m);
             const bool inPause = f.stepWait;
             const BoardModel before = f.model;
             if (visit_ < e_.during.size())
@@ -161,8 +161,8 @@ private:
             const BoardModel& after = f.model;
             if (after.board != before.board || after.dim != before.dim || after.greenPlaced != before.greenPlaced ||
                 after.greenX != before.greenX || after.greenY != before.greenY)
-                return p_.fail("search", "events at a report point changed the board under the search");
-            if (!f.busy) return p_.fail("search", "events at a report point ended busy while the search runs");
+                return abandon("search", "events at a report point changed the board under the search");
+            if (!f.busy) return abandon("search", "events at a report point ended busy while the search runs");
             if (inPause) {
                 ++p_.coverage_.stepPauses;
                 ++pauses_;
@@ -174,6 +174,14 @@ private:
                 QTest::mouseClick(f.stopBtn, Qt::LeftButton);
             }
             post();
+        }
+
+        // Records the fault and ends the search at its next pass, whatever
+        // state the window is in now.
+        void abandon(const std::string& rule, const std::string& message) {
+            p_.fail(rule, message);
+            p_.form_.stopRequested = true;
+            p_.form_.stepWait = false;
         }
 
         WindowPlayer& p_;
