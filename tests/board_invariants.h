@@ -23,8 +23,8 @@ inline std::string boardFault(const BoardModel& b) {
     std::ostringstream out;
     if (b.dim != dimTable[b.dimIndex]) out << "dim " << int{b.dim} << " is not dimTable[" << int{b.dimIndex} << "]";
     int greens = 0;
-    // Code -> (dx, dy) of its first cell and the code there, for the check
-    // that the whole tile around a cell is in place.
+    // Whether the tile that a cell's code names lies whole on the board,
+    // its three codes in order.
     const auto tileComplete = [&b](int x, int y, int code) {
         const bool h = code <= cellHRight;
         const int offset = h ? code - cellHLeft : code - cellVTop;
