@@ -58,9 +58,14 @@ private:
     // The board without the stack's tiles.
     decltype(BoardModel::board) base_{};
     Move stack_[maxTiles + 1] = {};
-    // Tiles laid when the state at each depth was entered; never for the
-    // states this run did not enter itself.
+    // Per depth, for the state being searched there: the tiles laid when
+    // it was entered (never when it need not be stored, or this run did not
+    // enter it), the tiles laid in its horizontal child's subtree, and the
+    // counts of its children's subtrees when its entry told them.
     std::uint64_t entered_[maxTiles + 1] = {};
+    std::uint64_t firstDone_[maxTiles + 1] = {};
+    std::uint64_t childH_[maxTiles + 1] = {};
+    std::uint64_t childV_[maxTiles + 1] = {};
 };
 
 void FastRun::prepare() {
@@ -73,7 +78,7 @@ void FastRun::prepare() {
         const Tile& t = s_.moveStack[d];
         bare.liftTile(t.kind, t.x, t.y);
         stack_[d] = {static_cast<u8>(t.x - 1), t.y, t.kind == kindH};
-        entered_[d - 1] = never;
+        entered_[d - 1] = childH_[d - 1] = childV_[d - 1] = never;
     }
     base_ = bare.board;
 
@@ -118,6 +123,8 @@ SearchResult FastRun::run() {
     // count whose pass is the next report point); otherwise in s_.countdown.
     bool counting = false;
     std::uint64_t nextReport = tiles;  // the first pass is a report point
+    // The count of the subtree about to be entered, when its parent knew it.
+    std::uint64_t knownNext = never;
 
     for (;;) {
         // Top of a pass.
@@ -148,28 +155,44 @@ SearchResult FastRun::run() {
 
         const std::uint32_t bit = std::uint32_t{1} << col;
         const bool fitsH = (rows_[row] & (std::uint32_t{6} << col)) == 0;
-        bool tryV = true;
+        const bool fitsV = ((rows_[row + 1] | rows_[row + 2]) & bit) == 0;
+        const std::uint64_t told = knownNext;
+        knownNext = never;
+        bool tryV = fitsV;
         bool store = false;
-        if (fitsH || ((rows_[row + 1] | rows_[row + 2]) & bit) == 0) {
-            std::uint64_t count = 0;
-            const bool known = tiles >= memoFrom_ && table_.find(key(col, row), count);
-            if (known && tiles + count < nextReport) {
+        if (fitsH || fitsV) {
+            // The subtree's count comes from the parent's entry or from the
+            // table; a subtree with a report inside is searched again, and
+            // then its entry tells the counts of its two children.
+            std::uint64_t count = told;
+            std::uint64_t first = never;
+            bool found = false;
+            if (count == never || tiles + count >= nextReport) {
+                found = tiles >= memoFrom_ && table_.find(key(col, row), count, first);
+                if (!found) count = never;
+            }
+            if (count != never && tiles + count < nextReport) {
                 tiles += count;
                 tryV = false;
             } else {
-                // A remembered subtree with a report inside is searched
-                // again but need not be stored again.
-                entered_[depth] = known ? never : tiles;
                 store = true;
+                firstDone_[depth] = 0;
+                if (found) {
+                    entered_[depth] = never;
+                    childH_[depth] = first;
+                    childV_[depth] = count - (fitsH ? first + 1 : 0) - 1;
+                } else {
+                    entered_[depth] = tiles;
+                    childH_[depth] = childV_[depth] = never;
+                }
                 if (fitsH) {
                     rows_[row] |= std::uint32_t{7} << col;
                     stack_[++depth] = {static_cast<u8>(col), static_cast<u8>(row), true};
                     ++tiles;
+                    knownNext = childH_[depth - 1];
                     continue;
                 }
             }
-        } else {
-            tryV = false;
         }
 
         // Try the vertical tile at the scan cell, else back up until a
@@ -183,13 +206,15 @@ SearchResult FastRun::run() {
                     rows_[row + 2] |= b;
                     stack_[++depth] = {static_cast<u8>(col), static_cast<u8>(row), false};
                     ++tiles;
+                    knownNext = childV_[depth - 1];
                     break;
                 }
             }
             // The state at this depth has failed.
             if (store && entered_[depth] != never) {
                 const std::uint64_t count = tiles - entered_[depth];
-                if (count >= minStoredCount && tiles >= memoFrom_) table_.store(key(col, row), count);
+                if (count >= minStoredCount && tiles >= memoFrom_)
+                    table_.store(key(col, row), count, firstDone_[depth]);
             }
             if (depth == 0) {
                 publish(tiles, depth, col, row);
@@ -202,6 +227,7 @@ SearchResult FastRun::run() {
             const std::uint32_t b = std::uint32_t{1} << col;
             if (m.horizontal) {
                 rows_[row] &= ~(std::uint32_t{7} << col);
+                firstDone_[depth] = tiles - entered_[depth] - 1;
             } else {
                 rows_[row] &= ~b;
                 rows_[row + 1] &= ~b;

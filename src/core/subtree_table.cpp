@@ -60,17 +60,17 @@ SubtreeTable::~SubtreeTable() {
     std::free(memory_);
 }
 
-void SubtreeTable::store(std::uint64_t key, std::uint64_t count) {
+void SubtreeTable::store(std::uint64_t key, std::uint64_t count, std::uint64_t first) {
     Bucket& b = buckets_[index(key)];
     Entry* victim = &b.entries[0];
     for (Entry& e : b.entries) {
         if (e.key == key || e.key == 0) {
-            e = {key, count};
+            e = {key, count, first};
             return;
         }
         if (e.count < victim->count) victim = &e;
     }
-    *victim = {key, count};
+    *victim = {key, count, first};
 }
 
 void SubtreeTable::clear() { std::memset(static_cast<void*>(buckets_), 0, bytes()); }

@@ -25,12 +25,16 @@ public:
     SubtreeTable(const SubtreeTable&) = delete;
     SubtreeTable& operator=(const SubtreeTable&) = delete;
 
-    // key 0 is never stored (it marks an empty slot).
-    bool find(std::uint64_t key, std::uint64_t& count) const {
+    // count: tiles laid in the whole subtree; first: tiles laid in the
+    // subtree below the state's first move (the horizontal tile), from
+    // which the search knows both children's counts without looking them
+    // up. key 0 is never stored (it marks an empty slot).
+    bool find(std::uint64_t key, std::uint64_t& count, std::uint64_t& first) const {
         const Bucket& b = buckets_[index(key)];
         for (const Entry& e : b.entries)
             if (e.key == key) {
                 count = e.count;
+                first = e.first;
                 return true;
             }
         return false;
@@ -38,7 +42,7 @@ public:
 
     // Keeps the new entry; when its bucket is full it takes the place of
     // the entry with the smallest count (the cheapest one to search again).
-    void store(std::uint64_t key, std::uint64_t count);
+    void store(std::uint64_t key, std::uint64_t count, std::uint64_t first);
 
     // Forgets every entry.
     void clear();
@@ -50,10 +54,11 @@ private:
     struct Entry {
         std::uint64_t key;
         std::uint64_t count;
+        std::uint64_t first;
     };
     // One cache line.
     struct alignas(64) Bucket {
-        Entry entries[4];
+        Entry entries[2];
     };
     std::size_t index(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;

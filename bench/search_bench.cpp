@@ -1,0 +1,139 @@
+// Plain loop against the fast search, side by side.
+//
+// FastVsPlain/X/Y: the fast search on the 13 x 13 positions that take it
+// longest, from an empty table each time (as a fresh vullo-solve starts).
+// The plain loop would need hours there, so its time is estimated: its
+// rate, measured on a capped run of 20 million tiles, times the exact tile
+// count (the same for both searches). Counters: tiles, plain_s (the
+// estimate), ratio (plain time / fast time).
+// Solvable/...: boards covered without a single step back, where the table
+// is never used: the fast search must not be slower than the plain loop.
+// TableMemory: the table's size, which does not depend on the board.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "core/fast_search.h"
+#include "core/search.h"
+
+namespace {
+
+using namespace vullo;
+
+// Reports nothing; asks to stop inside the nth progress report (0: never).
+class QuietHost : public SearchHost {
+public:
+    explicit QuietHost(int stopAtReport = 0) : stopAtReport_(stopAtReport) {}
+    bool stepMode() override { return false; }
+    bool stopRequested() override { return stop_; }
+    void setStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    void redrawAll() override {}
+    void processEvents() override {
+        if (++reports_ == stopAtReport_) stop_ = true;
+    }
+    void waitForStep() override {}
+    std::uint32_t tickCount() override { return 0; }
+
+private:
+    int stopAtReport_;
+    int reports_ = 0;
+    bool stop_ = false;
+};
+
+BoardModel freshBoard(int dim, int x, int y) {
+    BoardModel b;
+    while (b.dim != dim) b.selectSize(b.dim < dim ? 1 : -1);
+    b.removeGreen();
+    b.clearTiles();
+    if (x > 0) b.setGreen(x, y);
+    return b;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Tiles per second of the plain loop on a hard 13 x 13 board.
+double plainRate() {
+    static const double rate = [] {
+        constexpr int reports = 20;
+        BoardModel board = freshBoard(13, 12, 13);
+        QuietHost host(reports);
+        const auto t0 = Clock::now();
+        const SearchOutcome out = plainSearch(board, host);
+        const std::chrono::duration<double> s = Clock::now() - t0;
+        return static_cast<double>(out.tilesLaid) / s.count();
+    }();
+    return rate;
+}
+
+SubtreeTable& benchTable() {
+    static SubtreeTable table;
+    return table;
+}
+
+void FastVsPlain(benchmark::State& state) {
+    const int x = static_cast<int>(state.range(0));
+    const int y = static_cast<int>(state.range(1));
+    const double rate = plainRate();
+    SubtreeTable& table = benchTable();
+    std::uint64_t tiles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.clear();
+        BoardModel board = freshBoard(13, x, y);
+        QuietHost host;
+        state.ResumeTiming();
+        tiles = fastSearch(board, host, table).tilesLaid;
+    }
+    const double plainSeconds = static_cast<double>(tiles) / rate;
+    state.counters["tiles"] = static_cast<double>(tiles);
+    state.counters["plain_s"] = plainSeconds;
+    // plain_s * iterations / elapsed: the plain time over the fast time.
+    state.counters["ratio"] = benchmark::Counter(plainSeconds, benchmark::Counter::kIsIterationInvariantRate);
+}
+// The slowest positions as scripts/bench.sh finds them.
+BENCHMARK(FastVsPlain)
+    ->Args({12, 11})
+    ->Args({11, 11})
+    ->Args({13, 11})
+    ->Args({2, 12})
+    ->Args({12, 13})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+void PlainCapped(benchmark::State& state) {
+    std::uint64_t tiles = 0;
+    for (auto _ : state) {
+        BoardModel board = freshBoard(13, 12, 13);
+        QuietHost host(5);
+        tiles += plainSearch(board, host).tilesLaid;
+    }
+    state.counters["tiles_per_s"] = benchmark::Counter(static_cast<double>(tiles), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlainCapped)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+template <bool fast>
+void Solvable(benchmark::State& state) {
+    const int dim = static_cast<int>(state.range(0));
+    const int x = static_cast<int>(state.range(1));
+    const int y = static_cast<int>(state.range(2));
+    SubtreeTable& table = benchTable();
+    for (auto _ : state) {
+        BoardModel board = freshBoard(dim, x, y);
+        QuietHost host;
+        const SearchOutcome out = fast ? fastSearch(board, host, table) : plainSearch(board, host);
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(Solvable<false>)->Name("Solvable/plain")->Args({13, 7, 7})->Args({13, 1, 13})->Args({11, 6, 3});
+BENCHMARK(Solvable<true>)->Name("Solvable/fast")->Args({13, 7, 7})->Args({13, 1, 13})->Args({11, 6, 3});
+
+void TableMemory(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(benchTable().bytes());
+    state.counters["table_MiB"] = static_cast<double>(benchTable().bytes()) / (1 << 20);
+}
+BENCHMARK(TableMemory)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
