@@ -6,6 +6,7 @@
 // rate, measured on a capped run of 20 million tiles, times the exact tile
 // count (the same for both searches). Counters: tiles, plain_s (the
 // estimate), ratio (plain time / fast time).
+// Refuted/...: boards the plain loop refutes within seconds, both timed.
 // Solvable/...: boards covered without a single step back, where the table
 // is never used: the fast search must not be slower than the plain loop.
 // TableMemory: the table's size, which does not depend on the board.
@@ -76,19 +77,22 @@ void FastVsPlain(benchmark::State& state) {
     const double rate = plainRate();
     SubtreeTable& table = benchTable();
     std::uint64_t tiles = 0;
+    double fastSeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         table.clear();
         BoardModel board = freshBoard(13, x, y);
         QuietHost host;
-        state.ResumeTiming();
+        const auto t0 = Clock::now();
         tiles = fastSearch(board, host, table).tilesLaid;
+        const std::chrono::duration<double> s = Clock::now() - t0;
+        state.SetIterationTime(s.count());
+        fastSeconds += s.count();
     }
+    fastSeconds /= static_cast<double>(state.iterations());
     const double plainSeconds = static_cast<double>(tiles) / rate;
     state.counters["tiles"] = static_cast<double>(tiles);
     state.counters["plain_s"] = plainSeconds;
-    // plain_s * iterations / elapsed: the plain time over the fast time.
-    state.counters["ratio"] = benchmark::Counter(plainSeconds, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["ratio"] = plainSeconds / fastSeconds;
 }
 // The slowest positions as scripts/bench.sh finds them.
 BENCHMARK(FastVsPlain)
@@ -98,8 +102,30 @@ BENCHMARK(FastVsPlain)
     ->Args({2, 12})
     ->Args({12, 13})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Iterations(3);
+
+// Boards the plain loop refutes in a fraction of a second to a few seconds:
+// both searches timed, from an empty table each time for the fast one.
+template <bool fast>
+void Refuted(benchmark::State& state) {
+    const int dim = static_cast<int>(state.range(0));
+    const int x = static_cast<int>(state.range(1));
+    const int y = static_cast<int>(state.range(2));
+    SubtreeTable& table = benchTable();
+    std::uint64_t tiles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (fast) table.clear();
+        BoardModel board = freshBoard(dim, x, y);
+        QuietHost host;
+        state.ResumeTiming();
+        tiles = (fast ? fastSearch(board, host, table) : plainSearch(board, host)).tilesLaid;
+    }
+    state.counters["tiles"] = static_cast<double>(tiles);
+}
+BENCHMARK(Refuted<false>)->Name("Refuted/plain")->Args({10, 5, 5})->Args({11, 1, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(Refuted<true>)->Name("Refuted/fast")->Args({10, 5, 5})->Args({11, 1, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void PlainCapped(benchmark::State& state) {
     std::uint64_t tiles = 0;

@@ -73,21 +73,27 @@ void FastRun::prepare() {
     full_ = (std::uint32_t{1} << dim_) - 1;
     dimCode_ = std::uint64_t(dim_) << 8;
 
-    BoardModel bare = board_;
+    base_ = board_.board;
     for (int d = 1; d <= s_.depth; ++d) {
         const Tile& t = s_.moveStack[d];
-        bare.liftTile(t.kind, t.x, t.y);
         stack_[d] = {static_cast<u8>(t.x - 1), t.y, t.kind == kindH};
         entered_[d - 1] = childH_[d - 1] = childV_[d - 1] = never;
     }
-    base_ = bare.board;
+    if (s_.depth > 0) {
+        BoardModel bare = board_;
+        for (int d = 1; d <= s_.depth; ++d) {
+            const Tile& t = s_.moveStack[d];
+            bare.liftTile(t.kind, t.x, t.y);
+        }
+        base_ = bare.board;
+    }
 
     int obstacles = 0;
     for (int y = 1; y <= dim_; ++y) {
         rows_[y] = ~full_;
         for (int x = 1; x <= dim_; ++x) {
             if (board_.cell(x, y) != cellEmpty) rows_[y] |= std::uint32_t{1} << (x - 1);
-            if (bare.cell(x, y) != cellEmpty) {
+            if (base_[x - 1][y - 1] != cellEmpty) {
                 ++obstacles;
                 obstacleRow_ = y;
                 obstacleCode_ = std::uint64_t(x) << 4 | std::uint64_t(y);
@@ -106,9 +112,19 @@ void FastRun::publish(std::uint64_t tiles, int depth, int col, int row) {
     board_.board = base_;
     for (int d = 1; d <= depth; ++d) {
         const Move m = stack_[d];
-        const Tile t{m.horizontal ? kindH : kindV, static_cast<u8>(m.col + 1), m.row};
-        s_.moveStack[d] = t;
-        board_.layTile(t.kind, t.x, t.y);
+        s_.moveStack[d] = {m.horizontal ? kindH : kindV, static_cast<u8>(m.col + 1), m.row};
+        // Every tile on the stack lies on the board.
+        if (m.horizontal) {
+            auto& cells = board_.board;
+            cells[m.col][m.row - 1] = cellHLeft;
+            cells[m.col + 1][m.row - 1] = cellHMiddle;
+            cells[m.col + 2][m.row - 1] = cellHRight;
+        } else {
+            auto& column = board_.board[m.col];
+            column[m.row - 1] = cellVTop;
+            column[m.row] = cellVMiddle;
+            column[m.row + 1] = cellVBottom;
+        }
     }
 }
 
@@ -125,12 +141,15 @@ SearchResult FastRun::run() {
     std::uint64_t nextReport = tiles;  // the first pass is a report point
     // The count of the subtree about to be entered, when its parent knew it.
     std::uint64_t knownNext = never;
+    bool entry = true;
 
     for (;;) {
         // Top of a pass.
         if (tiles == nextReport) {
             if (counting) s_.countdown = 1;
-            publish(tiles, depth, col, row);
+            // On entry the board already shows this state.
+            if (!entry) publish(tiles, depth, col, row);
+            entry = false;
             reportPoint(board_, host_, s_);
             if (host_.stopRequested()) return resultAborted;
             counting = !host_.stepMode();
@@ -242,6 +261,14 @@ SearchResult FastRun::run() {
 }  // namespace
 
 SearchResult fastSearchFrom(BoardModel& board, SearchHost& host, SearchState& state, SubtreeTable& table) {
+    // A stack the plain loop could not have built is left to the plain loop.
+    bool sound = board.dim >= 3 && board.dim <= maxDim && state.depth <= maxTiles;
+    for (int d = 1; sound && d <= state.depth; ++d) {
+        const Tile& t = state.moveStack[d];
+        sound = (t.kind == kindH && t.x + 2 <= board.dim) || (t.kind == kindV && t.y + 2 <= board.dim);
+        sound = sound && board.inBoard(t.x, t.y);
+    }
+    if (!sound) return plainSearchFrom(board, host, state);
     return FastRun(board, host, state, table).run();
 }
 
