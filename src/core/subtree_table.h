@@ -11,7 +11,7 @@ namespace vullo {
 
 class SubtreeTable {
 public:
-    static constexpr std::size_t defaultBytes = std::size_t{64} << 20;
+    static constexpr std::size_t defaultBytes = std::size_t{16} << 20;
 
     // A search only starts to use the table once it has laid this many
     // tiles, so that boards solved at once never touch its memory.
