@@ -261,8 +261,9 @@ SearchResult FastRun::run() {
 }  // namespace
 
 SearchResult fastSearchFrom(BoardModel& board, SearchHost& host, SearchState& state, SubtreeTable& table) {
-    // A stack the plain loop could not have built is left to the plain loop.
-    bool sound = board.dim >= 3 && board.dim <= maxDim && state.depth <= maxTiles;
+    // A state the plain loop could not have reached is left to the plain loop.
+    bool sound = board.dim >= 3 && board.dim <= maxDim && state.depth <= maxTiles && state.countdown >= 1 &&
+                 state.countdown <= progressInterval;
     for (int d = 1; sound && d <= state.depth; ++d) {
         const Tile& t = state.moveStack[d];
         sound = (t.kind == kindH && t.x + 2 <= board.dim) || (t.kind == kindV && t.y + 2 <= board.dim);
