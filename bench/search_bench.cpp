@@ -1,7 +1,7 @@
 // Plain loop against the fast search, side by side.
 //
-// FastVsPlain/X/Y: the fast search on the 13 x 13 positions that take it
-// longest, from an empty table each time (as a fresh vullo-solve starts).
+// FastVsPlain/X/Y: the fast search on the slowest 13 x 13 positions, from
+// an empty table each time (as a fresh vullo-solve starts).
 // The plain loop would need hours there, so its time is estimated: its
 // rate, measured on a capped run of 20 million tiles, times the exact tile
 // count (the same for both searches). Counters: tiles, plain_s (the
@@ -94,13 +94,15 @@ void FastVsPlain(benchmark::State& state) {
     state.counters["plain_s"] = plainSeconds;
     state.counters["ratio"] = plainSeconds / fastSeconds;
 }
-// The slowest positions as scripts/bench.sh finds them.
+// The slowest positions for the plain loop (most tiles) and for the fast
+// search, as scripts/bench.sh finds them; 0/0 is the board without green.
 BENCHMARK(FastVsPlain)
-    ->Args({12, 11})
-    ->Args({11, 11})
-    ->Args({13, 11})
-    ->Args({2, 12})
+    ->Args({0, 0})
+    ->Args({11, 13})
     ->Args({12, 13})
+    ->Args({9, 13})
+    ->Args({3, 13})
+    ->Args({5, 13})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
@@ -124,8 +126,20 @@ void Refuted(benchmark::State& state) {
     }
     state.counters["tiles"] = static_cast<double>(tiles);
 }
-BENCHMARK(Refuted<false>)->Name("Refuted/plain")->Args({10, 5, 5})->Args({11, 1, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(Refuted<true>)->Name("Refuted/fast")->Args({10, 5, 5})->Args({11, 1, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(Refuted<false>)
+    ->Name("Refuted/plain")
+    ->Args({10, 5, 5})
+    ->Args({11, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+BENCHMARK(Refuted<true>)
+    ->Name("Refuted/fast")
+    ->Args({10, 5, 5})
+    ->Args({11, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 void PlainCapped(benchmark::State& state) {
     std::uint64_t tiles = 0;
@@ -151,8 +165,22 @@ void Solvable(benchmark::State& state) {
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(Solvable<false>)->Name("Solvable/plain")->Args({13, 7, 7})->Args({13, 1, 13})->Args({11, 6, 3});
-BENCHMARK(Solvable<true>)->Name("Solvable/fast")->Args({13, 7, 7})->Args({13, 1, 13})->Args({11, 6, 3});
+// A few microseconds each, so the machine's other work shows: medians of
+// repeated runs.
+BENCHMARK(Solvable<false>)
+    ->Name("Solvable/plain")
+    ->Args({13, 7, 7})
+    ->Args({13, 1, 13})
+    ->Args({11, 6, 3})
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(Solvable<true>)
+    ->Name("Solvable/fast")
+    ->Args({13, 7, 7})
+    ->Args({13, 1, 13})
+    ->Args({11, 6, 3})
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 void TableMemory(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(benchTable().bytes());

@@ -89,11 +89,13 @@ void FastRun::prepare() {
     }
 
     int obstacles = 0;
-    for (int y = 1; y <= dim_; ++y) {
-        rows_[y] = ~full_;
-        for (int x = 1; x <= dim_; ++x) {
-            if (board_.cell(x, y) != cellEmpty) rows_[y] |= std::uint32_t{1} << (x - 1);
-            if (base_[x - 1][y - 1] != cellEmpty) {
+    for (int y = 1; y <= dim_; ++y) rows_[y] = ~full_;
+    for (int x = 1; x <= dim_; ++x) {
+        const auto& column = board_.board[x - 1];
+        const auto& baseColumn = base_[x - 1];
+        for (int y = 1; y <= dim_; ++y) {
+            rows_[y] |= std::uint32_t{column[y - 1] != cellEmpty} << (x - 1);
+            if (baseColumn[y - 1] != cellEmpty) {
                 ++obstacles;
                 obstacleRow_ = y;
                 obstacleCode_ = std::uint64_t(x) << 4 | std::uint64_t(y);
