@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "core/fast_search.h"
@@ -36,6 +37,8 @@ struct Position {
     int dim;
     Green green;
 };
+
+void PrintTo(const Position& p, std::ostream* os) { *os << testing::positionName(p.dim, p.green); }
 
 std::vector<Position> everyPosition(std::initializer_list<int> dims) {
     std::vector<Position> out;
@@ -81,6 +84,68 @@ INSTANTIATE_TEST_SUITE_P(ElevenByEleven, WholeRun,
                                            Position{11, std::pair{11, 10}}, Position{11, std::pair{5, 7}},
                                            Position{11, std::pair{6, 6}}, Position{11, std::pair{9, 3}},
                                            Position{11, std::nullopt}),
+                         positionParamName);
+
+// What one board leaves in the table must not mislead a search on another:
+// one table through many positions of several sizes, with and without the
+// green tile, in a single test (each test may run in its own process).
+TEST(TableAcrossBoards, OneTableThroughManyPositionsMatchesPlain) {
+    SubtreeTable table(SubtreeTable::defaultBytes, 0);
+    std::vector<Position> positions = everyPosition({4, 5, 7, 8});
+    for (int i = 1; i <= 10; ++i) positions.push_back({10, std::pair{i, 11 - i}});
+    positions.push_back({10, std::nullopt});
+    for (const Position& p : positions) {
+        SCOPED_TRACE(testing::positionName(p.dim, p.green));
+        testing::expectSameRun(plainRun(p.dim, p.green), fastRun(p.dim, p.green, table));
+    }
+}
+
+// A table of a single bucket: every state competes for its two entries.
+class OneBucketTable : public ::testing::TestWithParam<Position> {};
+
+TEST_P(OneBucketTable, MatchesPlain) {
+    const Position p = GetParam();
+    SubtreeTable one(0, 0);
+    ASSERT_EQ(one.bytes(), 64u);
+    testing::expectSameRun(plainRun(p.dim, p.green), fastRun(p.dim, p.green, one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Degenerate, OneBucketTable,
+                         ::testing::Values(Position{8, std::pair{1, 1}}, Position{10, std::pair{5, 5}},
+                                           Position{10, std::nullopt}),
+                         positionParamName);
+
+// The report may fall on any pass, among them the last pass of a subtree
+// the table remembers. With the whole tree in the table, the first report
+// is put at every pass in turn (by the countdown a run starts with); both
+// loops, stopped inside that report, must show and leave the same.
+class EveryReportPass : public ::testing::TestWithParam<Position> {};
+
+TEST_P(EveryReportPass, MatchesPlain) {
+    const Position p = GetParam();
+    SubtreeTable table(std::size_t{1} << 20, 0);
+    const RunRecord whole = fastRun(p.dim, p.green, table);
+    ASSERT_LT(whole.tilesLaid, std::uint64_t{progressInterval});
+    const auto from = [](std::int32_t countdown, SubtreeTable* fast) {
+        return [countdown, fast](BoardModel& b, SearchHost& h) {
+            SearchState s;
+            s.countdown = countdown;
+            const SearchResult r = fast ? fastSearchFrom(b, h, s, *fast) : plainSearchFrom(b, h, s);
+            return SearchOutcome{r, s.tilesLaid};
+        };
+    };
+    const HostScript stopAtFirst{.stopAtReport = 1};
+    for (std::int32_t c = 1; c <= static_cast<std::int32_t>(whole.tilesLaid) + 2; ++c) {
+        SCOPED_TRACE("first report at pass " + std::to_string(c));
+        testing::expectSameRun(testing::record(p.dim, p.green, stopAtFirst, from(c, nullptr)),
+                               testing::record(p.dim, p.green, stopAtFirst, from(c, &table)));
+        if (HasFailure()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RememberedTrees, EveryReportPass,
+                         ::testing::Values(Position{7, std::nullopt}, Position{7, std::pair{3, 7}},
+                                           Position{8, std::pair{1, 1}}),
                          positionParamName);
 
 // Capped runs: stopped from inside the third progress report. The result
