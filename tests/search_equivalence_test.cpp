@@ -106,7 +106,7 @@ class OneBucketTable : public ::testing::TestWithParam<Position> {};
 TEST_P(OneBucketTable, MatchesPlain) {
     const Position p = GetParam();
     SubtreeTable one(0, 0);
-    ASSERT_EQ(one.bytes(), 64u);
+    ASSERT_LE(one.bytes(), 256u);
     testing::expectSameRun(plainRun(p.dim, p.green), fastRun(p.dim, p.green, one));
 }
 

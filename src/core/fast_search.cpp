@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 namespace vullo {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 // A failed subtree this small is cheaper to search again than to store.
 constexpr std::uint64_t minStoredCount = 4;
 
-constexpr std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t never = unknownCount;
 
 // A tile on the run's own move stack: 0-based column, 1-based row.
 struct Move {
@@ -58,14 +57,24 @@ private:
     // The board without the stack's tiles.
     decltype(BoardModel::board) base_{};
     Move stack_[maxTiles + 1] = {};
-    // Per depth, for the state being searched there: the tiles laid when
-    // it was entered (never when it need not be stored, or this run did not
-    // enter it), the tiles laid in its horizontal child's subtree, and the
-    // counts of its children's subtrees when its entry told them.
+    // Per depth, for the state being searched there:
+    // - entered_: tiles laid when it was entered; never when it need not
+    //   be stored (it was remembered) or this run did not enter it;
+    // - first_: the count of its horizontal child's subtree (0 when that
+    //   tile does not fit), when known;
+    // - firstOfH_, firstOfV_: the first_ of its two children, gathered
+    //   while it is searched, for its entry;
+    // - countH_, countV_, toldFirstH_, toldFirstV_: its children's counts
+    //   and first-move counts, when its own entry (or its parent's) told
+    //   them.
     std::uint64_t entered_[maxTiles + 1] = {};
-    std::uint64_t firstDone_[maxTiles + 1] = {};
-    std::uint64_t childH_[maxTiles + 1] = {};
-    std::uint64_t childV_[maxTiles + 1] = {};
+    std::uint64_t first_[maxTiles + 1] = {};
+    std::uint64_t firstOfH_[maxTiles + 1] = {};
+    std::uint64_t firstOfV_[maxTiles + 1] = {};
+    std::uint64_t countH_[maxTiles + 1] = {};
+    std::uint64_t countV_[maxTiles + 1] = {};
+    std::uint64_t toldFirstH_[maxTiles + 1] = {};
+    std::uint64_t toldFirstV_[maxTiles + 1] = {};
 };
 
 void FastRun::prepare() {
@@ -77,7 +86,8 @@ void FastRun::prepare() {
     for (int d = 1; d <= s_.depth; ++d) {
         const Tile& t = s_.moveStack[d];
         stack_[d] = {static_cast<u8>(t.x - 1), t.y, t.kind == kindH};
-        entered_[d - 1] = childH_[d - 1] = childV_[d - 1] = never;
+        entered_[d - 1] = first_[d - 1] = never;
+        countH_[d - 1] = countV_[d - 1] = toldFirstH_[d - 1] = toldFirstV_[d - 1] = never;
     }
     if (s_.depth > 0) {
         BoardModel bare = board_;
@@ -141,8 +151,10 @@ SearchResult FastRun::run() {
     // count whose pass is the next report point); otherwise in s_.countdown.
     bool counting = false;
     std::uint64_t nextReport = tiles;  // the first pass is a report point
-    // The count of the subtree about to be entered, when its parent knew it.
-    std::uint64_t knownNext = never;
+    // The counts of the subtree about to be entered and of its first
+    // child's subtree, when its parent knew them.
+    std::uint64_t toldCount = never;
+    std::uint64_t toldFirst = never;
     bool entry = true;
 
     for (;;) {
@@ -177,40 +189,43 @@ SearchResult FastRun::run() {
         const std::uint32_t bit = std::uint32_t{1} << col;
         const bool fitsH = (rows_[row] & (std::uint32_t{6} << col)) == 0;
         const bool fitsV = ((rows_[row + 1] | rows_[row + 2]) & bit) == 0;
-        const std::uint64_t told = knownNext;
-        knownNext = never;
+        SubtreeCounts known{toldCount, toldFirst, never, never};
+        toldCount = toldFirst = never;
         bool tryV = fitsV;
         bool store = false;
-        if (fitsH || fitsV) {
-            // The subtree's count comes from the parent's entry or from the
-            // table; a subtree with a report inside is searched again, and
-            // then its entry tells the counts of its two children.
-            std::uint64_t count = told;
-            std::uint64_t first = never;
-            bool found = false;
-            if (count == never || tiles + count >= nextReport) {
-                found = tiles >= memoFrom_ && table_.find(key(col, row), count, first);
-                if (!found) count = never;
+        if (!fitsH && !fitsV) {
+            first_[depth] = 0;
+        } else {
+            // The counts come from the parent or from the table. A subtree
+            // with a report inside is searched again; then the counts of
+            // its children are needed, from the parent or the table.
+            if (known.total == never || (tiles + known.total >= nextReport && known.first == never)) {
+                if (tiles < memoFrom_ || !table_.find(key(col, row), known)) known = {never, never, never, never};
             }
-            if (count != never && tiles + count < nextReport) {
-                tiles += count;
+            if (known.total != never && tiles + known.total < nextReport) {
+                tiles += known.total;
+                first_[depth] = known.first;
                 tryV = false;
             } else {
                 store = true;
-                firstDone_[depth] = 0;
-                if (found) {
+                if (known.total != never) {
                     entered_[depth] = never;
-                    childH_[depth] = first;
-                    childV_[depth] = count - (fitsH ? first + 1 : 0) - 1;
+                    first_[depth] = known.first;
+                    countH_[depth] = known.first;
+                    countV_[depth] = known.total - (fitsH ? known.first + 1 : 0) - 1;
+                    toldFirstH_[depth] = known.firstOfFirst;
+                    toldFirstV_[depth] = known.firstOfSecond;
                 } else {
                     entered_[depth] = tiles;
-                    childH_[depth] = childV_[depth] = never;
+                    first_[depth] = firstOfH_[depth] = firstOfV_[depth] = 0;
+                    countH_[depth] = countV_[depth] = toldFirstH_[depth] = toldFirstV_[depth] = never;
                 }
                 if (fitsH) {
                     rows_[row] |= std::uint32_t{7} << col;
                     stack_[++depth] = {static_cast<u8>(col), static_cast<u8>(row), true};
                     ++tiles;
-                    knownNext = childH_[depth - 1];
+                    toldCount = countH_[depth - 1];
+                    toldFirst = toldFirstH_[depth - 1];
                     continue;
                 }
             }
@@ -227,7 +242,8 @@ SearchResult FastRun::run() {
                     rows_[row + 2] |= b;
                     stack_[++depth] = {static_cast<u8>(col), static_cast<u8>(row), false};
                     ++tiles;
-                    knownNext = childV_[depth - 1];
+                    toldCount = countV_[depth - 1];
+                    toldFirst = toldFirstV_[depth - 1];
                     break;
                 }
             }
@@ -235,7 +251,7 @@ SearchResult FastRun::run() {
             if (store && entered_[depth] != never) {
                 const std::uint64_t count = tiles - entered_[depth];
                 if (count >= minStoredCount && tiles >= memoFrom_)
-                    table_.store(key(col, row), count, firstDone_[depth]);
+                    table_.store(key(col, row), {count, first_[depth], firstOfH_[depth], firstOfV_[depth]});
             }
             if (depth == 0) {
                 publish(tiles, depth, col, row);
@@ -248,11 +264,13 @@ SearchResult FastRun::run() {
             const std::uint32_t b = std::uint32_t{1} << col;
             if (m.horizontal) {
                 rows_[row] &= ~(std::uint32_t{7} << col);
-                firstDone_[depth] = tiles - entered_[depth] - 1;
+                if (entered_[depth] != never) first_[depth] = tiles - entered_[depth] - 1;
+                firstOfH_[depth] = first_[depth + 1];
             } else {
                 rows_[row] &= ~b;
                 rows_[row + 1] &= ~b;
                 rows_[row + 2] &= ~b;
+                firstOfV_[depth] = first_[depth + 1];
             }
             tryV = m.horizontal;
             store = true;

@@ -60,17 +60,17 @@ SubtreeTable::~SubtreeTable() {
     std::free(memory_);
 }
 
-void SubtreeTable::store(std::uint64_t key, std::uint64_t count, std::uint64_t first) {
+void SubtreeTable::store(std::uint64_t key, const SubtreeCounts& counts) {
     Bucket& b = buckets_[index(key)];
     Entry* victim = &b.entries[0];
     for (Entry& e : b.entries) {
         if (e.key == key || e.key == 0) {
-            e = {key, count, first};
+            e = {key, counts};
             return;
         }
-        if (e.count < victim->count) victim = &e;
+        if (e.counts.total < victim->counts.total) victim = &e;
     }
-    *victim = {key, count, first};
+    *victim = {key, counts};
 }
 
 void SubtreeTable::clear() { std::memset(static_cast<void*>(buckets_), 0, bytes()); }

@@ -9,6 +9,21 @@
 
 namespace vullo {
 
+// What is remembered of a failed subtree: the tiles laid in all of it, and
+// the tiles laid below its first move (the horizontal tile, 0 when that
+// does not fit), which give the counts of both children. The first-move
+// counts of the two children give those of the four grandchildren, so a
+// search passing through a remembered subtree needs one entry for every
+// two levels it goes down. A count may be unknown (unknownCount).
+struct SubtreeCounts {
+    std::uint64_t total;
+    std::uint64_t first;
+    std::uint64_t firstOfFirst;
+    std::uint64_t firstOfSecond;
+};
+
+inline constexpr std::uint64_t unknownCount = ~std::uint64_t{0};
+
 class SubtreeTable {
 public:
     static constexpr std::size_t defaultBytes = std::size_t{16} << 20;
@@ -25,16 +40,12 @@ public:
     SubtreeTable(const SubtreeTable&) = delete;
     SubtreeTable& operator=(const SubtreeTable&) = delete;
 
-    // count: tiles laid in the whole subtree; first: tiles laid in the
-    // subtree below the state's first move (the horizontal tile), from
-    // which the search knows both children's counts without looking them
-    // up. key 0 is never stored (it marks an empty slot).
-    bool find(std::uint64_t key, std::uint64_t& count, std::uint64_t& first) const {
+    // key 0 is never stored (it marks an empty slot).
+    bool find(std::uint64_t key, SubtreeCounts& counts) const {
         const Bucket& b = buckets_[index(key)];
         for (const Entry& e : b.entries)
             if (e.key == key) {
-                count = e.count;
-                first = e.first;
+                counts = e.counts;
                 return true;
             }
         return false;
@@ -42,7 +53,7 @@ public:
 
     // Keeps the new entry; when its bucket is full it takes the place of
     // the entry with the smallest count (the cheapest one to search again).
-    void store(std::uint64_t key, std::uint64_t count, std::uint64_t first);
+    void store(std::uint64_t key, const SubtreeCounts& counts);
 
     // Forgets every entry.
     void clear();
@@ -53,12 +64,11 @@ public:
 private:
     struct Entry {
         std::uint64_t key;
-        std::uint64_t count;
-        std::uint64_t first;
+        SubtreeCounts counts;
     };
-    // One cache line.
-    struct alignas(64) Bucket {
-        Entry entries[2];
+    // Two cache lines.
+    struct alignas(128) Bucket {
+        Entry entries[3];
     };
     std::size_t index(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;
