@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, then configures (once) and builds incrementally in build/.
+# Sets up the machine, then configures (once) and builds incrementally.
+# The build folder is build/ unless VULLO_BUILD_DIR names another; extra
+# arguments go to the first configure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

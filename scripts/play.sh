@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-exec ./build/tools/vullo-solve 10 5 5
+exec ./build/src/vullo

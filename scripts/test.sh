@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test.
+#   bash scripts/test.sh             normal build in build/
+#   bash scripts/test.sh --sanitize  AddressSanitizer + UBSan build in build-sanitize/
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
-cd build
+
+if [ "${1:-}" = "--sanitize" ]; then
+    export VULLO_BUILD_DIR=build-sanitize
+    bash scripts/build.sh -DVULLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+    bash scripts/build.sh
+fi
+
+cd "${VULLO_BUILD_DIR:-build}"
 ctest --output-on-failure -j "$(nproc)"

@@ -213,7 +213,7 @@ TEST(DeepResume, PlainAndFastContinueAlikeFromAStateFarIntoTheRun) {
     BoardModel board = testing::freshBoard(p.dim, p.green);
     SearchState state;
     {
-        testing::RecordingHost host(board, {.stopAtReport = 20000});
+        testing::ScriptedHost host(board, {.stopAtReport = 20000});
         ASSERT_EQ(int{fastSearchFrom(board, host, state, table)}, int{resultAborted});
     }
     ASSERT_EQ(state.tilesLaid, std::uint64_t{20000} * progressInterval - 1);
@@ -222,7 +222,7 @@ TEST(DeepResume, PlainAndFastContinueAlikeFromAStateFarIntoTheRun) {
     const auto resume = [&](bool fast) {
         BoardModel b = board;
         SearchState s = state;
-        testing::RecordingHost host(b, {.stopAtReport = 3});
+        testing::ScriptedHost host(b, {.stopAtReport = 3});
         const SearchResult r = fast ? fastSearchFrom(b, host, s, table) : plainSearchFrom(b, host, s);
         return RunRecord{p.dim, r, s.tilesLaid, b.board, std::move(host.events), {}};
     };

@@ -27,7 +27,7 @@ BoardModel freshBoard(int dim, const Green& green) {
 
 RunRecord record(int dim, const Green& green, const HostScript& script, const SearchFn& search) {
     BoardModel board = freshBoard(dim, green);
-    RecordingHost host(board, script);
+    ScriptedHost host(board, script);
     const SearchOutcome out = search(board, host);
     return {dim, out.result, out.tilesLaid, board.board, std::move(host.events), std::move(host.reportPasses)};
 }

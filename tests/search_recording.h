@@ -37,9 +37,9 @@ struct HostEvent {
     friend bool operator==(const HostEvent&, const HostEvent&) = default;
 };
 
-class RecordingHost : public SearchHost {
+class ScriptedHost : public SearchHost {
 public:
-    RecordingHost(const BoardModel& board, HostScript script)
+    ScriptedHost(const BoardModel& board, HostScript script)
         : board_(board), script_(script), step_(script.stepAtStart) {}
 
     bool stepMode() override {

@@ -65,10 +65,12 @@ struct Candidate {
 };
 
 struct BoardModel {
+    using Array = std::array<std::array<u8, maxDim>, maxDim>;
+
     u8 dimIndex = 5;
     u8 dim = 10;
     // board[x - 1][y - 1] is cell (x, y); use cell() to read and write it.
-    std::array<std::array<u8, maxDim>, maxDim> board{};
+    Array board{};
     bool greenPlaced = true;
     u8 greenX = 5;
     u8 greenY = 5;

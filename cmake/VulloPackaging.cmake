@@ -1,0 +1,33 @@
+# Debian package of the whole install tree: `cpack -G DEB` in a build configured with
+# CMAKE_INSTALL_PREFIX=/usr (scripts/package.sh does both), so that the help and home
+# addresses built into the program point at the packaged pages.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vullo)
+set(CPACK_PACKAGE_VENDOR "The Vullo developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle: cover the board with 1 x 3 tiles")
+set(CPACK_PACKAGE_DESCRIPTION
+"A square board of 4 to 13 cells a side holds one green tile; the rest
+of the board has to be covered with straight tiles of 1 x 3 cells.
+Lay the tiles by dragging them with the mouse, or let the program search
+for a covering, at full speed or one tile at a time. The program's texts
+are in Dutch.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(VULLO_PACKAGE_MAINTAINER "The Vullo developers <maintainers@vullo.nl>" CACHE STRING
+    "Maintainer named in the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VULLO_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VULLO_WEBSITE_URL}")
+# Libraries come from dpkg-shlibdeps. Qt loads its platform plugins at run time, which
+# shlibdeps cannot see, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# xdg-utils opens the help and home pages; Liberation stands in for Arial.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation")
+
+include(CPack)

@@ -1,0 +1,256 @@
+// Form1: creation and destruction, the controls, the status line, the size
+// selector, the web links, closing and the window's own paint and keys.
+// Mouse play is in Unit1_mouse.cpp, the commands in Unit1_commands.cpp.
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QUrl>
+
+#include "ui/event_label.h"
+#include "ui/paint_box.h"
+#include "ui/web_links_config.h"
+
+using namespace vullo;
+using namespace vullo::ui;
+
+namespace {
+
+QFont arial(int pixelHeight, bool bold = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(role, colour);
+    w->setPalette(pal);
+}
+
+// The window's colour: the system's button face.
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+// The logo at the screen's density: QIcon picks logo@2x.png where it helps.
+QPixmap logoPicture(qreal devicePixelRatio) {
+    return QIcon(QStringLiteral(":/vullo/logo.png")).pixmap(QSize(79, 19), devicePixelRatio);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      picture(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    setWindowTitle(QStringLiteral("Vullo"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(592, 514);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, buttonFace());
+    setPalette(pal);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont defaultFont(QStringLiteral("MS Sans Serif"));
+    defaultFont.setPixelSize(11);
+    setFont(defaultFont);
+    setWindowIcon(QIcon(QStringLiteral(":/vullo/icons/vullo-32.png")));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Vullo"));
+
+    picture.makeBoardImages(model.dim);
+    picture.makeSprites();
+    createControls();
+    picture.setShow([this](const QRect& r) { PaintBox1->update(r); });
+
+    resizeBoard();
+    model.putGreenBack();
+    if (model.greenPlaced) picture.drawGreen(model.greenX, model.greenY);
+    picture.showBoard();
+    model.resetTileCount();
+    setStatus(QStringLiteral("welkom bij de Vullo"));
+
+    // Key preview: every key press for this window passes here first.
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    picture.freeImages();
+}
+
+void TForm1::createControls() {
+    Image1 = new EventLabel(this);
+    Image1->setGeometry(16, 8, 79, 19);
+    Image1->setPixmap(logoPicture(devicePixelRatioF()));
+    Image1->setAccessibleName(QStringLiteral("logo"));
+    connect(Image1, &EventLabel::clicked, this, &TForm1::Image1Click);
+
+    Label2 = new QLabel(QStringLiteral("bedek gehele bord  met tegels "), this);
+    Label2->setGeometry(144, 16, 179, 16);
+    Label2->setFont(arial(13));
+    Label2->setAccessibleName(QStringLiteral("opdracht"));
+
+    helpBtn = new QPushButton(QStringLiteral("help"), this);
+    helpBtn->setGeometry(464, 8, 75, 27);
+    helpBtn->setFont(arial(16, true));
+    setTextColour(helpBtn, QPalette::ButtonText, QColor(255, 0, 255));
+    helpBtn->setFocusPolicy(Qt::TabFocus);
+    helpBtn->setAccessibleName(QStringLiteral("help"));
+    connect(helpBtn, &QPushButton::clicked, this, &TForm1::helpBtnClick);
+
+    Label1 = new QLabel(QStringLiteral("dimensions"), this);
+    Label1->setGeometry(16, 48, 66, 15);
+    Label1->setFont(arial(12));
+    Label1->setAccessibleName(QStringLiteral("dimensions"));
+
+    PaintBox1 = new PaintBox(picture, this);
+    PaintBox1->setGeometry(144, 48, picture.side(), picture.side());
+    PaintBox1->setAccessibleName(QStringLiteral("bord"));
+    connect(PaintBox1, &PaintBox::mouseDown, this,
+            [this](Qt::MouseButton b, QPoint p) { PaintBox1MouseDown(b, p.x(), p.y()); });
+    connect(PaintBox1, &PaintBox::mouseMove, this, [this](QPoint p) { PaintBox1MouseMove(p.x(), p.y()); });
+    connect(PaintBox1, &PaintBox::mouseUp, this,
+            [this](Qt::MouseButton b, QPoint p) { PaintBox1MouseUp(b, p.x(), p.y()); });
+
+    dimlabel = new EventLabel(this);
+    dimlabel->setGeometry(16, 72, 73, 21);
+    dimlabel->setAlignment(Qt::AlignCenter);
+    dimlabel->setFont(arial(13, true));
+    dimlabel->setText(QStringLiteral("%1 * %1").arg(model.dim));
+    dimlabel->setAccessibleName(QStringLiteral("afmeting"));
+    connect(dimlabel, &EventLabel::pressed, this, &TForm1::dimlabelMouseDown);
+    connect(dimlabel, &EventLabel::released, this, &TForm1::dimlabelMouseUp);
+    connect(dimlabel, &EventLabel::entered, this, &TForm1::dimlabelMouseEnter);
+    connect(dimlabel, &EventLabel::left, this, &TForm1::dimlabelMouseLeave);
+
+    const auto commandButton = [this](const QString& text, int top, int px, bool bold, const QColor& colour) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(16, top, 75, 33);
+        b->setFont(arial(px, bold));
+        setTextColour(b, QPalette::ButtonText, colour);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAccessibleName(text);
+        return b;
+    };
+    clearBtn = commandButton(QStringLiteral("clear"), 104, 19, false, QColor(255, 0, 0));
+    solveBtn = commandButton(QStringLiteral("solve"), 144, 19, true, QColor(0, 0, 255));
+    stopBtn = commandButton(QStringLiteral("stop"), 232, 16, true, QColor(0, 128, 0));
+    connect(clearBtn, &QPushButton::clicked, this, &TForm1::clearBtnClick);
+    connect(solveBtn, &QPushButton::clicked, this, &TForm1::solveBtnClick);
+    connect(stopBtn, &QPushButton::clicked, this, &TForm1::stopBtnClick);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("stepmode"), this);
+    CheckBox1->setGeometry(16, 200, 89, 17);
+    CheckBox1->setFont(arial(15));
+    setTextColour(CheckBox1, QPalette::WindowText, QColor(128, 0, 0));
+    CheckBox1->setFocusPolicy(Qt::NoFocus);
+    CheckBox1->setAccessibleName(QStringLiteral("stepmode"));
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+
+    msgtext = new QLabel(this);
+    msgtext->setGeometry(16, 472, 521, 25);
+    msgtext->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    msgtext->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    msgtext->setIndent(4);
+    msgtext->setFont(arial(16));
+    msgtext->setAccessibleName(QStringLiteral("statusregel"));
+
+    // Only the help button takes part in the Tab chain.
+    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PaintBox1),
+                       static_cast<QWidget*>(dimlabel), static_cast<QWidget*>(msgtext)})
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm1::makeNoControlActive() {
+    if (QWidget* f = focusWidget(); f && f != this) f->clearFocus();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::setStatus(const QString& text) {
+    msgtext->setText(text);
+    emit statusShown(text);
+}
+
+void TForm1::showMoveCount() {
+    if (model.tilesPlaced == 0)
+        setStatus(QString());
+    else if (model.tilesPlaced == model.tilesNeeded)
+        setStatus(QStringLiteral("Gefeliciteerd ! Oplossing gevonden."));
+    else
+        setStatus(QStringLiteral("zet %1 / %2").arg(model.tilesPlaced).arg(model.tilesNeeded));
+}
+
+void TForm1::resizeBoard() {
+    picture.resizeBoard(model.dim);
+    PaintBox1->resize(picture.side(), picture.side());
+    model.clearTiles();
+}
+
+void TForm1::setDimFrame(FrameLook look) {
+    dimFrameLook_ = look;
+    update(frameArea(dimlabel->geometry(), frameWidth));
+}
+
+void TForm1::dimlabelMouseDown(Qt::MouseButton button) {
+    // The search owns the board while it runs.
+    if (busy) return;
+    model.selectSize(button == Qt::LeftButton ? -1 : button == Qt::RightButton ? 1 : 0);
+    dimlabel->setText(QStringLiteral("%1 * %1").arg(model.dim));
+    setDimFrame(FrameLook::sunken);
+    model.removeGreen();
+    resizeBoard();
+    picture.showBoard();
+    setStatus(QStringLiteral("plaats groene tegel"));
+}
+
+void TForm1::dimlabelMouseUp(Qt::MouseButton) {
+    if (busy) return;
+    setDimFrame(FrameLook::raised);
+    model.resetTileCount();
+}
+
+void TForm1::dimlabelMouseEnter() { setDimFrame(FrameLook::raised); }
+
+void TForm1::dimlabelMouseLeave() { setDimFrame(FrameLook::flat); }
+
+void TForm1::helpBtnClick() {
+    makeNoControlActive();
+    openUrl(QUrl(QString::fromUtf8(vullo_config::helpUrl)));
+}
+
+void TForm1::Image1Click() { openUrl(QUrl(QString::fromUtf8(vullo_config::homeUrl))); }
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const FrameColours c = frameColours(dimFrameLook_);
+    drawFrame(p, dimlabel->geometry(), c.topLeft, c.bottomRight, frameWidth);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // A running search leaves its step pause and ends at its next pass;
+    // solveBtnClick then returns to the event loop, which ends the program.
+    stopRequested = true;
+    stepWait = false;
+    event->accept();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent*) { FormMouseMove(); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this && FormKeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,191 @@
+#include "ui/board_picture.h"
+
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+#include "ui/board_geometry.h"
+
+namespace vullo::ui {
+namespace {
+
+// Copies the device pixels of `from` (a rectangle of src, in src's device
+// pixels) to dst with its top-left corner at `to`, clipped to both images.
+// Both images have the same 32-bit format, so rows copy as plain bytes.
+void copyPixels(QImage& dst, QPoint to, const QImage& src, QRect from) {
+    const QRect inSrc = from & src.rect();
+    if (inSrc.isEmpty()) return;
+    const QRect target(to + (inSrc.topLeft() - from.topLeft()), inSrc.size());
+    const QRect clipped = target & dst.rect();
+    if (clipped.isEmpty()) return;
+    const QPoint srcTopLeft = inSrc.topLeft() + (clipped.topLeft() - target.topLeft());
+    const auto rowBytes = static_cast<std::size_t>(clipped.width()) * 4;
+    for (int row = 0; row < clipped.height(); ++row) {
+        std::memcpy(dst.scanLine(clipped.top() + row) + clipped.left() * 4,
+                    src.constScanLine(srcTopLeft.y() + row) + srcTopLeft.x() * 4, rowBytes);
+    }
+}
+
+}  // namespace
+
+BoardPicture::BoardPicture(int scale, QColor background)
+    : scale_(scale < 1 ? 1 : scale), background_(background) {}
+
+int BoardPicture::scaleFor(qreal devicePixelRatio) {
+    const int s = static_cast<int>(std::ceil(devicePixelRatio - 0.01));
+    return s < 1 ? 1 : s;
+}
+
+QImage BoardPicture::makeImage(int width, int height) const {
+    QImage img(width * scale_, height * scale_, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale_);
+    img.fill(background_);
+    return img;
+}
+
+void BoardPicture::makeBoardImages(int dim) {
+    side_ = boardSide(dim);
+    gridBmp = makeImage(side_, side_);
+    workBmp = makeImage(side_, side_);
+}
+
+void BoardPicture::makeSprites() {
+    greenBmp = makeImage(29, 29);
+    {
+        QPainter p(&greenBmp);
+        p.fillRect(QRect(0, 0, 29, 29), QColor(greenBackground));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(gridColour), 1));
+        p.setBrush(QColor(greenDisc));
+        // The box (2, 2)-(26, 26), right and bottom excluded, with the pen
+        // centred on its outermost pixels.
+        p.drawEllipse(QRectF(2.5, 2.5, 23, 23));
+    }
+    const auto tileSprite = [this](int w, int h) {
+        QImage img = makeImage(w, h);
+        QPainter p(&img);
+        p.fillRect(QRect(0, 0, w, h), QColor(tileBody));
+        // A black frame two pixels wide along the edges.
+        const QColor black(gridColour);
+        p.fillRect(QRect(0, 0, w, 2), black);
+        p.fillRect(QRect(0, h - 2, w, 2), black);
+        p.fillRect(QRect(0, 0, 2, h), black);
+        p.fillRect(QRect(w - 2, 0, 2, h), black);
+        return img;
+    };
+    hTileBmp = tileSprite(87, 27);
+    vTileBmp = tileSprite(27, 87);
+}
+
+void BoardPicture::resizeBoard(int dim) {
+    makeBoardImages(dim);
+    drawGrid();
+    resetWork();
+}
+
+void BoardPicture::drawGrid() {
+    QPainter p(&gridBmp);
+    p.fillRect(QRect(0, 0, side_, side_), background_);
+    const QColor black(gridColour);
+    for (int off = 0; off <= side_; off += cellPitch) {
+        p.fillRect(QRect(0, off, side_, 1), black);
+        p.fillRect(QRect(off, 0, 1, side_), black);
+    }
+}
+
+void BoardPicture::resetWork() { copyPixels(workBmp, QPoint(0, 0), gridBmp, gridBmp.rect()); }
+
+void BoardPicture::showBoard() { show(boardRect()); }
+
+void BoardPicture::show(const QRect& r) {
+    if (show_) show_(r & boardRect());
+}
+
+void BoardPicture::drawGreen(int x, int y) {
+    copyPixels(workBmp, QPoint(cellToPixel(x), cellToPixel(y)) * scale_, greenBmp, greenBmp.rect());
+}
+
+void BoardPicture::placeTile(char kind, int x, int y) {
+    const QImage& sprite = kind == kindH ? hTileBmp : vTileBmp;
+    copyPixels(workBmp, QPoint(cellToPixel(x) + 1, cellToPixel(y) + 1) * scale_, sprite, sprite.rect());
+}
+
+void BoardPicture::drawTile(char kind, int x, int y) {
+    placeTile(kind, x, y);
+    showBoard();
+}
+
+void BoardPicture::drawDisc(QRgb colour, int x, int y) {
+    const int px = cellToPixel(x);
+    const int py = cellToPixel(y);
+    QPainter p(&workBmp);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour));
+    p.drawEllipse(QRectF(px + 2, py + 2, 26, 26));
+}
+
+void BoardPicture::drawMarks(u8 set, int x, int y) {
+    drawDisc(markOwnCell, x, y);
+    if (set & dirRight) {
+        drawDisc(markCovered, x + 1, y);
+        drawDisc(markCovered, x + 2, y);
+    }
+    if (set & dirUp) {
+        drawDisc(markCovered, x, y - 1);
+        drawDisc(markCovered, x, y - 2);
+    }
+    if (set & dirLeft) {
+        drawDisc(markCovered, x - 1, y);
+        drawDisc(markCovered, x - 2, y);
+    }
+    if (set & dirDown) {
+        drawDisc(markCovered, x, y + 1);
+        drawDisc(markCovered, x, y + 2);
+    }
+    showBoard();
+}
+
+void BoardPicture::restoreFromGrid(const QRect& r) {
+    const QRect device(r.topLeft() * scale_, r.size() * scale_);
+    copyPixels(workBmp, device.topLeft(), gridBmp, device);
+    show(r);
+}
+
+void BoardPicture::eraseMarks(u8 set, int x, int y) {
+    const int px = cellToPixel(x);
+    const int py = cellToPixel(y);
+    if (set & dirRight) restoreFromGrid(QRect(px, py, 90, 30));
+    if (set & dirUp) restoreFromGrid(QRect(px, py - 60, 30, 90));
+    if (set & dirLeft) restoreFromGrid(QRect(px - 60, py, 90, 30));
+    if (set & dirDown) restoreFromGrid(QRect(px, py, 30, 90));
+}
+
+void BoardPicture::eraseTile(char kind, int x, int y) {
+    const int px = cellToPixel(x);
+    const int py = cellToPixel(y);
+    restoreFromGrid(kind == kindH ? QRect(px, py, 90, 30) : QRect(px, py, 30, 90));
+}
+
+void BoardPicture::redrawAll(const BoardModel& model) {
+    resetWork();
+    if (model.greenPlaced) drawGreen(model.greenX, model.greenY);
+    for (int x = 1; x <= model.dim; ++x) {
+        for (int y = 1; y <= model.dim; ++y) {
+            // Each tile is drawn once, from its anchor cell.
+            if (model.cell(x, y) == cellHLeft) placeTile(kindH, x, y);
+            if (model.cell(x, y) == cellVTop) placeTile(kindV, x, y);
+        }
+    }
+    showBoard();
+}
+
+void BoardPicture::freeImages() {
+    gridBmp = QImage();
+    workBmp = QImage();
+    greenBmp = QImage();
+    hTileBmp = QImage();
+    vTileBmp = QImage();
+}
+
+}  // namespace vullo::ui

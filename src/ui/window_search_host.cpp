@@ -1,0 +1,54 @@
+#include "ui/window_search_host.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+
+#include "timing/timer_unit.h"
+#include "ui/Unit1.h"
+
+namespace vullo::ui {
+
+WindowSearchHost::WindowSearchHost(TForm1& form, ReportThrottle throttle, NowFn now)
+    : form_(form), throttle_(throttle), now_(std::move(now)) {}
+
+bool WindowSearchHost::stepMode() { return form_.CheckBox1->isChecked(); }
+
+bool WindowSearchHost::stopRequested() { return form_.stopRequested; }
+
+void WindowSearchHost::setStatus(const std::string& text) {
+    if (text == shown_) return;
+    shown_ = text;
+    form_.setStatus(QString::fromStdString(text));
+}
+
+void WindowSearchHost::redrawNow() {
+    form_.picture.redrawAll(form_.model);
+    redrawOwed_ = false;
+    ++redraws_;
+}
+
+void WindowSearchHost::redrawAll() {
+    refreshing_ = throttle_.letThrough(now_());
+    if (refreshing_)
+        redrawNow();
+    else
+        redrawOwed_ = true;
+}
+
+void WindowSearchHost::processEvents() {
+    if (refreshing_ || throttle_.letThrough(now_())) {
+        QCoreApplication::processEvents();
+        ++pumps_;
+    }
+    refreshing_ = false;
+}
+
+void WindowSearchHost::waitForStep() {
+    if (redrawOwed_) redrawNow();
+    refreshing_ = false;
+    form_.waitForStep();
+}
+
+std::uint32_t WindowSearchHost::tickCount() { return timer_unit::tickCount(); }
+
+}  // namespace vullo::ui

@@ -1,0 +1,53 @@
+// The window's side of a running search: the step-mode box, the stop flag,
+// the status line, the board picture and the event pump.
+//
+// Progress reports arrive at their exact passes, but the redraw and the
+// event pump behind them run for the first report and then at most once per
+// screen refresh; a redraw skipped just before a step-mode pause is made up
+// before the pause, so pauses always show the current board. The status
+// line is only touched when its text changes.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/search_host.h"
+#include "ui/report_throttle.h"
+
+class TForm1;
+
+namespace vullo::ui {
+
+class WindowSearchHost final : public SearchHost {
+public:
+    using NowFn = std::function<ReportThrottle::Clock::time_point()>;
+
+    explicit WindowSearchHost(TForm1& form, ReportThrottle throttle = ReportThrottle(),
+                              NowFn now = &ReportThrottle::Clock::now);
+
+    bool stepMode() override;
+    bool stopRequested() override;
+    void setStatus(const std::string& text) override;
+    void redrawAll() override;
+    void processEvents() override;
+    void waitForStep() override;
+    std::uint32_t tickCount() override;
+
+    // How often the board was redrawn and events were handled.
+    int redraws() const { return redraws_; }
+    int pumps() const { return pumps_; }
+
+private:
+    void redrawNow();
+
+    TForm1& form_;
+    ReportThrottle throttle_;
+    NowFn now_;
+    std::string shown_;
+    bool refreshing_ = false;   // this report's redraw went through
+    bool redrawOwed_ = false;   // the last redraw was skipped
+    int redraws_ = 0;
+    int pumps_ = 0;
+};
+
+}  // namespace vullo::ui

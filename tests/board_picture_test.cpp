@@ -1,0 +1,231 @@
+// The board picture on its own: exact pixels at 1 and 2 device pixels per
+// logical pixel.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/board_geometry.h"
+#include "ui/board_picture.h"
+
+namespace vullo::ui {
+namespace {
+
+const QColor face(240, 240, 240);
+const QRgb faceRgb = face.rgb();
+constexpr QRgb black = qRgb(0, 0, 0);
+
+class BoardPictureTest : public ::testing::TestWithParam<int> {
+protected:
+    int s() const { return GetParam(); }
+    // Makes the picture as the window does, for a dim x dim board.
+    BoardPicture make(int dim) {
+        BoardPicture p(s(), face);
+        p.makeBoardImages(dim);
+        p.makeSprites();
+        p.resizeBoard(dim);
+        p.setShow([this](const QRect& r) { shown.push_back(r); });
+        return p;
+    }
+    // The device pixel at the top-left of logical pixel (x, y).
+    QRgb at(const QImage& img, int x, int y) const { return img.pixel(x * s(), y * s()); }
+    // Every device pixel of the logical pixel (x, y) has the colour.
+    bool all(const QImage& img, int x, int y, QRgb c) const {
+        for (int dy = 0; dy < s(); ++dy)
+            for (int dx = 0; dx < s(); ++dx)
+                if (img.pixel(x * s() + dx, y * s() + dy) != c) return false;
+        return true;
+    }
+    std::vector<QRect> shown;
+};
+
+TEST_P(BoardPictureTest, GridOfFourByFour) {
+    BoardPicture p = make(4);
+    ASSERT_EQ(p.side(), 121);
+    EXPECT_EQ(p.gridBmp.size(), QSize(121 * s(), 121 * s()));
+    EXPECT_EQ(p.gridBmp.devicePixelRatio(), s());
+    for (int off = 0; off <= 120; off += 30) {
+        for (int i = 0; i <= 120; i += 7) {
+            EXPECT_TRUE(all(p.gridBmp, off, i, black)) << off << "," << i;
+            EXPECT_TRUE(all(p.gridBmp, i, off, black)) << i << "," << off;
+        }
+    }
+    for (int v : {1, 15, 29, 31, 59, 61, 119}) EXPECT_TRUE(all(p.gridBmp, v, 45, faceRgb)) << v;
+    EXPECT_EQ(p.workBmp, p.gridBmp);
+}
+
+TEST_P(BoardPictureTest, HorizontalTileAtOneOneLeavesBackgroundBesideIt) {
+    BoardPicture p = make(4);
+    p.drawTile(kindH, 1, 1);
+    const QImage& w = p.workBmp;
+    for (int x = 2; x <= 88; ++x) EXPECT_FALSE(all(w, x, 15, faceRgb)) << x;
+    for (int y = 2; y <= 28; ++y) EXPECT_FALSE(all(w, 45, y, faceRgb)) << y;
+    EXPECT_TRUE(all(w, 1, 15, faceRgb));
+    EXPECT_TRUE(all(w, 89, 15, faceRgb));
+    EXPECT_TRUE(all(w, 45, 1, faceRgb));
+    EXPECT_TRUE(all(w, 45, 29, faceRgb));
+    EXPECT_TRUE(all(w, 0, 15, black));
+    EXPECT_TRUE(all(w, 90, 15, black));
+    // Two-pixel black frame, yellow inside.
+    EXPECT_TRUE(all(w, 2, 15, black));
+    EXPECT_TRUE(all(w, 3, 15, black));
+    EXPECT_TRUE(all(w, 4, 15, BoardPicture::tileBody));
+    EXPECT_TRUE(all(w, 87, 15, black));
+    EXPECT_TRUE(all(w, 88, 15, black));
+    EXPECT_TRUE(all(w, 45, 3, black));
+    EXPECT_TRUE(all(w, 45, 4, BoardPicture::tileBody));
+    EXPECT_TRUE(all(w, 45, 27, black));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), QRect(0, 0, 121, 121));
+}
+
+TEST_P(BoardPictureTest, VerticalTileCoversThreeCellsDown) {
+    BoardPicture p = make(4);
+    p.drawTile(kindV, 2, 2);
+    const QImage& w = p.workBmp;
+    for (int y = 32; y <= 118; ++y) EXPECT_FALSE(all(w, 45, y, faceRgb)) << y;
+    EXPECT_TRUE(all(w, 45, 31, faceRgb));
+    EXPECT_TRUE(all(w, 45, 119, faceRgb));
+    EXPECT_TRUE(all(w, 31, 75, faceRgb));
+    EXPECT_TRUE(all(w, 59, 75, faceRgb));
+    EXPECT_TRUE(all(w, 45, 75, BoardPicture::tileBody));
+}
+
+TEST_P(BoardPictureTest, GreenTileFillsTheCellInterior) {
+    BoardPicture p = make(4);
+    p.drawGreen(2, 3);
+    const QImage& w = p.workBmp;
+    const int x = cellToPixel(2), y = cellToPixel(3);
+    EXPECT_TRUE(all(w, x, y, BoardPicture::greenBackground));
+    EXPECT_TRUE(all(w, x + 28, y + 28, BoardPicture::greenBackground));
+    EXPECT_TRUE(all(w, x + 14, y + 14, BoardPicture::greenDisc));
+    EXPECT_TRUE(all(w, x - 1, y + 14, black));
+    EXPECT_TRUE(all(w, x + 29, y + 14, black));
+}
+
+TEST_P(BoardPictureTest, MarksShowTheCellAndTheCellsATileWouldCover) {
+    BoardPicture p = make(4);
+    p.drawMarks(dirRight | dirDown, 1, 1);
+    const QImage& w = p.workBmp;
+    EXPECT_TRUE(all(w, 15, 15, BoardPicture::markOwnCell));
+    for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {1, 2}, {1, 3}})
+        EXPECT_TRUE(all(w, cellToPixel(x) + 14, cellToPixel(y) + 14, BoardPicture::markCovered)) << x << y;
+    EXPECT_TRUE(all(w, cellToPixel(2) + 14, cellToPixel(2) + 14, faceRgb));
+    EXPECT_TRUE(all(w, cellToPixel(4) + 14, cellToPixel(1) + 14, faceRgb));
+    // The disc keeps off the cell's border pixels.
+    EXPECT_TRUE(all(w, 2, 15, faceRgb));
+    EXPECT_TRUE(all(w, 29, 15, faceRgb));
+    EXPECT_TRUE(all(w, 15, 2, faceRgb));
+    EXPECT_TRUE(all(w, 15, 29, faceRgb));
+}
+
+TEST_P(BoardPictureTest, ErasingRightAndDownRestoresBothRectanglesFromTheGrid) {
+    BoardPicture p = make(4);
+    p.drawMarks(dirRight | dirDown, 1, 1);
+    shown.clear();
+    p.eraseMarks(dirRight | dirDown, 1, 1);
+    EXPECT_EQ(p.workBmp, p.gridBmp);
+    EXPECT_EQ(shown, (std::vector<QRect>{QRect(1, 1, 90, 30), QRect(1, 1, 30, 90)}));
+}
+
+TEST_P(BoardPictureTest, ErasingUpAndLeftTouchesOnlyItsRectangles) {
+    BoardPicture p = make(5);
+    p.drawTile(kindH, 1, 4);   // below the marks, outside both rectangles
+    const QImage withTile = p.workBmp;
+    p.drawMarks(dirUp | dirLeft, 3, 3);
+    p.eraseMarks(dirUp | dirLeft, 3, 3);
+    EXPECT_EQ(p.workBmp, withTile);
+    p.eraseMarks(0, 3, 3);  // an empty set erases nothing
+    EXPECT_EQ(p.workBmp, withTile);
+}
+
+TEST_P(BoardPictureTest, EraseTileCopiesTheGridBack) {
+    BoardPicture p = make(4);
+    p.drawTile(kindV, 4, 1);
+    p.drawTile(kindH, 1, 1);
+    p.eraseTile(kindV, 4, 1);
+    BoardPicture only = make(4);
+    only.drawTile(kindH, 1, 1);
+    EXPECT_EQ(p.workBmp, only.workBmp);
+}
+
+TEST_P(BoardPictureTest, RedrawAllFollowsTheModel) {
+    BoardModel m;
+    m.selectSize(-1);  // 8 x 8
+    m.clearTiles();
+    m.greenPlaced = false;
+    m.layTile(kindH, 1, 1);
+    m.layTile(kindV, 8, 6);
+    BoardPicture p = make(8);
+    p.drawGreen(5, 5);  // stale: must go
+    p.redrawAll(m);
+    BoardPicture expected = make(8);
+    expected.drawTile(kindH, 1, 1);
+    expected.drawTile(kindV, 8, 6);
+    EXPECT_EQ(p.workBmp, expected.workBmp);
+
+    m.setGreen(4, 4);
+    p.redrawAll(m);
+    EXPECT_TRUE(all(p.workBmp, cellToPixel(4) + 14, cellToPixel(4) + 14, BoardPicture::greenDisc));
+}
+
+TEST_P(BoardPictureTest, ResizeGivesTheSideOfEverySize) {
+    for (int dim : {4, 5, 7, 8, 10, 11, 13}) {
+        BoardPicture p = make(10);
+        p.resizeBoard(dim);
+        EXPECT_EQ(p.side(), dim * 30 + 1);
+        EXPECT_EQ(p.workBmp.width(), (dim * 30 + 1) * s());
+        EXPECT_TRUE(all(p.workBmp, dim * 30, 5, black));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DevicePixels, BoardPictureTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& p) { return "scale" + std::to_string(p.param); });
+
+TEST(BoardPictureScale, SharpAtTheNextWholeRatio) {
+    EXPECT_EQ(BoardPicture::scaleFor(1.0), 1);
+    EXPECT_EQ(BoardPicture::scaleFor(2.0), 2);
+    EXPECT_EQ(BoardPicture::scaleFor(1.5), 2);
+    EXPECT_EQ(BoardPicture::scaleFor(0.5), 1);
+}
+
+TEST(BoardPictureScale, AtTwoALineIsTwoDevicePixelsWide) {
+    BoardPicture p(2, face);
+    p.makeSprites();
+    p.resizeBoard(4);
+    p.drawTile(kindH, 1, 1);
+    const QImage& w = p.workBmp;
+    EXPECT_EQ(w.pixel(60, 90), black);  // the line at logical 30, below the tile
+    EXPECT_EQ(w.pixel(61, 90), black);
+    EXPECT_EQ(w.pixel(62, 90), faceRgb);
+    EXPECT_EQ(w.pixel(59, 90), faceRgb);
+    EXPECT_EQ(w.pixel(3, 30), faceRgb);   // logical pixel 1
+    EXPECT_EQ(w.pixel(4, 30), black);     // tile frame from logical 2
+    EXPECT_EQ(w.pixel(177, 30), black);   // to logical 88
+    EXPECT_EQ(w.pixel(178, 30), faceRgb); // logical 89
+}
+
+struct PixelCell {
+    int pixel;
+    int cell;
+};
+
+class PixelToCellTest : public ::testing::TestWithParam<PixelCell> {};
+
+TEST_P(PixelToCellTest, Maps) { EXPECT_EQ(pixelToCell(GetParam().pixel), GetParam().cell); }
+
+INSTANTIATE_TEST_SUITE_P(Table, PixelToCellTest,
+                         ::testing::Values(PixelCell{29, 1}, PixelCell{30, 2}, PixelCell{0, 1},
+                                           PixelCell{299, 10}, PixelCell{300, 11}, PixelCell{390, 14},
+                                           PixelCell{-29, 1}, PixelCell{-30, 0},
+                                           PixelCell{1'000'000, 32767 / 30 + 1},
+                                           PixelCell{-1'000'000, -32768 / 30 + 1}));
+
+TEST(CellToPixel, TopLeftInteriorPixel) {
+    EXPECT_EQ(cellToPixel(1), 1);
+    EXPECT_EQ(cellToPixel(2), 31);
+    EXPECT_EQ(cellToPixel(13), 361);
+    EXPECT_EQ(boardSide(13), 391);
+}
+
+}  // namespace
+}  // namespace vullo::ui

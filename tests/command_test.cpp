@@ -1,0 +1,336 @@
+// Clear, solve, stop, step mode and closing, run under a real event loop:
+// timers press stop, the space bar or close while the search runs, and a
+// watchdog turns a hang into a failure.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "core/search.h"
+#include "form_driver.h"
+#include "ui/board_picture.h"
+
+namespace vullo::test {
+namespace {
+
+using ui::BoardPicture;
+
+QString pause(int depth) { return QString("pauze zet %1 <spatie> voor volgende zet").arg(depth); }
+
+class CommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QObject::connect(&form, &TForm1::statusShown, [this](const QString& s) { statuses << s; });
+        form.openUrl = [this](const QUrl&) {
+            ++opened;
+            return true;
+        };
+    }
+    void clickButton(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    bool solve() {
+        return runInEventLoop(form, [this] { clickButton(form.solveBtn); });
+    }
+    bool boardHasColour(QRgb colour) const {
+        const QImage img = d.board();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == colour) return true;
+        return false;
+    }
+    // The status texts from the first one that starts with `prefix`.
+    QStringList from(const QString& prefix) const {
+        for (int i = 0; i < statuses.size(); ++i)
+            if (statuses[i].startsWith(prefix)) return statuses.mid(i);
+        return {};
+    }
+
+    TForm1 form;
+    FormDriver d{form};
+    QStringList statuses;
+    int opened = 0;
+};
+
+TEST_F(CommandTest, StartUpBoardHasNoSolution) {
+    ASSERT_TRUE(solve());
+    EXPECT_EQ(d.status(), "geen oplossing");
+    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.model.cell(5, 5), cellGreen);
+    EXPECT_FALSE(boardHasColour(BoardPicture::tileBody));
+    EXPECT_EQ(d.cellColour(5, 5), BoardPicture::greenDisc);
+    EXPECT_FALSE(form.busy);
+}
+
+TEST_F(CommandTest, GreenOnFourFourIsSolvedWithTheTimeInTheLocalesFormat) {
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    d.dragCells(5, 5, 4, 4);
+    d.dragCells(1, 1, 3, 1);  // a hand-laid tile the solve clears first
+    ASSERT_TRUE(solve());
+    QLocale::setDefault(QLocale::c());
+    static const QRegularExpression text(R"(^oplossing gevonden \(\d+(,\d{1,3})? msecs\)$)");
+    EXPECT_TRUE(text.match(d.status()).hasMatch()) << d.status().toStdString();
+    EXPECT_EQ(form.model.tilesOnBoard(), 33);
+    u8 x = 1, y = 1;
+    EXPECT_FALSE(form.model.findEmpty(x, y));
+    EXPECT_EQ(d.cellColour(10, 10), BoardPicture::tileBody);
+    // The counter follows the board: lifting one tile counts down from 33.
+    d.clickCell(10, 10);
+    EXPECT_EQ(d.status(), "zet 32 / 33");
+}
+
+// 4 x 4 with the green tile on (1, 1): five tiles, laid in this order.
+const Tile fourByFour[] = {{kindH, 2, 1}, {kindH, 1, 2}, {kindV, 4, 2}, {kindH, 1, 3}, {kindH, 1, 4}};
+
+TEST_F(CommandTest, StepModePausesAfterEveryTileAndShowsItsBoard) {
+    d.setUpBoard(4, 1, 1);
+    clickButton(form.CheckBox1);
+    ASSERT_TRUE(form.CheckBox1->isChecked());
+    std::vector<int> tiles;
+    PauseScript script(form, [&](int n, int) {
+        tiles.push_back(form.model.tilesOnBoard());
+        const Tile t = fourByFour[n - 1];
+        EXPECT_EQ(d.cellColour(t.x, t.y), BoardPicture::tileBody) << "pause " << n;
+        if (n < 5) {
+            // The next tile is not there yet.
+            EXPECT_EQ(d.cellColour(fourByFour[n].x, fourByFour[n].y), form.picture.gridBmp.pixel(15, 45));
+        }
+        d.pressSpace();
+        return true;
+    });
+    ASSERT_TRUE(solve());
+    EXPECT_EQ(tiles, (std::vector<int>{1, 2, 3, 4, 5}));
+    const QStringList seen = from("pauze");
+    ASSERT_EQ(seen.size(), 6);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(seen[i], pause(i + 1));
+    EXPECT_TRUE(seen[5].startsWith("oplossing gevonden (")) << seen[5].toStdString();
+}
+
+TEST_F(CommandTest, StopInStepModeActsAfterTheNextSpace) {
+    d.setUpBoard(4, 1, 1);
+    clickButton(form.CheckBox1);
+    PauseScript script(form, [&](int n, int call) {
+        if (n == 2 && call == 1) {
+            clickButton(form.stopBtn);
+            return false;
+        }
+        if (n == 2) {
+            EXPECT_TRUE(form.stepWait);
+            EXPECT_EQ(d.status(), pause(2));
+        }
+        d.pressSpace();
+        return true;
+    });
+    ASSERT_TRUE(solve());
+    EXPECT_EQ(script.pauses(), 2);
+    EXPECT_EQ(d.status(), "zoekproces afgebroken");
+    EXPECT_EQ(form.model.tilesOnBoard(), 2);
+    EXPECT_EQ(form.model.tilesPlaced, 2);
+}
+
+TEST_F(CommandTest, SpaceReachesTheSearchThroughAFocusedButton) {
+    d.setUpBoard(4, 1, 1);
+    clickButton(form.CheckBox1);
+    PauseScript script(form, [&](int, int) {
+        form.helpBtn->setFocus();
+        d.pressSpace(form.helpBtn);
+        return true;
+    });
+    ASSERT_TRUE(solve());
+    EXPECT_EQ(script.pauses(), 5);
+    EXPECT_EQ(opened, 0);
+}
+
+// What the plain search leaves on the board when stopped at its first
+// progress report.
+BoardModel boardAtFirstReport(BoardModel b) {
+    struct StopAtReport : SearchHost {
+        bool stop = false;
+        bool stepMode() override { return false; }
+        bool stopRequested() override { return stop; }
+        void setStatus(const std::string&) override {}
+        void redrawAll() override {}
+        void processEvents() override { stop = true; }
+        void waitForStep() override {}
+        std::uint32_t tickCount() override { return 0; }
+    } host;
+    b.clearTiles();
+    EXPECT_EQ(plainSearch(b, host).result, resultAborted);
+    return b;
+}
+
+TEST_F(CommandTest, StopWithoutStepModeEndsAtTheNextProgressReport) {
+    d.setUpBoard(11, 1, 2);  // more than 1,000,000 passes
+    const BoardModel expected = boardAtFirstReport(form.model);
+    ASSERT_TRUE(runInEventLoop(form, [&] {
+        // Runs at the first report, when the search handles events.
+        QTimer::singleShot(0, form.stopBtn, [&] { clickButton(form.stopBtn); });
+        clickButton(form.solveBtn);
+    }));
+    EXPECT_EQ(d.status(), "zoekproces afgebroken");
+    EXPECT_EQ(form.model.board, expected.board);
+    EXPECT_GT(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.model.tilesPlaced, form.model.tilesOnBoard());
+    EXPECT_TRUE(boardHasColour(BoardPicture::tileBody));
+    EXPECT_EQ(from("searching"), (QStringList{"searching 0 secs.", "zoekproces afgebroken"}));
+}
+
+TEST_F(CommandTest, ALongSearchKeepsTheWindowResponsive) {
+    d.setUpBoard(13, 0, 0);  // no green tile: a very long search
+    int ticks = 0;
+    bool tilesShown = false;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (!form.busy) return;
+        ++ticks;
+        if (ticks == 2) tilesShown = boardHasColour(BoardPicture::tileBody);
+        if (ticks == 3) clickButton(form.stopBtn);
+    });
+    ticker.start(1);
+    ASSERT_TRUE(solve());
+    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(tilesShown);
+    EXPECT_EQ(d.status(), "zoekproces afgebroken");
+    EXPECT_TRUE(statuses.contains("searching 0 secs."));
+}
+
+TEST_F(CommandTest, SpaceWithoutASearchDoesNothing) {
+    d.dragCells(1, 1, 3, 1);
+    const QImage before = d.board();
+    const auto board = form.model.board;
+    d.pressSpace();
+    EXPECT_EQ(d.status(), "zet 1 / 33");
+    EXPECT_EQ(d.board(), before);
+    EXPECT_EQ(form.model.board, board);
+    EXPECT_FALSE(form.stepWait);
+    EXPECT_FALSE(form.FormKeyDown(Qt::Key_Space));
+}
+
+TEST_F(CommandTest, ClearLiftsTheTilesThenTheGreenTile) {
+    d.dragCells(1, 1, 3, 1);
+    d.dragCells(1, 2, 1, 4);
+    clickButton(form.clearBtn);
+    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.model.cell(5, 5), cellGreen);
+    EXPECT_EQ(d.status(), "");
+    EXPECT_EQ(form.model.tilesPlaced, 0);
+    EXPECT_FALSE(boardHasColour(BoardPicture::tileBody));
+    EXPECT_EQ(d.cellColour(5, 5), BoardPicture::greenDisc);
+
+    clickButton(form.clearBtn);
+    EXPECT_FALSE(form.model.greenPlaced);
+    EXPECT_EQ(form.model.cell(5, 5), cellEmpty);
+    EXPECT_EQ(d.status(), "zet groene tegel");
+    EXPECT_EQ(d.board(), form.picture.gridBmp);
+
+    d.clickCell(3, 3);
+    EXPECT_EQ(form.model.cell(3, 3), cellGreen);
+    EXPECT_EQ(d.status(), "OK");
+}
+
+// Things a user may do during a step pause that must leave the search and
+// its board alone.
+struct Intrusion {
+    const char* name;
+    std::function<void(FormDriver&)> act;
+};
+
+void PrintTo(const Intrusion& i, std::ostream* os) { *os << i.name; }
+
+class BusyTest : public CommandTest, public ::testing::WithParamInterface<Intrusion> {};
+
+TEST_P(BusyTest, IsIgnoredWhileTheSearchRuns) {
+    d.setUpBoard(4, 1, 1);
+    clickButton(form.CheckBox1);
+    std::array<std::array<u8, maxDim>, maxDim> board{};
+    PauseScript script(form, [&](int n, int call) {
+        if (n == 2 && call == 1) {
+            board = form.model.board;
+            GetParam().act(d);
+            return false;
+        }
+        if (n == 2) {
+            EXPECT_TRUE(form.busy);
+            EXPECT_TRUE(form.stepWait);
+            EXPECT_EQ(d.status(), pause(2));
+            EXPECT_EQ(form.model.board, board);
+            EXPECT_EQ(form.model.dim, 4);
+            EXPECT_TRUE(form.model.greenPlaced);
+        }
+        d.pressSpace();
+        return true;
+    });
+    ASSERT_TRUE(solve());
+    EXPECT_EQ(script.pauses(), 5);
+    const QStringList seen = from("pauze");
+    ASSERT_EQ(seen.size(), 6);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(seen[i], pause(i + 1));
+    EXPECT_TRUE(seen[5].startsWith("oplossing gevonden ("));
+    EXPECT_EQ(form.model.tilesOnBoard(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileBusy, BusyTest,
+    ::testing::Values(
+        Intrusion{"solve", [](FormDriver& d) { QTest::mouseClick(d.f.solveBtn, Qt::LeftButton); }},
+        Intrusion{"clear", [](FormDriver& d) { QTest::mouseClick(d.f.clearBtn, Qt::LeftButton); }},
+        Intrusion{"smaller", [](FormDriver& d) { d.clickDim(Qt::LeftButton); }},
+        Intrusion{"larger", [](FormDriver& d) { d.clickDim(Qt::RightButton); }},
+        Intrusion{"liftTile", [](FormDriver& d) { d.clickCell(3, 1); }},
+        Intrusion{"dragGreen", [](FormDriver& d) { d.dragCells(1, 1, 4, 4); }},
+        Intrusion{"layTile", [](FormDriver& d) { d.dragCells(1, 3, 3, 3); }}),
+    [](const ::testing::TestParamInfo<Intrusion>& p) { return p.param.name; });
+
+// Closing the window ends a running search and then the program, which
+// leaves exec() with 0; the window object outlives the search.
+class CloseTest : public CommandTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CloseTest, EndsTheSearchAndTheProgram) {
+    const bool stepMode = GetParam();
+    if (stepMode) {
+        d.setUpBoard(4, 1, 1);
+        clickButton(form.CheckBox1);
+    } else {
+        d.setUpBoard(11, 1, 2);
+    }
+    PauseScript script(form, [&](int n, int) {
+        if (n == 2) form.close();
+        else d.pressSpace();
+        return true;
+    });
+    bool returned = false;
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] {
+        if (!stepMode) QTimer::singleShot(0, &form, [&] { form.close(); });
+        clickButton(form.solveBtn);
+        returned = true;
+    });
+    QTimer::singleShot(30000, [&] {
+        timedOut = true;
+        form.close();
+        QApplication::exit(1);
+    });
+    QApplication::setQuitOnLastWindowClosed(true);
+    const int rc = QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.busy);
+    EXPECT_EQ(d.status(), "zoekproces afgebroken");
+    if (stepMode) {
+        EXPECT_EQ(form.model.tilesOnBoard(), 2);
+    }
+    EXPECT_TRUE(boardHasColour(BoardPicture::tileBody));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CloseTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "stepMode" : "normal");
+                         });
+
+}  // namespace
+}  // namespace vullo::test

@@ -1,0 +1,120 @@
+# Installs the build into a staging directory (DESTDIR) and checks the installed layout:
+# programs, desktop entry, icons, metadata, and the help and home pages at the addresses the
+# window opens.
+# Inputs: BUILD_DIR, STAGE_DIR, PREFIX, DATADIR, BINDIR (as configured), APP_ID,
+# PROJECT_VERSION, EXPECT_WINDOW_PROGRAM (0 or 1).
+
+load_cache(${BUILD_DIR} READ_WITH_PREFIX cache_ VULLO_HELP_URL VULLO_HOME_URL)
+set(prefix ${PREFIX})
+set(datadir ${DATADIR})
+set(bindir ${BINDIR})
+
+file(REMOVE_RECURSE ${STAGE_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE_DIR}
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed (exit ${rc}):\n${out}")
+endif()
+
+set(root ${STAGE_DIR}${prefix})
+set(errors "")
+macro(fail text)
+    string(APPEND errors "  ${text}\n")
+endmacro()
+
+# --- programs ------------------------------------------------------------------------------
+set(programs vullo-solve)
+if(EXPECT_WINDOW_PROGRAM)
+    list(APPEND programs vullo)
+endif()
+foreach(program IN LISTS programs)
+    if(NOT EXISTS ${root}/${bindir}/${program})
+        fail("missing program ${bindir}/${program}")
+    endif()
+endforeach()
+if(EXISTS ${root}/${bindir}/vullo-solve)
+    # The installed copy must run on its own, away from the build tree.
+    execute_process(COMMAND ${root}/${bindir}/vullo-solve 4 1 1
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "result=1")
+        fail("installed vullo-solve 4 1 1 did not solve the board (exit ${rc}): ${out}${err}")
+    endif()
+endif()
+
+# --- desktop entry, metadata, licence ------------------------------------------------------
+foreach(file
+        ${datadir}/applications/${APP_ID}.desktop
+        ${datadir}/metainfo/${APP_ID}.metainfo.xml
+        ${datadir}/doc/vullo/copyright)
+    if(NOT EXISTS ${root}/${file})
+        fail("missing ${file}")
+    endif()
+endforeach()
+
+# --- icons: every size in its own hicolor folder, with the pixel size the folder names -----
+foreach(size 32 48 128 256)
+    set(icon ${datadir}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+    if(NOT EXISTS ${root}/${icon})
+        fail("missing ${icon}")
+        continue()
+    endif()
+    # PNG header: signature (8 bytes), IHDR length and type (8 bytes), width, height.
+    file(READ ${root}/${icon} header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 32 8 width_hex)
+    string(SUBSTRING "${header}" 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+        fail("${icon} is not a ${size} x ${size} PNG (${width} x ${height})")
+    endif()
+endforeach()
+if(NOT EXISTS ${root}/${datadir}/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    fail("missing scalable icon ${APP_ID}.svg")
+endif()
+
+# --- help and home pages -------------------------------------------------------------------
+# The window opens these addresses; a file:// address must name an installed page.
+set(help_dir ${prefix}/${datadir}/vullo/help)
+set(page_urls "file://${help_dir}/help.html" "file://${help_dir}/index.html")
+foreach(url IN ITEMS "${cache_VULLO_HELP_URL}" "${cache_VULLO_HOME_URL}")
+    if(url MATCHES "^file://")
+        list(APPEND page_urls "${url}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES page_urls)
+
+foreach(url IN LISTS page_urls)
+    string(REGEX REPLACE "^file://" "" page "${url}")
+    if(NOT EXISTS ${STAGE_DIR}${page})
+        fail("the page ${url} is not installed")
+        continue()
+    endif()
+    file(READ ${STAGE_DIR}${page} html)
+    if(html MATCHES "@[A-Z_]+@")
+        fail("${page} has an unreplaced placeholder ${CMAKE_MATCH_0}")
+    endif()
+    # Every relative link or image must be installed beside the page.
+    get_filename_component(page_dir ${STAGE_DIR}${page} DIRECTORY)
+    string(REGEX MATCHALL "(href|src)=\"[^\"#:]+\"" refs "${html}")
+    foreach(ref IN LISTS refs)
+        string(REGEX REPLACE "^(href|src)=\"([^\"]+)\"$" "\\2" target "${ref}")
+        if(NOT EXISTS ${page_dir}/${target})
+            fail("${page} refers to ${target}, which is not installed")
+        endif()
+    endforeach()
+endforeach()
+
+set(home ${STAGE_DIR}${help_dir}/index.html)
+if(EXISTS ${home})
+    file(READ ${home} html)
+    string(FIND "${html}" "${PROJECT_VERSION}" at)
+    if(at EQUAL -1)
+        fail("the home page does not name version ${PROJECT_VERSION}")
+    endif()
+endif()
+
+if(errors)
+    message(FATAL_ERROR "Install layout under ${STAGE_DIR}:\n${errors}")
+endif()

@@ -1,0 +1,103 @@
+// The window's search host under a flood of progress reports, on a fake
+// clock: redraws and event handling at most once per 16 ms, step pauses
+// always showing the current board.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "core/search.h"
+#include "form_driver.h"
+#include "ui/window_search_host.h"
+
+namespace vullo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ui::ReportThrottle;
+using ui::WindowSearchHost;
+
+class SearchHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QObject::connect(&form, &TForm1::statusShown, [this](const QString& s) { statuses << s; });
+    }
+    WindowSearchHost host() {
+        return WindowSearchHost(form, ReportThrottle(16ms), [this] { return now; });
+    }
+    // One progress report as the search makes it.
+    void report(WindowSearchHost& h, const std::string& text) {
+        h.redrawAll();
+        h.processEvents();
+        h.setStatus(text);
+    }
+    TForm1 form;
+    ReportThrottle::Clock::time_point now{std::chrono::hours(1)};
+    QStringList statuses;
+};
+
+TEST_F(SearchHostTest, AFloodOfReportsRedrawsOncePerInterval) {
+    WindowSearchHost h = host();
+    int timerRuns = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++timerRuns; });
+    ticker.start(0);
+    // 100,000 reports, one every microsecond: 100 ms of searching.
+    for (int i = 0; i < 100'000; ++i) {
+        report(h, "searching 0 secs.");
+        now += 1us;
+    }
+    // At 0, 16, 32, 48, 64, 80 and 96 ms.
+    EXPECT_EQ(h.redraws(), 7);
+    EXPECT_EQ(h.pumps(), 7);
+    EXPECT_GE(timerRuns, 1);  // events were handled
+    EXPECT_EQ(statuses, QStringList{"searching 0 secs."});
+}
+
+TEST_F(SearchHostTest, SlowReportsAreEachHandled) {
+    WindowSearchHost h = host();
+    for (int i = 0; i < 5; ++i) {
+        report(h, "searching " + std::to_string(i) + " secs.");
+        now += 50ms;
+    }
+    EXPECT_EQ(h.redraws(), 5);
+    EXPECT_EQ(h.pumps(), 5);
+    EXPECT_EQ(statuses.size(), 5);
+    EXPECT_EQ(form.msgtext->text(), "searching 4 secs.");
+}
+
+TEST_F(SearchHostTest, AStepPauseShowsTheBoardEvenRightAfterAReport) {
+    WindowSearchHost h = host();
+    report(h, "searching 0 secs.");
+    ASSERT_EQ(h.redraws(), 1);
+    // The search lays a tile and pauses 1 us later: the redraw is throttled,
+    // but the pause must not show the stale board.
+    form.model.layTile(kindH, 1, 1);
+    now += 1us;
+    h.setStatus("pauze zet 1 <spatie> voor volgende zet");
+    h.redrawAll();
+    QTimer::singleShot(0, [this] { form.stepWait = false; });
+    h.waitForStep();
+    EXPECT_EQ(h.redraws(), 2);
+    EXPECT_EQ(form.PaintBox1->grab().toImage().pixel(45, 15), ui::BoardPicture::tileBody);
+    EXPECT_EQ(form.msgtext->text(), "pauze zet 1 <spatie> voor volgende zet");
+}
+
+TEST_F(SearchHostTest, StopIsSeenWithinOneIntervalOfFloodedReports) {
+    WindowSearchHost h = host();
+    form.busy = true;
+    QTimer::singleShot(0, form.stopBtn, [this] { QTest::mouseClick(form.stopBtn, Qt::LeftButton); });
+    report(h, "searching 0 secs.");  // the first report handles events
+    EXPECT_TRUE(h.stopRequested());
+    form.busy = false;
+}
+
+TEST_F(SearchHostTest, ReadsTheStepModeBox) {
+    WindowSearchHost h = host();
+    EXPECT_FALSE(h.stepMode());
+    form.CheckBox1->setChecked(true);
+    EXPECT_TRUE(h.stepMode());
+}
+
+}  // namespace
+}  // namespace vullo::test
