@@ -100,6 +100,30 @@ TEST(TableAcrossBoards, OneTableThroughManyPositionsMatchesPlain) {
     }
 }
 
+// Tiles left on the board (the solve command clears them, a caller might
+// not): both loops treat them as fixed. What the fast one learns on such a
+// board must not mislead it on a board with other leftovers or none, even
+// where the boards differ only below the rows a key looks at.
+TEST(LeftoverTiles, AreFixedObstaclesForBothLoops) {
+    SubtreeTable table(SubtreeTable::defaultBytes, 0);
+    const auto withLeftovers = [&](const std::vector<Tile>& leftovers, bool fast) {
+        BoardModel b = testing::freshBoard(10, std::pair{5, 5});
+        for (const Tile& t : leftovers) b.layTile(t.kind, t.x, t.y);
+        testing::ScriptedHost host(b, {});
+        const SearchOutcome out = fast ? fastSearch(b, host, table) : plainSearch(b, host);
+        return RunRecord{10, out.result, out.tilesLaid, b.board, std::move(host.events), {}};
+    };
+    const std::vector<std::vector<Tile>> boards = {
+        {{kindV, 2, 6}, {kindH, 8, 9}},
+        {{kindH, 8, 9}},
+        {},
+    };
+    for (const auto& leftovers : boards) {
+        SCOPED_TRACE(std::to_string(leftovers.size()) + " leftover tiles");
+        testing::expectSameRun(withLeftovers(leftovers, false), withLeftovers(leftovers, true));
+    }
+}
+
 // A table of a single bucket: every state competes for its two entries.
 class OneBucketTable : public ::testing::TestWithParam<Position> {};
 
