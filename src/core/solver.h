@@ -9,4 +9,8 @@ namespace vullo {
 // Preconditions as for plainSearch(): tiles cleared, stop request clear.
 SearchOutcome search(BoardModel& board, SearchHost& host);
 
+// Forgets what earlier searches remembered, so that the next search costs
+// what it would in a fresh program. Only benchmarks need this.
+void forgetSearches();
+
 }  // namespace vullo

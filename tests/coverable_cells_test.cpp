@@ -1,0 +1,83 @@
+// Which green positions leave a board that 1 x 3 tiles can cover. Colour
+// cell (x, y) with (x + y) mod 3 and with (x - y) mod 3: every tile covers
+// one cell of each colour in both colourings, so the green cell must have
+// the colour the square has one cell too many of in both. For the board
+// sizes of the game that leaves, counting from 1, the cells with x and y
+// both 1 mod 3 when dim is 1 mod 3, both 0 mod 3 when dim is 2 mod 3, and
+// the search finds a covering for every one of them. Checked against the
+// plain loop on the boards it searches quickly, and with the fast search on
+// every board, one row of green positions per test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/fast_search.h"
+#include "search_recording.h"
+
+namespace vullo {
+namespace {
+
+bool coverable(int dim, int x, int y) {
+    const int want = dim % 3 == 1 ? 1 : 0;
+    return x % 3 == want && y % 3 == want;
+}
+
+class SilentHost : public SearchHost {
+public:
+    bool stepMode() override { return false; }
+    bool stopRequested() override { return false; }
+    void setStatus(const std::string&) override {}
+    void redrawAll() override {}
+    void processEvents() override {}
+    void waitForStep() override {}
+    std::uint32_t tickCount() override { return 0; }
+};
+
+struct Row {
+    int dim;
+    int y;  // 0: the board without the green tile
+};
+
+std::vector<Row> everyRow() {
+    std::vector<Row> rows;
+    for (int i = dimIndexMin; i <= dimIndexMax; ++i) {
+        const int dim = dimTable[i];
+        for (int y = 0; y <= dim; ++y) rows.push_back({dim, y});
+    }
+    return rows;
+}
+
+class CoverableCells : public ::testing::TestWithParam<Row> {};
+
+TEST_P(CoverableCells, SearchFindsACoveringExactlyWhereTheColouringAllowsOne) {
+    const auto [dim, y] = GetParam();
+    std::vector<testing::Green> greens;
+    if (y == 0) greens.push_back(std::nullopt);
+    for (int x = 1; y > 0 && x <= dim; ++x) greens.push_back(std::pair{x, y});
+
+    static SubtreeTable table;
+    for (const testing::Green& green : greens) {
+        const bool expected = green && coverable(dim, green->first, green->second);
+        SCOPED_TRACE(testing::positionName(dim, green));
+        BoardModel board = testing::freshBoard(dim, green);
+        SilentHost host;
+        const SearchOutcome fast = fastSearch(board, host, table);
+        EXPECT_EQ(int{fast.result}, expected ? int{resultSolved} : int{resultNoSolution});
+        EXPECT_EQ(board.tilesOnBoard(), expected ? tilesNeededFor(static_cast<u8>(dim)) : 0);
+        if (dim <= 8) {
+            BoardModel plainBoard = testing::freshBoard(dim, green);
+            EXPECT_EQ(int{plainSearch(plainBoard, host).result}, int{fast.result});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoard, CoverableCells, ::testing::ValuesIn(everyRow()),
+                         [](const ::testing::TestParamInfo<Row>& param) {
+                             const Row& r = param.param;
+                             return "dim" + std::to_string(r.dim) +
+                                    (r.y == 0 ? std::string("_nogreen") : "_y" + std::to_string(r.y));
+                         });
+
+}  // namespace
+}  // namespace vullo
