@@ -42,10 +42,7 @@ private:
 };
 
 BoardModel freshBoard(int dim, int x, int y) {
-    BoardModel b;
-    while (b.dim != dim) b.selectSize(b.dim < dim ? 1 : -1);
-    b.removeGreen();
-    b.clearTiles();
+    BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
     if (x > 0) b.setGreen(x, y);
     return b;
 }

@@ -23,17 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class SilentHost : public vullo::SearchHost {
-public:
-    bool stepMode() override { return false; }
-    bool stopRequested() override { return false; }
-    void setStatus(const std::string&) override {}
-    void redrawAll() override {}
-    void processEvents() override {}
-    void waitForStep() override {}
-    std::uint32_t tickCount() override { return 0; }
-};
-
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The window's board set to 13 x 13 with the green tile at (x, y), or none.
@@ -48,12 +37,9 @@ void setUp(TForm1& form, int x, int y) {
 }
 
 double coreSeconds(int x, int y) {
-    vullo::BoardModel board;
-    while (board.dim != 13) board.selectSize(1);
-    board.removeGreen();
-    board.clearTiles();
+    vullo::BoardModel board = vullo::emptyBoardOfSize(13);
     if (x > 0) board.setGreen(x, y);
-    SilentHost host;
+    vullo::SilentHost host;
     vullo::forgetSearches();
     const auto t0 = Clock::now();
     vullo::search(board, host);

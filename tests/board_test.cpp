@@ -7,14 +7,7 @@
 namespace vullo {
 namespace {
 
-// An empty board of the given dimension, without the green tile.
-BoardModel emptyBoard(u8 dim) {
-    BoardModel b;
-    while (b.dim != dim) b.selectSize(b.dim < dim ? 1 : -1);
-    b.removeGreen();
-    b.clearTiles();
-    return b;
-}
+BoardModel emptyBoard(u8 dim) { return emptyBoardOfSize(dim); }
 
 void fill(BoardModel& b, u8 code) {
     for (int x = 1; x <= b.dim; ++x)
@@ -52,6 +45,18 @@ TEST(BoardModel, SelectSizeStaysWithinTheTable) {
     EXPECT_EQ(b.dimIndex, 1);
     b.selectSize(0);
     EXPECT_EQ(b.dim, 4);
+}
+
+TEST(BoardModel, EmptyBoardOfEverySize) {
+    for (u8 i = dimIndexMin; i <= dimIndexMax; ++i) {
+        const BoardModel b = emptyBoardOfSize(dimTable[i]);
+        EXPECT_EQ(b.dimIndex, i);
+        EXPECT_EQ(b.dim, dimTable[i]);
+        EXPECT_FALSE(b.greenPlaced);
+        EXPECT_EQ(b.tilesNeeded, tilesNeededFor(b.dim));
+        EXPECT_EQ(b.board, BoardModel::Array{});
+    }
+    EXPECT_EQ(emptyBoardOfSize(6).dim, 10) << "a size not offered gives the start-up size";
 }
 
 TEST(BoardModel, TilesNeededPerSize) {

@@ -23,17 +23,6 @@ bool coverable(int dim, int x, int y) {
     return x % 3 == want && y % 3 == want;
 }
 
-class SilentHost : public SearchHost {
-public:
-    bool stepMode() override { return false; }
-    bool stopRequested() override { return false; }
-    void setStatus(const std::string&) override {}
-    void redrawAll() override {}
-    void processEvents() override {}
-    void waitForStep() override {}
-    std::uint32_t tickCount() override { return 0; }
-};
-
 struct Row {
     int dim;
     int y;  // 0: the board without the green tile

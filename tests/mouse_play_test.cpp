@@ -214,15 +214,7 @@ TEST_F(MousePlayTest, TheLastTileCongratulatesAndLiftingOneCountsBack) {
     d.dragCells(5, 5, 1, 1);
     ASSERT_EQ(form.model.cell(1, 1), cellGreen);
     BoardModel solved = form.model;
-    struct NoHost : SearchHost {
-        bool stepMode() override { return false; }
-        bool stopRequested() override { return false; }
-        void setStatus(const std::string&) override {}
-        void redrawAll() override {}
-        void processEvents() override {}
-        void waitForStep() override {}
-        std::uint32_t tickCount() override { return 0; }
-    } host;
+    SilentHost host;
     ASSERT_EQ(plainSearch(solved, host).result, resultSolved);
     int laid = 0;
     for (int y = 1; y <= 10; ++y) {

@@ -54,12 +54,8 @@ private:
 // A board of the given dimension with the green tile at (x, y), or none
 // when x is 0; counters reset.
 inline BoardModel boardWithGreen(u8 dim, int x, int y) {
-    BoardModel b;
-    while (b.dim != dim) b.selectSize(b.dim < dim ? 1 : -1);
-    b.removeGreen();
-    b.clearTiles();
+    BoardModel b = emptyBoardOfSize(dim);
     if (x != 0) b.setGreen(x, y);
-    b.resetTileCount();
     return b;
 }
 

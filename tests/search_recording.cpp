@@ -8,20 +8,15 @@ namespace vullo::testing {
 
 namespace {
 std::string cellsText(int dim, const Cells& cells) {
-    BoardModel b;
-    while (b.dim != dim) b.selectSize(b.dim < dim ? 1 : -1);
+    BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
     b.board = cells;
     return boardToText(b);
 }
 }  // namespace
 
 BoardModel freshBoard(int dim, const Green& green) {
-    BoardModel b;
-    while (b.dim != dim) b.selectSize(b.dim < dim ? 1 : -1);
-    b.removeGreen();
-    b.clearTiles();
+    BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
     if (green) b.setGreen(green->first, green->second);
-    b.resetTileCount();
     return b;
 }
 

@@ -69,10 +69,7 @@ int main(int argc, char** argv) {
     }
     const vullo::SolveArgs& args = *parsed.args;
 
-    vullo::BoardModel board;
-    while (board.dim != args.dim) board.selectSize(board.dim < args.dim ? 1 : -1);
-    board.removeGreen();
-    board.clearTiles();
+    vullo::BoardModel board = vullo::emptyBoardOfSize(static_cast<vullo::u8>(args.dim));
     if (args.greenX) board.setGreen(*args.greenX, *args.greenY);
 
     timer_unit::initialise();

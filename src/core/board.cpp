@@ -143,6 +143,19 @@ bool BoardModel::fitsV(int x, int y) const {
     return inBoard(x, y) && y <= dim - 2 && cell(x, y + 1) == cellEmpty && cell(x, y + 2) == cellEmpty;
 }
 
+BoardModel emptyBoardOfSize(u8 dim) {
+    BoardModel b;
+    for (u8 i = dimIndexMin; i <= dimIndexMax; ++i)
+        if (dimTable[i] == dim) {
+            b.dimIndex = i;
+            b.dim = dim;
+        }
+    b.removeGreen();
+    b.clearTiles();
+    b.resetTileCount();
+    return b;
+}
+
 int BoardModel::tilesOnBoard() const {
     int n = 0;
     for (int x = 1; x <= dim; ++x)

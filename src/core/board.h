@@ -121,6 +121,10 @@ struct BoardModel {
     int tilesOnBoard() const;
 };
 
+// A board of side dim holding nothing, not even the green tile, with its
+// counters reset. A dim not in dimTable gives the start-up size.
+BoardModel emptyBoardOfSize(u8 dim);
+
 // (dim * dim - 1) / 3 for a dimension.
 constexpr u8 tilesNeededFor(u8 dim) { return static_cast<u8>((dim * dim - 1) / 3); }
 

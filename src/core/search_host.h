@@ -27,4 +27,16 @@ public:
     virtual std::uint32_t tickCount() = 0;
 };
 
+// A host that shows nothing, never pauses and never asks to stop.
+class SilentHost : public SearchHost {
+public:
+    bool stepMode() override { return false; }
+    bool stopRequested() override { return false; }
+    void setStatus(const std::string&) override {}
+    void redrawAll() override {}
+    void processEvents() override {}
+    void waitForStep() override {}
+    std::uint32_t tickCount() override { return 0; }
+};
+
 }  // namespace vullo
