@@ -36,13 +36,7 @@ protected:
     bool solve() {
         return runInEventLoop(form, [this] { clickButton(form.solveBtn); });
     }
-    bool boardHasColour(QRgb colour) const {
-        const QImage img = d.board();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) == colour) return true;
-        return false;
-    }
+    bool boardHasColour(QRgb colour) const { return d.boardHasColour(colour); }
     // The status texts from the first one that starts with `prefix`.
     QStringList from(const QString& prefix) const {
         for (int i = 0; i < statuses.size(); ++i)

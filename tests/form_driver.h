@@ -77,6 +77,14 @@ public:
 
     QImage board() const { return f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRgb boardPixel(int x, int y) const { return board().pixel(x, y); }
+    // Some pixel of the shown board has the colour.
+    bool boardHasColour(QRgb colour) const {
+        const QImage img = board();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == colour) return true;
+        return false;
+    }
     QRgb cellColour(int x, int y) const {
         const QPoint c = cellCentre(x, y);
         return boardPixel(c.x(), c.y());

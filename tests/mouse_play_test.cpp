@@ -18,13 +18,7 @@ protected:
     }
     QRgb background() const { return form.picture.gridBmp.pixel(15, 15); }
     // The board image has no pixel of the colour.
-    bool noPixel(QRgb colour) const {
-        const QImage img = d.board();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) == colour) return false;
-        return true;
-    }
+    bool noPixel(QRgb colour) const { return !d.boardHasColour(colour); }
     // Every cell outside the square in play is still empty.
     bool outsideUntouched() const {
         for (int x = 1; x <= maxDim; ++x)
