@@ -27,7 +27,7 @@ public:
     explicit QuietHost(int stopAtReport = 0) : stopAtReport_(stopAtReport) {}
     bool stepMode() override { return false; }
     bool stopRequested() override { return stop_; }
-    void setStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    void setStatus(const StatusMessage& message) override { benchmark::DoNotOptimize(message); }
     void redrawAll() override {}
     void processEvents() override {
         if (++reports_ == stopAtReport_) stop_ = true;

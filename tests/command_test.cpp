@@ -146,7 +146,7 @@ BoardModel boardAtFirstReport(BoardModel b) {
         bool stop = false;
         bool stepMode() override { return false; }
         bool stopRequested() override { return stop; }
-        void setStatus(const std::string&) override {}
+        void setStatus(const StatusMessage&) override {}
         void redrawAll() override {}
         void processEvents() override { stop = true; }
         void waitForStep() override {}

@@ -8,6 +8,7 @@
 
 #include "core/board.h"
 #include "core/search_host.h"
+#include "ui/status_texts.h"
 
 namespace vullo::testing {
 
@@ -33,9 +34,9 @@ public:
 
     bool stepMode() override { return step; }
     bool stopRequested() override { return stop; }
-    void setStatus(const std::string& text) override {
+    void setStatus(const StatusMessage& message) override {
         calls.push_back("status");
-        reports.push_back({text, board_.board});
+        reports.push_back({ui::statusText(message), board_.board});
         if (onStatus) onStatus(*this, reports.size() - 1);
     }
     void redrawAll() override { calls.push_back("redraw"); }

@@ -26,10 +26,10 @@ protected:
         return WindowSearchHost(form, ReportThrottle(16ms), [this] { return now; });
     }
     // One progress report as the search makes it.
-    void report(WindowSearchHost& h, const std::string& text) {
+    void report(WindowSearchHost& h, int seconds) {
         h.redrawAll();
         h.processEvents();
-        h.setStatus(text);
+        h.setStatus({Status::searching, seconds});
     }
     TForm1 form;
     ReportThrottle::Clock::time_point now{std::chrono::hours(1)};
@@ -44,7 +44,7 @@ TEST_F(SearchHostTest, AFloodOfReportsRedrawsOncePerInterval) {
     ticker.start(0);
     // 100,000 reports, one every microsecond: 100 ms of searching.
     for (int i = 0; i < 100'000; ++i) {
-        report(h, "searching 0 secs.");
+        report(h, 0);
         now += 1us;
     }
     // At 0, 16, 32, 48, 64, 80 and 96 ms.
@@ -57,7 +57,7 @@ TEST_F(SearchHostTest, AFloodOfReportsRedrawsOncePerInterval) {
 TEST_F(SearchHostTest, SlowReportsAreEachHandled) {
     WindowSearchHost h = host();
     for (int i = 0; i < 5; ++i) {
-        report(h, "searching " + std::to_string(i) + " secs.");
+        report(h, i);
         now += 50ms;
     }
     EXPECT_EQ(h.redraws(), 5);
@@ -68,13 +68,13 @@ TEST_F(SearchHostTest, SlowReportsAreEachHandled) {
 
 TEST_F(SearchHostTest, AStepPauseShowsTheBoardEvenRightAfterAReport) {
     WindowSearchHost h = host();
-    report(h, "searching 0 secs.");
+    report(h, 0);
     ASSERT_EQ(h.redraws(), 1);
     // The search lays a tile and pauses 1 us later: the redraw is throttled,
     // but the pause must not show the stale board.
     form.model.layTile(kindH, 1, 1);
     now += 1us;
-    h.setStatus("pauze zet 1 <spatie> voor volgende zet");
+    h.setStatus({Status::stepPause, 1});
     h.redrawAll();
     QTimer::singleShot(0, [this] { form.stepWait = false; });
     h.waitForStep();
@@ -87,7 +87,7 @@ TEST_F(SearchHostTest, StopIsSeenWithinOneIntervalOfFloodedReports) {
     WindowSearchHost h = host();
     form.busy = true;
     QTimer::singleShot(0, form.stopBtn, [this] { QTest::mouseClick(form.stopBtn, Qt::LeftButton); });
-    report(h, "searching 0 secs.");  // the first report handles events
+    report(h, 0);  // the first report handles events
     EXPECT_TRUE(h.stopRequested());
     form.busy = false;
 }

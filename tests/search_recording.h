@@ -13,6 +13,7 @@
 #include "core/board.h"
 #include "core/search.h"
 #include "core/search_host.h"
+#include "ui/status_texts.h"
 
 namespace vullo::testing {
 
@@ -47,7 +48,7 @@ public:
         return step_;
     }
     bool stopRequested() override { return stop_; }
-    void setStatus(const std::string& text) override { events.push_back({'S', text, {}}); }
+    void setStatus(const StatusMessage& message) override { events.push_back({'S', ui::statusText(message), {}}); }
     void redrawAll() override { events.push_back({'R', {}, board_.board}); }
     void processEvents() override {
         events.push_back({'E', {}, {}});

@@ -214,8 +214,9 @@ TEST(SearchTexts, SecondsRoundHalvesToEven) {
         {501, "searching 1 secs."},  {1500, "searching 2 secs."},  {2500, "searching 2 secs."},
         {12000, "searching 12 secs."}, {4'294'967'295u, "searching 4294967 secs."},
     };
-    for (auto [ms, text] : table) EXPECT_EQ(searchingText(ms), text) << ms;
-    EXPECT_EQ(pauseText(7), "pauze zet 7 <spatie> voor volgende zet");
+    for (auto [ms, text] : table)
+        EXPECT_EQ(ui::statusText({Status::searching, elapsedSeconds(ms)}), text) << ms;
+    EXPECT_EQ(ui::statusText({Status::stepPause, 7}), "pauze zet 7 <spatie> voor volgende zet");
 }
 
 }  // namespace

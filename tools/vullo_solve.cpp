@@ -12,6 +12,7 @@
 #include "core/solver.h"
 #include "solve_args.h"
 #include "timing/timer_unit.h"
+#include "ui/status_texts.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ public:
 
     bool stepMode() override { return false; }
     bool stopRequested() override { return interrupted != 0; }
-    void setStatus(const std::string& text) override {
+    void setStatus(const vullo::StatusMessage& message) override {
         if (!showProgress_) return;
-        std::fprintf(stderr, "\r%s\033[K", text.c_str());
+        std::fprintf(stderr, "\r%s\033[K", vullo::ui::statusText(message).c_str());
         std::fflush(stderr);
         shown_ = true;
     }
@@ -43,21 +44,6 @@ private:
     bool showProgress_;
     bool shown_ = false;
 };
-
-// Milliseconds with up to three decimals, no trailing zeros.
-std::string millisecondsText(std::int64_t us) {
-    std::string text = std::to_string(us / 1000);
-    int frac = static_cast<int>(us % 1000);
-    if (frac < 0) frac = -frac;
-    if (frac != 0) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, ".%03d", frac);
-        std::string f = buf;
-        while (f.back() == '0') f.pop_back();
-        text += f;
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -86,7 +72,7 @@ int main(int argc, char** argv) {
     }
 
     std::cout << "result=" << int{outcome.result} << " tiles=" << outcome.tilesLaid
-              << " ms=" << millisecondsText(us) << '\n'
+              << " ms=" << vullo::ui::millisecondsText(us) << '\n'
               << vullo::boardToText(board);
     return 0;
 }

@@ -4,20 +4,15 @@
 
 namespace vullo {
 
-std::string pauseText(unsigned depth) {
-    return "pauze zet " + std::to_string(depth) + " <spatie> voor volgende zet";
-}
-
-std::string searchingText(std::uint32_t elapsedMs) {
-    // Whole seconds, halves to the even neighbour (the default rounding mode).
-    const auto secs = static_cast<long long>(std::nearbyint(elapsedMs / 1000.0));
-    return "searching " + std::to_string(secs) + " secs.";
+std::int64_t elapsedSeconds(std::uint32_t elapsedMs) {
+    // The default rounding mode sends halves to the even neighbour.
+    return static_cast<std::int64_t>(std::nearbyint(elapsedMs / 1000.0));
 }
 
 void reportPoint(BoardModel& board, SearchHost& host, SearchState& state) {
     if (host.stepMode()) {
         if (state.depth > 0) {
-            host.setStatus(pauseText(state.depth));
+            host.setStatus({Status::stepPause, state.depth});
             host.redrawAll();
             host.waitForStep();
         }
@@ -27,7 +22,7 @@ void reportPoint(BoardModel& board, SearchHost& host, SearchState& state) {
         state.countdown = progressInterval;
         host.redrawAll();
         host.processEvents();
-        host.setStatus(searchingText(host.tickCount() - state.startTick));
+        host.setStatus({Status::searching, elapsedSeconds(host.tickCount() - state.startTick)});
     }
     (void)board;
 }

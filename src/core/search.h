@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "core/board.h"
 #include "core/search_host.h"
@@ -38,9 +37,8 @@ struct SearchOutcome {
     std::uint64_t tilesLaid = 0;
 };
 
-// Status texts of the report points.
-std::string pauseText(unsigned depth);
-std::string searchingText(std::uint32_t elapsedMs);
+// Whole seconds of a progress report, halves to the even neighbour.
+std::int64_t elapsedSeconds(std::uint32_t elapsedMs);
 
 // The report point at the top of a pass: a step pause or the progress
 // countdown. Shared by every implementation of the search.

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "core/status_message.h"
 
 namespace vullo {
 
@@ -16,7 +17,8 @@ public:
     virtual bool stepMode() = 0;
     virtual bool stopRequested() = 0;
 
-    virtual void setStatus(const std::string& text) = 0;
+    // A step pause or a progress report (Status::stepPause, Status::searching).
+    virtual void setStatus(const StatusMessage& message) = 0;
     // Rebuild the whole board picture from the board model.
     virtual void redrawAll() = 0;
     // Handle the pending user-interface events once and return.
@@ -32,7 +34,7 @@ class SilentHost : public SearchHost {
 public:
     bool stepMode() override { return false; }
     bool stopRequested() override { return false; }
-    void setStatus(const std::string&) override {}
+    void setStatus(const StatusMessage&) override {}
     void redrawAll() override {}
     void processEvents() override {}
     void waitForStep() override {}

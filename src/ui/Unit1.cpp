@@ -16,6 +16,7 @@
 
 #include "ui/event_label.h"
 #include "ui/paint_box.h"
+#include "ui/time_text.h"
 #include "ui/web_links_config.h"
 
 using namespace vullo;
@@ -78,7 +79,7 @@ TForm1::TForm1(QWidget* parent)
     if (model.greenPlaced) picture.drawGreen(model.greenX, model.greenY);
     picture.showBoard();
     model.resetTileCount();
-    setStatus(QStringLiteral("welkom bij de Vullo"));
+    setStatus({Status::welcome});
 
     // Key preview: every key press for this window passes here first.
     qApp->installEventFilter(this);
@@ -182,14 +183,9 @@ void TForm1::setStatus(const QString& text) {
     emit statusShown(text);
 }
 
-void TForm1::showMoveCount() {
-    if (model.tilesPlaced == 0)
-        setStatus(QString());
-    else if (model.tilesPlaced == model.tilesNeeded)
-        setStatus(QStringLiteral("Gefeliciteerd ! Oplossing gevonden."));
-    else
-        setStatus(QStringLiteral("zet %1 / %2").arg(model.tilesPlaced).arg(model.tilesNeeded));
-}
+void TForm1::setStatus(const StatusMessage& message) { setStatus(statusString(message)); }
+
+void TForm1::showMoveCount() { setStatus(moveCountMessage(model.tilesPlaced, model.tilesNeeded)); }
 
 void TForm1::resizeBoard() {
     picture.resizeBoard(model.dim);
@@ -211,7 +207,7 @@ void TForm1::dimlabelMouseDown(Qt::MouseButton button) {
     model.removeGreen();
     resizeBoard();
     picture.showBoard();
-    setStatus(QStringLiteral("plaats groene tegel"));
+    setStatus({Status::sizeChosen});
 }
 
 void TForm1::dimlabelMouseUp(Qt::MouseButton) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/board.h"
+#include "core/status_message.h"
 #include "ui/board_picture.h"
 #include "ui/frame_look.h"
 
@@ -73,6 +74,7 @@ public:
 
     // Status line.
     void setStatus(const QString& text);
+    void setStatus(const vullo::StatusMessage& message);
     void showMoveCount();
 
     // Size selector.

@@ -1,12 +1,10 @@
 // Form1: the clear, solve and stop commands, step mode and the space bar.
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "core/solver.h"
 #include "timing/timer_unit.h"
 #include "ui/Unit1.h"
-#include "ui/time_text.h"
 #include "ui/window_search_host.h"
 
 using namespace vullo;
@@ -37,7 +35,7 @@ void TForm1::clearBtnClick() {
         model.removeGreen();
     }
     picture.showBoard();
-    setStatus(model.greenPlaced ? QString() : QStringLiteral("zet groene tegel"));
+    setStatus(model.greenPlaced ? StatusMessage{Status::empty} : StatusMessage{Status::placeGreen});
     model.resetTileCount();
     laidThisPress = false;
 }
@@ -56,19 +54,14 @@ void TForm1::solveBtnClick() {
     const std::uint64_t c1 = timer_unit::readCycles();
     const std::int64_t us = timer_unit::cyclesToMicroseconds(static_cast<std::int64_t>(c1 - c0));
 
-    QString text;
-    switch (result) {
-        case resultNoSolution: text = QStringLiteral("geen oplossing"); break;
-        case resultSolved:
-            text = QStringLiteral("oplossing gevonden (") + msecsText(us, QLocale()) + QStringLiteral(")");
-            break;
-        case resultAborted: text = QStringLiteral("zoekproces afgebroken"); break;
-    }
+    StatusMessage outcome{Status::noSolution};
+    if (result == resultSolved) outcome = {Status::solved, us};
+    if (result == resultAborted) outcome = {Status::aborted};
     picture.redrawAll(model);
     // The redraw wiped any marks; the counter follows the board the search left.
     hintSet = 0;
     model.tilesPlaced = static_cast<u8>(model.tilesOnBoard());
-    setStatus(text);
+    setStatus(outcome);
     busy = false;
 }
 

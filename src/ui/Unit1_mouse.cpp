@@ -24,7 +24,7 @@ void TForm1::placeGreen(int x, int y) {
     // Reset work wiped any marks, and the board holds no tiles any more.
     hintSet = 0;
     model.tilesPlaced = static_cast<u8>(model.tilesOnBoard());
-    setStatus(QStringLiteral("OK"));
+    setStatus({Status::ok});
 }
 
 void TForm1::layTileInDirection(u8 d) {

@@ -2,18 +2,20 @@
 
 namespace vullo::ui {
 
+NumberFormat numberFormat(const QLocale& locale) {
+    NumberFormat f;
+    f.decimalPoint = locale.decimalPoint().toStdString();
+    const QString zero = locale.zeroDigit();
+    if (!zero.isEmpty()) f.zeroDigit = zero.toUcs4().value(0, U'0');
+    return f;
+}
+
 QString msecsText(std::int64_t microseconds, const QLocale& locale) {
-    QLocale loc = locale;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    // Doubles hold whole microseconds exactly up to 2^53 (about 285 years).
-    QString text = loc.toString(static_cast<double>(microseconds) * 0.001, 'f', 3);
-    const QString point = loc.decimalPoint();
-    const QString zero = loc.zeroDigit();
-    if (text.contains(point)) {
-        while (text.endsWith(zero)) text.chop(zero.size());
-        if (text.endsWith(point)) text.chop(point.size());
-    }
-    return text + QStringLiteral(" msecs");
+    return QString::fromStdString(millisecondsText(microseconds, numberFormat(locale))) + QStringLiteral(" msecs");
+}
+
+QString statusString(const StatusMessage& message, const QLocale& locale) {
+    return QString::fromStdString(statusText(message, numberFormat(locale)));
 }
 
 }  // namespace vullo::ui

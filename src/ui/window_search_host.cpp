@@ -15,10 +15,10 @@ bool WindowSearchHost::stepMode() { return form_.CheckBox1->isChecked(); }
 
 bool WindowSearchHost::stopRequested() { return form_.stopRequested; }
 
-void WindowSearchHost::setStatus(const std::string& text) {
-    if (text == shown_) return;
-    shown_ = text;
-    form_.setStatus(QString::fromStdString(text));
+void WindowSearchHost::setStatus(const StatusMessage& message) {
+    if (message == shown_) return;
+    shown_ = message;
+    form_.setStatus(message);
 }
 
 void WindowSearchHost::redrawNow() {

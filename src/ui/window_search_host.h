@@ -9,7 +9,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "core/search_host.h"
 #include "ui/report_throttle.h"
@@ -27,7 +26,7 @@ public:
 
     bool stepMode() override;
     bool stopRequested() override;
-    void setStatus(const std::string& text) override;
+    void setStatus(const StatusMessage& message) override;
     void redrawAll() override;
     void processEvents() override;
     void waitForStep() override;
@@ -43,7 +42,7 @@ private:
     TForm1& form_;
     ReportThrottle throttle_;
     NowFn now_;
-    std::string shown_;
+    StatusMessage shown_{Status::empty, -1};  // matches no message the search sends
     bool refreshing_ = false;   // this report's redraw went through
     bool redrawOwed_ = false;   // the last redraw was skipped
     int redraws_ = 0;

@@ -1,0 +1,43 @@
+// What the status line says, as a value: which message, with its numbers.
+// The core decides what to say; the window's table of texts
+// (ui/status_texts.h) decides the words.
+#pragma once
+
+#include <cstdint>
+
+namespace vullo {
+
+enum class Status : std::uint8_t {
+    empty,                // nothing
+    welcome,              // the window has just been created
+    sizeChosen,           // a size was picked and the board emptied
+    ok,                   // the green tile was put down or moved
+    moveCount,            // value tiles laid of total
+    congratulations,      // the board was filled by hand
+    placeGreen,           // the board waits for the green tile
+    stepPause,            // the search pauses at depth value
+    searching,            // the search has run for value seconds
+    noSolution,           // the search found no covering
+    solved,               // the search found one in value microseconds
+    aborted,              // the search was stopped
+    noCoveringWithTiles,  // the tiles laid cannot be completed
+    noCoveringGreenHere,  // no covering exists with the green tile here
+    cannotOpenPage,       // the desktop could not open a web page
+};
+
+struct StatusMessage {
+    Status id = Status::empty;
+    std::int64_t value = 0;
+    std::int64_t total = 0;
+    friend bool operator==(const StatusMessage&, const StatusMessage&) = default;
+};
+
+// The move counter: nothing before the first tile, the congratulation on a
+// full board, else "placed of needed".
+constexpr StatusMessage moveCountMessage(int placed, int needed) {
+    if (placed == 0) return {Status::empty};
+    if (placed == needed) return {Status::congratulations};
+    return {Status::moveCount, placed, needed};
+}
+
+}  // namespace vullo

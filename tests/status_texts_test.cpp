@@ -1,0 +1,46 @@
+// The status line's words for every message, and the move counter's rule.
+#include <gtest/gtest.h>
+
+#include "ui/status_texts.h"
+
+namespace vullo {
+namespace {
+
+using ui::statusText;
+
+TEST(StatusTexts, EveryMessageHasItsWords) {
+    const std::vector<std::pair<StatusMessage, const char*>> table = {
+        {{Status::empty}, ""},
+        {{Status::welcome}, "welkom bij de Vullo"},
+        {{Status::sizeChosen}, "plaats groene tegel"},
+        {{Status::ok}, "OK"},
+        {{Status::moveCount, 1, 33}, "zet 1 / 33"},
+        {{Status::congratulations}, "Gefeliciteerd ! Oplossing gevonden."},
+        {{Status::placeGreen}, "zet groene tegel"},
+        {{Status::stepPause, 7}, "pauze zet 7 <spatie> voor volgende zet"},
+        {{Status::searching, 12}, "searching 12 secs."},
+        {{Status::noSolution}, "geen oplossing"},
+        {{Status::solved, 1'234'500}, "oplossing gevonden (1234.5 msecs)"},
+        {{Status::aborted}, "zoekproces afgebroken"},
+        {{Status::noCoveringWithTiles}, "geen oplossing met deze tegels"},
+        {{Status::noCoveringGreenHere}, "geen oplossing met groene tegel hier"},
+        {{Status::cannotOpenPage}, "kan pagina niet openen"},
+    };
+    for (const auto& [message, text] : table) EXPECT_EQ(statusText(message), text) << int(message.id);
+}
+
+TEST(StatusTexts, MoveCounterRule) {
+    EXPECT_EQ(moveCountMessage(0, 33), StatusMessage{Status::empty});
+    EXPECT_EQ(moveCountMessage(33, 33), StatusMessage{Status::congratulations});
+    EXPECT_EQ(moveCountMessage(32, 33), (StatusMessage{Status::moveCount, 32, 33}));
+}
+
+TEST(StatusTexts, MillisecondsInOtherDigitsAndSeparators) {
+    const ui::NumberFormat arabic{"\xD9\xAB", U'\u0660'};  // U+066B, digits from U+0660
+    EXPECT_EQ(ui::millisecondsText(1'500, arabic), "\xD9\xA1\xD9\xAB\xD9\xA5");
+    EXPECT_EQ(ui::millisecondsText(-1'500), "-1.5");
+    EXPECT_EQ(ui::millisecondsText(INT64_MIN), "-9223372036854775.808");
+}
+
+}  // namespace
+}  // namespace vullo
