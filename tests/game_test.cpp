@@ -425,6 +425,8 @@ TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
         const GameChanges c = apply(g, in);
         ASSERT_EQ(boardFault(g.board()), "") << "input " << i << ": " << in;
         ASSERT_EQ(counterFault(g.board()), "") << "input " << i << ": " << in;
+        const BoardModel* recorded = g.history().lastDone();
+        ASSERT_TRUE(samePosition(g.board(), recorded ? *recorded : start)) << "input " << i << ": " << in;
         ASSERT_TRUE(g.board().inBoard(g.cursor().x, g.cursor().y)) << "input " << i << ": " << in;
         if ((in.kind == GameInput::undo || in.kind == GameInput::redo) && c.redraw) {
             ASSERT_TRUE(c.status) << "input " << i;

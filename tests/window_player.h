@@ -122,6 +122,9 @@ private:
         if (form_.busy) return fail("search", "busy is still set after the event");
         if (auto m = boardFault(form_.model); !m.empty()) return fail("board", m);
         if (auto m = counterFault(form_.model); !m.empty()) return fail("counter", m);
+        const BoardModel* recorded = form_.game.history().lastDone();
+        if (!samePosition(form_.model, recorded ? *recorded : start_))
+            return fail("history", "the board is not the one after the last step in the history");
         if (auto m = pictureFault(form_, fresh_); !m.empty()) return fail("picture", m);
         if (form_.PaintBox1->width() != form_.picture.side() || form_.PaintBox1->height() != form_.picture.side())
             return fail("picture", "the board surface does not have the picture's size");

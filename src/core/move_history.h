@@ -29,6 +29,10 @@ public:
     // The board to go forward to (after the next step undone), or nullptr.
     const BoardModel* redo();
 
+    // The board after the last step done, or nullptr when none is: the
+    // board a game shows whenever it has recorded every change.
+    const BoardModel* lastDone() const { return done_ > 0 ? &steps_[done_ - 1].after : nullptr; }
+
     std::size_t steps() const { return steps_.size(); }
     std::size_t stepsDone() const { return done_; }
 
