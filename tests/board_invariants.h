@@ -1,11 +1,9 @@
 // The rules a window must keep whatever the user does, as checks that name
-// the first thing found wrong (an empty text: all is well).
-//   board:   every non-empty cell other than the green one belongs to one
-//            complete tile with its codes in order; at most one green cell,
-//            and it is (greenX, greenY) exactly when greenPlaced.
-//   counter: tilesPlaced is the number of tiles on the board.
+// the first thing found wrong (an empty text: all is well): the board and
+// counter rules of board_rules.h, and
 //   picture: with no marks drawn, workBmp is what a fresh picture redrawn
-//            from the model looks like.
+//            from the model looks like. The keyboard cursor is painted over
+//            the surface, never into workBmp, so it does not count.
 #pragma once
 
 #include <QApplication>
@@ -13,60 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "board_rules.h"
 #include "core/board.h"
 #include "ui/Unit1.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
-
-inline std::string boardFault(const BoardModel& b) {
-    std::ostringstream out;
-    if (b.dim != dimTable[b.dimIndex]) out << "dim " << int{b.dim} << " is not dimTable[" << int{b.dimIndex} << "]";
-    int greens = 0;
-    // Whether the tile that a cell's code names lies whole on the board,
-    // its three codes in order.
-    const auto tileComplete = [&b](int x, int y, int code) {
-        const bool h = code <= cellHRight;
-        const int offset = h ? code - cellHLeft : code - cellVTop;
-        const int ax = h ? x - offset : x;
-        const int ay = h ? y : y - offset;
-        for (int i = 0; i < 3; ++i) {
-            const int cx = h ? ax + i : ax;
-            const int cy = h ? ay : ay + i;
-            const int want = (h ? cellHLeft : cellVTop) + i;
-            if (!b.inBoard(cx, cy) || b.cell(cx, cy) != want) return false;
-        }
-        return true;
-    };
-    for (int x = 1; x <= b.dim && out.tellp() == 0; ++x) {
-        for (int y = 1; y <= b.dim; ++y) {
-            const int code = b.cell(x, y);
-            if (code == cellEmpty) continue;
-            if (code == cellGreen) {
-                ++greens;
-                if (!b.greenPlaced || x != b.greenX || y != b.greenY)
-                    out << "green code on (" << x << ", " << y << ") but greenPlaced " << b.greenPlaced << " at ("
-                        << int{b.greenX} << ", " << int{b.greenY} << ")";
-            } else if (code > cellGreen) {
-                out << "code " << code << " on (" << x << ", " << y << ")";
-            } else if (!tileComplete(x, y, code)) {
-                out << "code " << code << " on (" << x << ", " << y << ") is not part of a whole tile";
-            }
-            if (out.tellp() != 0) break;
-        }
-    }
-    if (out.tellp() == 0 && b.greenPlaced && (!b.inBoard(b.greenX, b.greenY) || b.cell(b.greenX, b.greenY) != cellGreen))
-        out << "greenPlaced at (" << int{b.greenX} << ", " << int{b.greenY} << ") but that cell holds no green code";
-    if (out.tellp() == 0 && greens > 1) out << greens << " green cells";
-    return out.str();
-}
-
-inline std::string counterFault(const BoardModel& b) {
-    if (b.tilesPlaced == b.tilesOnBoard()) return {};
-    std::ostringstream out;
-    out << "tilesPlaced " << int{b.tilesPlaced} << " with " << b.tilesOnBoard() << " tiles on the board";
-    return out.str();
-}
 
 // Redraws a board from scratch, the way a window just created would.
 class FreshPicture {

@@ -139,6 +139,26 @@ TEST_F(CommandTest, SpaceReachesTheSearchThroughAFocusedButton) {
     EXPECT_EQ(opened, 0);
 }
 
+// Tab gives the help button the focus during a step pause; once the search
+// is over, a space bar must not click it.
+TEST_F(CommandTest, NoControlKeepsTheFocusAfterASearch) {
+    d.setUpBoard(4, 1, 1);
+    clickButton(form.CheckBox1);
+    PauseScript script(form, [&](int n, int) {
+        if (n == 1) {
+            d.key(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), form.helpBtn);
+        }
+        d.key(Qt::Key_Space);
+        return true;
+    });
+    ASSERT_TRUE(solve());
+    ASSERT_EQ(script.pauses(), 5);
+    EXPECT_NE(QApplication::focusWidget(), form.helpBtn);
+    d.key(Qt::Key_Space);
+    EXPECT_EQ(opened, 0);
+}
+
 // What the plain search leaves on the board when stopped at its first
 // progress report.
 BoardModel boardAtFirstReport(BoardModel b) {
@@ -269,6 +289,7 @@ TEST_P(BusyTest, IsIgnoredWhileTheSearchRuns) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(seen[i], pause(i + 1));
     EXPECT_TRUE(seen[5].startsWith("oplossing gevonden ("));
     EXPECT_EQ(form.model.tilesOnBoard(), 5);
+    EXPECT_EQ(opened, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,7 +301,28 @@ INSTANTIATE_TEST_SUITE_P(
         Intrusion{"larger", [](FormDriver& d) { d.clickDim(Qt::RightButton); }},
         Intrusion{"liftTile", [](FormDriver& d) { d.clickCell(3, 1); }},
         Intrusion{"dragGreen", [](FormDriver& d) { d.dragCells(1, 1, 4, 4); }},
-        Intrusion{"layTile", [](FormDriver& d) { d.dragCells(1, 3, 3, 3); }}),
+        Intrusion{"layTile", [](FormDriver& d) { d.dragCells(1, 3, 3, 3); }},
+        Intrusion{"undoKeys",
+                  [](FormDriver& d) {
+                      d.key(Qt::Key_Z, Qt::ControlModifier);
+                      d.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                      d.key(Qt::Key_Y, Qt::ControlModifier);
+                  }},
+        Intrusion{"playKeys",
+                  [](FormDriver& d) {
+                      for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+                          d.key(k);
+                      d.key(Qt::Key_Right, Qt::ShiftModifier);
+                      d.key(Qt::Key_Up, Qt::ShiftModifier);
+                      d.key(Qt::Key_Delete);
+                      d.key(Qt::Key_G);
+                  }},
+        Intrusion{"sizeKeys",
+                  [](FormDriver& d) {
+                      for (Qt::Key k : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Minus, Qt::Key_Plus})
+                          d.key(k);
+                  }},
+        Intrusion{"helpKey", [](FormDriver& d) { d.key(Qt::Key_F1); }}),
     [](const ::testing::TestParamInfo<Intrusion>& p) { return p.param.name; });
 
 // Closing the window ends a running search and then the program, which

@@ -74,6 +74,13 @@ public:
     }
 
     void pressSpace(QWidget* target = nullptr) { QTest::keyClick(target ? target : &f, Qt::Key_Space); }
+    // A key as the user types it: to the control that has the focus, or
+    // to the window.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != &f) target = &f;
+        QTest::keyClick(target, k, modifiers);
+    }
 
     QImage board() const { return f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRgb boardPixel(int x, int y) const { return board().pixel(x, y); }

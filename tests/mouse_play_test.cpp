@@ -170,6 +170,45 @@ TEST_F(MousePlayTest, LeavingTheBoardForTheWindowErasesTheMarks) {
     EXPECT_EQ(form.hintSet, 0);
 }
 
+// The pointer may leave the board in one step, for far outside the window
+// or straight onto a control: the board surface then only gets a leave.
+TEST_F(MousePlayTest, LeavingTheBoardSurfaceErasesTheMarks) {
+    d.move(FormDriver::cellCentre(1, 1));
+    ASSERT_EQ(d.cellColour(1, 1), BoardPicture::markOwnCell);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form.PaintBox1, &leave);
+    EXPECT_TRUE(noPixel(BoardPicture::markOwnCell));
+    EXPECT_TRUE(noPixel(BoardPicture::markCovered));
+    EXPECT_EQ(form.hintSet, 0);
+    // Coming back shows them again.
+    d.move(FormDriver::cellCentre(1, 1));
+    EXPECT_EQ(d.cellColour(1, 1), BoardPicture::markOwnCell);
+}
+
+// A press on an empty cell lays a tile whether or not the pointer moved
+// since the last release.
+TEST_F(MousePlayTest, APressRightAfterAReleaseLaysATile) {
+    // The first drag ends exactly where the next tile starts.
+    d.dragCells(1, 1, 4, 1);
+    ASSERT_EQ(form.model.cell(1, 1), cellHLeft);
+    d.press(FormDriver::cellCentre(4, 1));
+    EXPECT_EQ(d.cellColour(4, 1), BoardPicture::markOwnCell);
+    d.move(FormDriver::cellCentre(4, 3), Qt::LeftButton);
+    d.release(FormDriver::cellCentre(4, 3));
+    EXPECT_EQ(form.model.tileAt(4, 2), (Tile{kindV, 4, 1}));
+    EXPECT_EQ(d.status(), "zet 2 / 33");
+    EXPECT_TRUE(noPixel(BoardPicture::markOwnCell));
+
+    // A press on a cell that lifting a tile has just freed.
+    d.clickCell(2, 1);
+    ASSERT_EQ(form.model.cell(2, 1), cellEmpty);
+    d.press(FormDriver::cellCentre(2, 1));
+    d.move(FormDriver::cellCentre(2, 4), Qt::LeftButton);
+    d.release(FormDriver::cellCentre(2, 4));
+    EXPECT_EQ(form.model.tileAt(2, 1), (Tile{kindV, 2, 1}));
+    EXPECT_EQ(d.status(), "zet 2 / 33");
+}
+
 TEST_F(MousePlayTest, DraggingTheGreenTileClearsTheTilesAndKeepsTheCountTrue) {
     d.dragCells(1, 1, 3, 1);
     d.dragCells(1, 2, 3, 2);

@@ -2,6 +2,7 @@
 // player, replayed on a fresh window, printed when a check fails.
 #pragma once
 
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <sstream>
 #include <string>
@@ -22,6 +23,8 @@ struct PlayEvent {
         stop,
         stepBox,   // click the step-mode box
         space,
+        keyPress,  // `key` with `modifiers`, typed to the control with the focus
+        undoRedoAll,  // undo every step there is, then redo them all
     };
     PlayEvent(Kind k = move, int px = 0, int py = 0, Qt::MouseButton b = Qt::NoButton,
               Qt::MouseButtons h = Qt::NoButton)
@@ -32,12 +35,21 @@ struct PlayEvent {
     int y = 0;
     Qt::MouseButton button = Qt::NoButton;
     Qt::MouseButtons held = Qt::NoButton;
+    int key = 0;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     // solve only: what the user does at each report point or step pause
     // (one group per visit), and how many step pauses to go on through
     // before pressing stop.
     std::vector<std::vector<PlayEvent>> during;
     int pauses = 0;
 };
+
+inline PlayEvent keyEvent(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    PlayEvent e{PlayEvent::keyPress};
+    e.key = key;
+    e.modifiers = modifiers;
+    return e;
+}
 
 inline const char* buttonName(Qt::MouseButton b) {
     switch (b) {
@@ -75,6 +87,10 @@ inline std::string describe(const PlayEvent& e) {
         case PlayEvent::stop: out << "stop"; break;
         case PlayEvent::stepBox: out << "step-mode box"; break;
         case PlayEvent::space: out << "space bar"; break;
+        case PlayEvent::keyPress:
+            out << "key " << QKeySequence(QKeyCombination(e.modifiers, Qt::Key(e.key))).toString().toStdString();
+            break;
+        case PlayEvent::undoRedoAll: out << "undo everything, then redo it all"; break;
     }
     return out.str();
 }

@@ -1,7 +1,9 @@
-// Makes up what a restless user does to the window, from a seed. It looks
-// at the live window only to aim (at the green tile, at tiles, along the
-// directions a tile fits in); the events themselves are plain data, so a
-// replay on a fresh window does exactly the same.
+// Makes up what a restless user does to the window, from a seed: the mouse,
+// the keys (undo and redo among them) and the commands. It looks at the
+// live window only to aim (at the green tile, at tiles, along the
+// directions a tile fits in, with the cursor's keys to a cell); the events
+// themselves are plain data, so a replay on a fresh window does exactly the
+// same.
 #pragma once
 
 #include <climits>
@@ -50,6 +52,15 @@ public:
             PlayEvent e = planned_.front();
             planned_.erase(planned_.begin());
             return e;
+        }
+        if (below(3000) == 0) return PlayEvent{PlayEvent::undoRedoAll};
+        if (chance(8)) {
+            if (held_ == Qt::NoButton && chance(15) && planKeyLay(f)) return next(f);
+            if (chance(10)) {
+                planHistoryWalk();
+                return next(f);
+            }
+            return keys(f);
         }
         const int roll = below(1000);
         // After a tile is laid the hand mostly lets go; the green tile it
@@ -160,6 +171,69 @@ private:
         return true;
     }
 
+    static Qt::Key arrowKey(int bit) {
+        return bit == dirRight ? Qt::Key_Right
+               : bit == dirUp  ? Qt::Key_Up
+               : bit == dirLeft ? Qt::Key_Left
+                                : Qt::Key_Down;
+    }
+
+    // Plans the keys that lay a tile where one fits: the arrows that bring
+    // the cursor there, then Shift and the arrow. False if none fits.
+    bool planKeyLay(const TForm1& f) {
+        std::vector<Candidate> fits;
+        for (int x = 1; x <= f.model.dim; ++x)
+            for (int y = 1; y <= f.model.dim; ++y)
+                if (const Candidate c = f.model.candidateSet(x, y); c.set != 0) fits.push_back(c);
+        if (fits.empty()) return false;
+        const Candidate c = fits[static_cast<std::size_t>(below(static_cast<int>(fits.size())))];
+        int bit = 1 << below(4);
+        while (!(c.set & bit)) bit = 1 << below(4);
+        const KeyCursor& k = f.game.cursor();
+        // The first arrow only shows the cursor.
+        if (!k.visible) planned_.push_back(keyEvent(Qt::Key_Up));
+        for (int x = k.x; x != c.x; x += x < c.x ? 1 : -1)
+            planned_.push_back(keyEvent(x < c.x ? Qt::Key_Right : Qt::Key_Left));
+        for (int y = k.y; y != c.y; y += y < c.y ? 1 : -1)
+            planned_.push_back(keyEvent(y < c.y ? Qt::Key_Down : Qt::Key_Up));
+        planned_.push_back(keyEvent(arrowKey(bit), Qt::ShiftModifier));
+        return true;
+    }
+
+    // Plans a walk back and forth through the history: a few undos, then
+    // a few redos.
+    void planHistoryWalk() {
+        for (int n = 1 + below(5); n > 0; --n) planned_.push_back(keyEvent(Qt::Key_Z, Qt::ControlModifier));
+        for (int n = below(6); n > 0; --n)
+            planned_.push_back(chance(50) ? keyEvent(Qt::Key_Y, Qt::ControlModifier)
+                                          : keyEvent(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+    }
+
+    // A key: mostly the game's own, now and then one it has no use for.
+    PlayEvent keys(const TForm1&) {
+        const Qt::Key arrow = arrowKey(1 << below(4));
+        const int r = below(100);
+        if (r < 25) return keyEvent(arrow);
+        if (r < 40) return keyEvent(arrow, Qt::ShiftModifier);
+        if (r < 48) return keyEvent(chance(50) ? Qt::Key_Delete : Qt::Key_Backspace);
+        if (r < 53) return keyEvent(Qt::Key_G, chance(80) ? Qt::NoModifier : Qt::ShiftModifier);
+        if (r < 56) {
+            const Qt::Key sizes[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Minus, Qt::Key_Plus};
+            return keyEvent(sizes[below(4)], chance(70) ? Qt::NoModifier : Qt::KeypadModifier);
+        }
+        if (r < 72) return keyEvent(Qt::Key_Z, Qt::ControlModifier);
+        if (r < 78) return keyEvent(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        if (r < 84) return keyEvent(Qt::Key_Y, Qt::ControlModifier);
+        if (r < 86) return keyEvent(Qt::Key_Escape);
+        if (r < 88) return keyEvent(Qt::Key_F1);
+        if (r < 90) return keyEvent(Qt::Key_Tab);
+        const Qt::Key others[] = {Qt::Key_A,     Qt::Key_Return, Qt::Key_Home, Qt::Key_Z,
+                                  Qt::Key_Right, Qt::Key_G,      Qt::Key_Y};
+        const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier,
+                                              Qt::ControlModifier | Qt::AltModifier};
+        return keyEvent(others[below(7)], mods[below(5)]);
+    }
+
     // A double click where the pointer is aimed: press, release, the
     // double-click press, release.
     void planDoubleClick(const TForm1& f) {
@@ -228,7 +302,9 @@ private:
 
     // An event a user may make while the search runs.
     PlayEvent intrusion(const TForm1& f) {
-        switch (below(12)) {
+        switch (below(14)) {
+            case 12:
+            case 13: return keys(f);
             case 0: return PlayEvent{PlayEvent::clear};
             case 1: return dimClickAt(f);
             case 2: return PlayEvent{PlayEvent::solve};

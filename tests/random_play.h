@@ -25,7 +25,8 @@ struct Run {
 };
 
 // Plays a seed on one window: every board size in an order of the seed's,
-// `perSize` events on each, up to the first fault.
+// `perSize` events on each, then undoes and redoes the whole run, up to the
+// first fault.
 inline Run playSeed(std::uint64_t seed, int perSize) {
     Run run;
     WindowPlayer player;
@@ -45,6 +46,7 @@ inline Run playSeed(std::uint64_t seed, int perSize) {
         for (int i = 0; i < perSize && ok; ++i) ok = playAll({gen.next(player.form())});
         if (!ok) break;
     }
+    if (!player.fault().found()) playAll({PlayEvent{PlayEvent::undoRedoAll}});
     run.fault = player.fault();
     run.coverage = player.coverage();
     return run;
@@ -135,13 +137,17 @@ inline void expectSeedPlaysClean(std::uint64_t seed, int perSize) {
     if (run.fault.found()) return ADD_FAILURE() << report(seed, run);
     const PlayCoverage& c = run.coverage;
     std::cout << "seed " << seed << ": " << run.events.size() << " events; by hand " << c.tilesLaidByHand
-              << " tiles laid, " << c.tilesLifted << " lifted, " << c.greenMoves << " green moves; " << c.fullBoards
-              << " events on a full board; " << c.searches << " searches with " << c.reportVisits
+              << " tiles laid by mouse and " << c.tilesLaidByKey << " by key, " << c.tilesLifted << " lifted, "
+              << c.greenMoves << " green moves, " << c.undos << " undone and " << c.redos << " redone; "
+              << c.fullBoards << " events on a full board; " << c.searches << " searches with " << c.reportVisits
               << " report points and " << c.stepPauses << " step pauses visited\n";
     // The play got everywhere it is meant to go.
     EXPECT_GE(run.events.size(), static_cast<std::size_t>(7 * perSize));
     for (int i = 1; i <= 7; ++i) EXPECT_GE(c.eventsOnSize[dimTable[i]], perSize / 4) << "size " << int{dimTable[i]};
     EXPECT_GT(c.tilesLaidByHand, 0);
+    EXPECT_GT(c.tilesLaidByKey, 0);
+    EXPECT_GT(c.undos, 0);
+    EXPECT_GT(c.redos, 0);
     EXPECT_GT(c.tilesLifted, 0);
     EXPECT_GT(c.greenMoves, 0);
     EXPECT_GT(c.reportVisits, 0);

@@ -37,7 +37,9 @@ TEST(RandomPlayChosen, ChosenSeed) {
 }
 
 // The shrinker: three tiles laid by hand among moves that do nothing come
-// back as the press, drag and release events that lay them.
+// back as the press, drag and release events that lay them; the moves that
+// point at each cell before its press go too, as a press draws its cell's
+// marks itself.
 TEST(RandomPlayShrink, KeepsOnlyTheEventsThatMatter) {
     const auto cell = [](int x, int y) { return QPoint((x - 1) * 30 + 15, (y - 1) * 30 + 15); };
     Events events;
@@ -66,8 +68,8 @@ TEST(RandomPlayShrink, KeepsOnlyTheEventsThatMatter) {
     Events all = events;
     ASSERT_TRUE(threeTiles(all));
     const Events shortest = shrink(events, threeTiles, std::chrono::steady_clock::now() + std::chrono::minutes(1));
-    // Hover, press and drag for each tile, and a release between tiles.
-    EXPECT_EQ(shortest.size(), 11u);
+    // Press and drag for each tile, and a release between tiles.
+    EXPECT_EQ(shortest.size(), 8u);
     for (const PlayEvent& e : shortest) EXPECT_LT(e.y, 3 * 30) << describe(e);
     Events again = shortest;
     EXPECT_TRUE(threeTiles(again));

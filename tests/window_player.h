@@ -1,5 +1,7 @@
 // Plays recorded events on a fresh window and checks the window's rules
-// after every one of them, and at every report point of a search.
+// after every one of them, and at every report point of a search. Undoing
+// every step must bring back the fresh window's board, and redoing them
+// all the board that was undone.
 //
 // A search is driven from inside: before solve is clicked, a queued call is
 // posted that runs at the search's first report point or step pause, does
@@ -24,7 +26,7 @@ namespace vullo::test {
 
 struct PlayFault {
     std::size_t index = 0;  // of the event after which it showed
-    std::string rule;       // board, counter, picture, search, hang
+    std::string rule;       // board, counter, picture, cursor, history, search, hang
     std::string message;
     bool found() const { return !rule.empty(); }
 };
@@ -32,7 +34,10 @@ struct PlayFault {
 // What a play got to do, to see that it explores.
 struct PlayCoverage {
     int tilesLaidByHand = 0;
+    int tilesLaidByKey = 0;
     int tilesLifted = 0;
+    int undos = 0;  // undo keys that changed the board
+    int redos = 0;
     int greenMoves = 0;
     int searches = 0;
     int reportVisits = 0;  // report points of searches without step mode
@@ -44,7 +49,7 @@ struct PlayCoverage {
 class WindowPlayer {
 public:
     // A window sized and placed as at start-up, shown (offscreen).
-    WindowPlayer() : d_(form_), fresh_(form_.picture.scale()) {
+    WindowPlayer() : d_(form_), fresh_(form_.picture.scale()), start_(form_.model) {
         form_.openUrl = [](const QUrl&) { return true; };
         form_.show();
         watchdog_.setSingleShot(true);
@@ -92,6 +97,15 @@ private:
         const BoardModel& now = form_.model;
         ++coverage_.eventsOnSize[now.dim];
         if (e.kind == PlayEvent::solve) ++coverage_.searches;
+        if (e.kind == PlayEvent::keyPress) {
+            const bool changed = !samePosition(now, before);
+            if (e.modifiers == Qt::ShiftModifier && now.tilesOnBoard() > before.tilesOnBoard())
+                ++coverage_.tilesLaidByKey;
+            if (changed && e.key == Qt::Key_Z && e.modifiers == Qt::ControlModifier) ++coverage_.undos;
+            const bool redoKey = (e.key == Qt::Key_Y && e.modifiers == Qt::ControlModifier) ||
+                                 (e.key == Qt::Key_Z && e.modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+            if (changed && redoKey) ++coverage_.redos;
+        }
         if (e.kind == PlayEvent::move || e.kind == PlayEvent::press || e.kind == PlayEvent::doubleClick) {
             if (now.tilesOnBoard() > before.tilesOnBoard()) ++coverage_.tilesLaidByHand;
             if (now.tilesOnBoard() < before.tilesOnBoard() && now.greenPlaced == before.greenPlaced &&
@@ -108,9 +122,48 @@ private:
         if (form_.busy) return fail("search", "busy is still set after the event");
         if (auto m = boardFault(form_.model); !m.empty()) return fail("board", m);
         if (auto m = counterFault(form_.model); !m.empty()) return fail("counter", m);
+        const BoardModel* recorded = form_.game.history().lastDone();
+        if (!samePosition(form_.model, recorded ? *recorded : start_))
+            return fail("history", "the board is not the one after the last step in the history");
         if (auto m = pictureFault(form_, fresh_); !m.empty()) return fail("picture", m);
         if (form_.PaintBox1->width() != form_.picture.side() || form_.PaintBox1->height() != form_.picture.side())
             return fail("picture", "the board surface does not have the picture's size");
+        if (form_.dimlabel->text() != QString("%1 * %1").arg(form_.model.dim))
+            return fail("picture", "the size selector reads " + form_.dimlabel->text().toStdString());
+        const KeyCursor& k = form_.game.cursor();
+        const QPoint shown = form_.PaintBox1->cursorCell();
+        if (k.visible != !shown.isNull() || (k.visible && shown != QPoint(k.x, k.y)))
+            return fail("cursor", "the surface does not show the game's cursor");
+        if (!form_.model.inBoard(k.x, k.y)) return fail("cursor", "the cursor is off the board");
+    }
+
+    // Undoes every step done, redoes them all, then redoes the steps that
+    // were undone before, checking the rules after every key.
+    void undoRedoAll() {
+        const BoardModel end = form_.model;
+        const std::size_t steps = form_.game.history().stepsDone();
+        for (std::size_t i = 0; i < steps && !fault_.found(); ++i) {
+            d_.key(Qt::Key_Z, Qt::ControlModifier);
+            checkIdle();
+        }
+        if (fault_.found()) return;
+        if (form_.game.history().canUndo()) return fail("history", "steps are left to undo after undoing them all");
+        if (!samePosition(form_.model, start_) || form_.model.board != start_.board)
+            return fail("history", "undoing every step does not give the start board");
+        const auto redo = [this](std::size_t n) {
+            for (std::size_t i = 0; i < n && !fault_.found(); ++i) {
+                d_.key(Qt::Key_Y, Qt::ControlModifier);
+                checkIdle();
+            }
+        };
+        const std::size_t all = form_.game.history().steps();
+        redo(steps);
+        if (fault_.found()) return;
+        if (!samePosition(form_.model, end) || form_.model.board != end.board)
+            return fail("history", "redoing the steps undone does not give the board before the undoing");
+        redo(all - steps);
+        if (!fault_.found() && form_.game.history().canRedo())
+            fail("history", "steps are left to redo after redoing them all");
     }
 
     void act(const PlayEvent& e) {
@@ -134,6 +187,8 @@ private:
             case PlayEvent::stop: QTest::mouseClick(form_.stopBtn, Qt::LeftButton); break;
             case PlayEvent::stepBox: QTest::mouseClick(form_.CheckBox1, Qt::LeftButton); break;
             case PlayEvent::space: QTest::keyClick(&form_, Qt::Key_Space); break;
+            case PlayEvent::keyPress: d_.key(Qt::Key(e.key), e.modifiers); break;
+            case PlayEvent::undoRedoAll: undoRedoAll(); break;
         }
     }
 
@@ -208,6 +263,7 @@ private:
     FormDriver d_;
     FreshPicture fresh_;
     QTimer watchdog_;
+    const BoardModel start_;
     PlayFault fault_;
     PlayCoverage coverage_;
     std::size_t index_ = 0;

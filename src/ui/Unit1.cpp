@@ -1,6 +1,7 @@
 // Form1: creation and destruction, the controls, the status line, the size
 // selector, the web links, closing and the window's own paint and keys.
-// Mouse play is in Unit1_mouse.cpp, the commands in Unit1_commands.cpp.
+// Mouse play is in Unit1_mouse.cpp, the commands in Unit1_commands.cpp, the
+// keys in Unit1_keys.cpp, and showing the game's changes in Unit1_changes.cpp.
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -123,6 +124,7 @@ void TForm1::createControls() {
     connect(PaintBox1, &PaintBox::mouseMove, this, [this](QPoint p) { PaintBox1MouseMove(p.x(), p.y()); });
     connect(PaintBox1, &PaintBox::mouseUp, this,
             [this](Qt::MouseButton b, QPoint p) { PaintBox1MouseUp(b, p.x(), p.y()); });
+    connect(PaintBox1, &PaintBox::mouseLeave, this, &TForm1::PaintBox1MouseLeave);
 
     dimlabel = new EventLabel(this);
     dimlabel->setGeometry(16, 72, 73, 21);
@@ -185,12 +187,9 @@ void TForm1::setStatus(const QString& text) {
 
 void TForm1::setStatus(const StatusMessage& message) { setStatus(statusString(message)); }
 
-void TForm1::showMoveCount() { setStatus(moveCountMessage(model.tilesPlaced, model.tilesNeeded)); }
-
 void TForm1::resizeBoard() {
     picture.resizeBoard(model.dim);
     PaintBox1->resize(picture.side(), picture.side());
-    model.clearTiles();
 }
 
 void TForm1::setDimFrame(FrameLook look) {
@@ -201,19 +200,14 @@ void TForm1::setDimFrame(FrameLook look) {
 void TForm1::dimlabelMouseDown(Qt::MouseButton button) {
     // The search owns the board while it runs.
     if (busy) return;
-    model.selectSize(button == Qt::LeftButton ? -1 : button == Qt::RightButton ? 1 : 0);
-    dimlabel->setText(QStringLiteral("%1 * %1").arg(model.dim));
     setDimFrame(FrameLook::sunken);
-    model.removeGreen();
-    resizeBoard();
-    picture.showBoard();
-    setStatus({Status::sizeChosen});
+    showChanges(game.selectSize(button == Qt::LeftButton ? -1 : button == Qt::RightButton ? 1 : 0));
 }
 
 void TForm1::dimlabelMouseUp(Qt::MouseButton) {
+    // The game counts the tiles anew with every change of size.
     if (busy) return;
     setDimFrame(FrameLook::raised);
-    model.resetTileCount();
 }
 
 void TForm1::dimlabelMouseEnter() { setDimFrame(FrameLook::raised); }
@@ -246,7 +240,8 @@ void TForm1::mouseMoveEvent(QMouseEvent*) { FormMouseMove(); }
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this && FormKeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (w && w->window() == this && FormKeyDown(key->key(), key->modifiers())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

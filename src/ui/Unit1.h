@@ -1,7 +1,9 @@
 // The program's window, Form1: the board, the size selector, the command
 // buttons, the step-mode box and the status line, with every handler of
-// the game. The window owns the board model, the board picture, the
-// interaction state of a press on the board and the three search flags.
+// the game. The window owns the game (the board model, the state of a
+// press, the keyboard cursor and the undo history), the board picture and
+// the three search flags. Its handlers turn pixels and keys into calls of
+// the game and show what the game says changed.
 //
 // A search runs inside solveBtnClick on this thread and lets events through
 // only at its report points; handlers that run then see `busy` set. The
@@ -13,6 +15,7 @@
 #include <functional>
 
 #include "core/board.h"
+#include "core/game.h"
 #include "core/status_message.h"
 #include "ui/board_picture.h"
 #include "ui/frame_look.h"
@@ -49,7 +52,10 @@ public:
     QPushButton* stopBtn = nullptr;
     QLabel* msgtext = nullptr;
 
-    vullo::BoardModel model;
+    // The rules of play by hand; `model` is its board, on which a search
+    // also runs.
+    vullo::Game game;
+    vullo::BoardModel& model = game.board();
     vullo::ui::BoardPicture picture;
 
     // A search is running / the user asked it to stop / it waits for the
@@ -58,15 +64,13 @@ public:
     bool stopRequested = false;
     bool stepWait = false;
 
-    // A press on the board: 0 none, 1 on an empty cell (a drag may lay a
-    // tile), 2 the press lifted a tile. hintSet/hintX/hintY: the marks
-    // drawn on the board now (an empty set: none).
-    vullo::u8 pressMode = 0;
-    vullo::u8 hintSet = 0;
-    vullo::u8 hintX = 0;
-    vullo::u8 hintY = 0;
-    bool draggingGreen = false;
-    bool laidThisPress = false;
+    // The game's press on the board (see vullo::PressState), to read.
+    const vullo::u8& pressMode = game.press().pressMode;
+    const vullo::u8& hintSet = game.press().hintSet;
+    const vullo::u8& hintX = game.press().hintX;
+    const vullo::u8& hintY = game.press().hintY;
+    const bool& draggingGreen = game.press().draggingGreen;
+    const bool& laidThisPress = game.press().laidThisPress;
 
     // Opens a web address through the desktop; replaceable for tests. A
     // failure (false) changes nothing.
@@ -75,7 +79,6 @@ public:
     // Status line.
     void setStatus(const QString& text);
     void setStatus(const vullo::StatusMessage& message);
-    void showMoveCount();
 
     // Size selector.
     void dimlabelMouseDown(Qt::MouseButton button);
@@ -88,6 +91,7 @@ public:
     void PaintBox1MouseDown(Qt::MouseButton button, int X, int Y);
     void PaintBox1MouseMove(int X, int Y);
     void PaintBox1MouseUp(Qt::MouseButton button, int X, int Y);
+    void PaintBox1MouseLeave();
     void FormMouseMove();
 
     // Commands.
@@ -97,8 +101,10 @@ public:
     void CheckBox1Click();
     void helpBtnClick();
     void Image1Click();
-    // Returns true when the key was used up here.
-    bool FormKeyDown(int key);
+    // Every key press of the window comes here first. Returns true when
+    // the key was used up here. While a search runs only the space bar and
+    // Escape do anything.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Blocks, handling events, until the space bar or closing the window
     // ends the pause.
     void waitForStep();
@@ -118,10 +124,9 @@ private:
     void makeNoControlActive();
     void resizeBoard();
     void setDimFrame(vullo::ui::FrameLook look);
-    void placeGreen(int x, int y);
-    void layTileInDirection(vullo::u8 d);
-    void liftTileAt(int x, int y);
-    void eraseHint();
+    // Shows on the picture, the size selector, the cursor and the status
+    // line what an input to the game changed.
+    void showChanges(const vullo::GameChanges& changes);
 
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;
 };

@@ -1,4 +1,4 @@
-// Form1: the clear, solve and stop commands, step mode and the space bar.
+// Form1: the clear, solve and stop commands, step mode and the step wait.
 #include <QCheckBox>
 #include <QCoreApplication>
 
@@ -15,35 +15,13 @@ void TForm1::clearBtnClick() {
     // The search owns the board, its move stack and the counters while it
     // runs; clearing under it would leave them disagreeing.
     if (busy) return;
-    pressMode = 0;
-    picture.resetWork();
-    hintSet = 0;  // Reset work wiped the marks.
-    bool changed = false;
-    for (int x = 1; x <= model.dim; ++x) {
-        for (int y = 1; y <= model.dim; ++y) {
-            u8& code = model.cell(x, y);
-            if (code != cellEmpty && code != cellGreen) {
-                code = cellEmpty;
-                changed = true;
-            }
-        }
-    }
-    if (changed) {
-        model.putGreenBack();
-        if (model.greenPlaced) picture.drawGreen(model.greenX, model.greenY);
-    } else {
-        model.removeGreen();
-    }
-    picture.showBoard();
-    setStatus(model.greenPlaced ? StatusMessage{Status::empty} : StatusMessage{Status::placeGreen});
-    model.resetTileCount();
-    laidThisPress = false;
+    showChanges(game.clear());
 }
 
 void TForm1::solveBtnClick() {
     makeNoControlActive();
     if (busy) return;
-    model.clearTiles();
+    showChanges(game.beginSearch());
     stopRequested = false;
     stepWait = false;
     busy = true;
@@ -54,15 +32,11 @@ void TForm1::solveBtnClick() {
     const std::uint64_t c1 = timer_unit::readCycles();
     const std::int64_t us = timer_unit::cyclesToMicroseconds(static_cast<std::int64_t>(c1 - c0));
 
-    StatusMessage outcome{Status::noSolution};
-    if (result == resultSolved) outcome = {Status::solved, us};
-    if (result == resultAborted) outcome = {Status::aborted};
-    picture.redrawAll(model);
-    // The redraw wiped any marks; the counter follows the board the search left.
-    hintSet = 0;
-    model.tilesPlaced = static_cast<u8>(model.tilesOnBoard());
-    setStatus(outcome);
+    showChanges(game.endSearch(result, us));
     busy = false;
+    // A control that took the focus (Tab) during the search would take
+    // the next space bar as a click.
+    makeNoControlActive();
 }
 
 void TForm1::stopBtnClick() {
@@ -71,12 +45,6 @@ void TForm1::stopBtnClick() {
 }
 
 void TForm1::CheckBox1Click() { makeNoControlActive(); }
-
-bool TForm1::FormKeyDown(int key) {
-    if (!busy || key != Qt::Key_Space) return false;
-    stepWait = false;
-    return true;
-}
 
 void TForm1::waitForStep() {
     stepWait = true;

@@ -180,6 +180,21 @@ void BoardPicture::redrawAll(const BoardModel& model) {
     showBoard();
 }
 
+QRect BoardPicture::cellArea(int x, int y) { return QRect(cellToPixel(x), cellToPixel(y), 29, 29); }
+
+void BoardPicture::paintCursor(QPainter& painter, int x, int y) {
+    const QRect cell = cellArea(x, y);
+    const auto ring = [&painter](const QRect& r, int width, QRgb colour) {
+        const QColor c(colour);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), c);
+        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), c);
+        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), c);
+        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), c);
+    };
+    ring(cell, 2, cursorFrame);
+    ring(cell.adjusted(2, 2, -2, -2), 1, cursorLine);
+}
+
 void BoardPicture::freeImages() {
     gridBmp = QImage();
     workBmp = QImage();

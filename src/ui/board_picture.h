@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+
+class QPainter;
 #include <functional>
 
 #include "core/board.h"
@@ -29,6 +31,10 @@ public:
     static constexpr QRgb tileBody = qRgb(255, 255, 0);
     static constexpr QRgb markOwnCell = qRgb(255, 0, 0);
     static constexpr QRgb markCovered = qRgb(255, 192, 0);
+    // The keyboard cursor: a blue frame with a white line inside, seen on
+    // the background, on a tile and on the green tile alike.
+    static constexpr QRgb cursorFrame = qRgb(0, 0, 255);
+    static constexpr QRgb cursorLine = qRgb(255, 255, 255);
 
     // scale: device pixels per logical pixel, at least 1. background: the
     // window colour the grid is drawn on.
@@ -61,6 +67,12 @@ public:
     void redrawAll(const BoardModel& model);
 
     void freeImages();
+
+    // The interior of a cell (29 x 29 logical pixels).
+    static QRect cellArea(int x, int y);
+    // Paints the keyboard cursor on a cell's interior with `painter`, which
+    // paints on the drawing surface, not on the images.
+    static void paintCursor(QPainter& painter, int x, int y);
 
     QImage gridBmp;
     QImage workBmp;

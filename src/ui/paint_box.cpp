@@ -19,6 +19,14 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     const QRect r = event->rect() & picture_.boardRect();
     const int s = picture_.scale();
     p.drawImage(QRectF(r), work, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+    if (!cursorCell_.isNull()) BoardPicture::paintCursor(p, cursorCell_.x(), cursorCell_.y());
+}
+
+void PaintBox::setCursorCell(QPoint cell) {
+    if (cell == cursorCell_) return;
+    if (!cursorCell_.isNull()) update(BoardPicture::cellArea(cursorCell_.x(), cursorCell_.y()));
+    cursorCell_ = cell;
+    if (!cursorCell_.isNull()) update(BoardPicture::cellArea(cursorCell_.x(), cursorCell_.y()));
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
@@ -30,5 +38,7 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) { emit mouseMove(event->positi
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp(event->button(), event->position().toPoint());
 }
+
+void PaintBox::leaveEvent(QEvent*) { emit mouseLeave(); }
 
 }  // namespace vullo::ui

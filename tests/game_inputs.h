@@ -1,0 +1,91 @@
+// Inputs to the game as data, for tables of play without any window: what
+// a pointer, the keys and the commands do, given in cells.
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "core/game.h"
+
+namespace vullo::test {
+
+struct GameInput {
+    enum Kind {
+        press,       // a button goes down on cell (x, y)
+        move,        // the pointer moves to cell (x, y)
+        release,
+        leave,       // the pointer leaves the board surface
+        overWindow,  // the pointer moves over the window beside the board
+        size,        // the size selector, x = -1, 0 or +1
+        clear,
+        cursor,      // an arrow key, x = direction bit
+        lay,         // Shift + arrow, x = direction bit
+        lift,        // Delete
+        green,       // G
+        undo,
+        redo,
+    };
+    Kind kind = move;
+    int x = 0;
+    int y = 0;
+};
+
+inline GameInput Press(int x, int y) { return {GameInput::press, x, y}; }
+inline GameInput Move(int x, int y) { return {GameInput::move, x, y}; }
+inline GameInput Release() { return {GameInput::release}; }
+inline GameInput Leave() { return {GameInput::leave}; }
+inline GameInput OverWindow() { return {GameInput::overWindow}; }
+inline GameInput Size(int step) { return {GameInput::size, step}; }
+inline GameInput Clear() { return {GameInput::clear}; }
+inline GameInput Cursor(u8 d) { return {GameInput::cursor, d}; }
+inline GameInput Lay(u8 d) { return {GameInput::lay, d}; }
+inline GameInput Lift() { return {GameInput::lift}; }
+inline GameInput Green() { return {GameInput::green}; }
+inline GameInput Undo() { return {GameInput::undo}; }
+inline GameInput Redo() { return {GameInput::redo}; }
+
+inline GameChanges apply(Game& g, const GameInput& in) {
+    const auto bit = static_cast<u8>(in.x);
+    switch (in.kind) {
+        case GameInput::press: return g.pressAt(in.x, in.y);
+        case GameInput::move: return g.moveTo(in.x, in.y);
+        case GameInput::release: return g.release();
+        case GameInput::leave: return g.pointerLeftBoard();
+        case GameInput::overWindow: return g.pointerOverWindow();
+        case GameInput::size: return g.selectSize(in.x);
+        case GameInput::clear: return g.clear();
+        case GameInput::cursor: return g.moveCursor(bit);
+        case GameInput::lay: return g.layFromCursor(bit);
+        case GameInput::lift: return g.liftAtCursor();
+        case GameInput::green: return g.placeGreenAtCursor();
+        case GameInput::undo: return g.undo();
+        case GameInput::redo: return g.redo();
+    }
+    return {};
+}
+
+inline std::ostream& operator<<(std::ostream& os, const GameInput& in) {
+    static const char* const names[] = {"press", "move",   "release", "leave", "overWindow", "size", "clear",
+                                        "cursor", "lay",   "lift",    "green", "undo",       "redo"};
+    os << names[in.kind];
+    if (in.kind == GameInput::press || in.kind == GameInput::move) os << "(" << in.x << ", " << in.y << ")";
+    if (in.kind == GameInput::size || in.kind == GameInput::cursor || in.kind == GameInput::lay)
+        os << "(" << in.x << ")";
+    return os;
+}
+
+// A game on a dim x dim board holding only the green tile at (gx, gy), or
+// no green tile when gx is 0, set up the way a player would.
+inline Game gameOn(int dim, int gx, int gy) {
+    Game g;
+    g.selectSize(0);
+    while (g.board().dim > dim) g.selectSize(-1);
+    while (g.board().dim < dim) g.selectSize(+1);
+    if (gx > 0) {
+        g.pressAt(gx, gy);
+        g.release();
+    }
+    return g;
+}
+
+}  // namespace vullo::test
