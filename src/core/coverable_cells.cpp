@@ -1,0 +1,52 @@
+#include "core/coverable_cells.h"
+
+#include <algorithm>
+
+namespace vullo {
+namespace {
+
+bool knownDim(int dim) { return std::find(dimTable.begin() + 1, dimTable.end(), dim) != dimTable.end(); }
+
+// Colour classes of a cell; x - y is shifted up so that the modulus of a
+// negative difference cannot come out negative.
+int sumColour(int x, int y) { return (x + y) % 3; }
+int diffColour(int x, int y) { return (x - y + 3 * maxDim) % 3; }
+
+}  // namespace
+
+ColourCounts emptyCellColours(const BoardModel& board) {
+    ColourCounts counts;
+    const int dim = std::min<int>(board.dim, maxDim);
+    for (int x = 1; x <= dim; ++x)
+        for (int y = 1; y <= dim; ++y)
+            if (board.cell(x, y) == cellEmpty) {
+                ++counts.sum[sumColour(x, y)];
+                ++counts.diff[diffColour(x, y)];
+            }
+    return counts;
+}
+
+bool greenCellCoverable(int dim, int x, int y) {
+    if (!knownDim(dim) || x < 1 || y < 1 || x > dim || y > dim) return false;
+    // The whole square has one cell too many of one colour in each
+    // colouring (dim * dim is one more than a multiple of 3); the green
+    // tile must take exactly that surplus.
+    ColourCounts counts;
+    for (int cx = 1; cx <= dim; ++cx)
+        for (int cy = 1; cy <= dim; ++cy)
+            if (cx != x || cy != y) {
+                ++counts.sum[sumColour(cx, cy)];
+                ++counts.diff[diffColour(cx, cy)];
+            }
+    return counts.balanced();
+}
+
+CellFlags coverableGreenCells(int dim) {
+    CellFlags flags{};
+    if (!knownDim(dim)) return flags;
+    for (int x = 1; x <= dim; ++x)
+        for (int y = 1; y <= dim; ++y) flags[x - 1][y - 1] = greenCellCoverable(dim, x, y);
+    return flags;
+}
+
+}  // namespace vullo
