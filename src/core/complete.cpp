@@ -28,6 +28,7 @@ public:
     bool fill(int col, int row);
 
     std::uint64_t tilesLaid() const { return tiles_; }
+    std::uint64_t statesSearched() const { return states_; }
     std::vector<Tile> stackTiles() const { return {stack_, stack_ + depth_}; }
 
 private:
@@ -64,6 +65,7 @@ private:
     Tile stack_[maxTiles] = {};
     int depth_ = 0;
     std::uint64_t tiles_ = 0;
+    std::uint64_t states_ = 0;
 };
 
 // Fills the empty cells from (col + 1, row) on in reading order; true when
@@ -81,6 +83,7 @@ bool CompletionRun::fill(int col, int row) {
     const bool fitsV = ((o_.rows[row + 1] | o_.rows[row + 2]) & bit) == 0;
     if (!fitsH && !fitsV) return false;
 
+    ++states_;
     const StateKey k = key(col, row);
     std::uint64_t known = 0;
     if (table_.find(k, known)) {
@@ -144,6 +147,7 @@ Completion completeBoard(const BoardModel& board, CompletionTable& table) {
         c.tiles = run.stackTiles();
     }
     c.tilesLaid = run.tilesLaid();
+    c.statesSearched = run.statesSearched();
     return c;
 }
 

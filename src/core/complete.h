@@ -37,6 +37,9 @@ struct Completion {
     // remembered adds what that state cost when it was searched, so the
     // count does not depend on what earlier calls left in the table.
     std::uint64_t tilesLaid = 0;
+    // Cells the search really decided (a state it remembered counts once):
+    // the work done, which the table makes far smaller than tilesLaid.
+    std::uint64_t statesSearched = 0;
 
     bool solved() const { return result == CompletionResult::solved; }
 };

@@ -25,6 +25,7 @@ CompletionTable::~CompletionTable() { std::free(memory_); }
 
 void CompletionTable::store(const StateKey& key, std::uint64_t tilesLaid) {
     if (key.word[0] == 0) return;
+    stored_ = true;
     Bucket& b = buckets_[index(key)];
     Entry* victim = &b.entries[0];
     for (Entry& e : b.entries) {
@@ -37,7 +38,11 @@ void CompletionTable::store(const StateKey& key, std::uint64_t tilesLaid) {
     *victim = {key, tilesLaid};
 }
 
-void CompletionTable::clear() { std::memset(static_cast<void*>(buckets_), 0, bytes()); }
+void CompletionTable::clear() {
+    if (!stored_) return;
+    std::memset(static_cast<void*>(buckets_), 0, bytes());
+    stored_ = false;
+}
 
 std::size_t CompletionTable::entries() const {
     std::size_t n = 0;

@@ -43,6 +43,8 @@ public:
         return false;
     }
     void store(const StateKey& key, std::uint64_t tilesLaid);
+    // Forgets every entry; costs nothing when nothing was stored since the
+    // last clear.
     void clear();
 
     std::size_t bytes() const { return (mask_ + 1) * sizeof(Bucket); }
@@ -68,6 +70,7 @@ private:
     Bucket* buckets_ = nullptr;
     std::size_t mask_ = 0;
     std::uint64_t minStoredTiles_ = defaultMinStoredTiles;
+    bool stored_ = false;
 };
 
 }  // namespace vullo
