@@ -233,6 +233,12 @@ TEST(CompleteBoard, ReadsOnlyTheSquareAndTheGreenCell) {
 
     board.cell(1, 1) = cellEmpty;
     EXPECT_EQ(int(completeBoard(board).result), int(CompletionResult::noGreenTile));
+
+    // A size no board has, with the green tile flagged far off the array.
+    board.setGreen(1, 1);
+    board.dim = 200;
+    board.greenX = 150;
+    EXPECT_EQ(int(completeBoard(board).result), int(CompletionResult::tilesBlock));
 }
 
 TEST(CompleteBoard, FailuresNameTheHintTexts) {

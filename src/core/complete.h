@@ -46,7 +46,7 @@ struct Completion {
 
 // Completes the board as it is. Every nonzero cell of the square is kept:
 // the green tile, whole tiles, anything else. The board is not changed.
-// A board whose dim is not in dimTable has no covering.
+// A board whose dim is not in dimTable has no covering (tilesBlock).
 Completion completeBoard(const BoardModel& board, CompletionTable& table);
 
 // The same with one table for the whole program, made on the first call.

@@ -5,7 +5,7 @@
 namespace vullo {
 namespace {
 
-bool knownDim(int dim) { return std::find(dimTable.begin() + 1, dimTable.end(), dim) != dimTable.end(); }
+bool isBoardSize(int dim) { return std::find(dimTable.begin() + 1, dimTable.end(), dim) != dimTable.end(); }
 
 // Colour classes of a cell; x - y is shifted up so that the modulus of a
 // negative difference cannot come out negative.
@@ -14,20 +14,8 @@ int diffColour(int x, int y) { return (x - y + 3 * maxDim) % 3; }
 
 }  // namespace
 
-ColourCounts emptyCellColours(const BoardModel& board) {
-    ColourCounts counts;
-    const int dim = std::min<int>(board.dim, maxDim);
-    for (int x = 1; x <= dim; ++x)
-        for (int y = 1; y <= dim; ++y)
-            if (board.cell(x, y) == cellEmpty) {
-                ++counts.sum[sumColour(x, y)];
-                ++counts.diff[diffColour(x, y)];
-            }
-    return counts;
-}
-
 bool greenCellCoverable(int dim, int x, int y) {
-    if (!knownDim(dim) || x < 1 || y < 1 || x > dim || y > dim) return false;
+    if (!isBoardSize(dim) || x < 1 || y < 1 || x > dim || y > dim) return false;
     // The whole square has one cell too many of one colour in each
     // colouring (dim * dim is one more than a multiple of 3); the green
     // tile must take exactly that surplus.
@@ -43,7 +31,7 @@ bool greenCellCoverable(int dim, int x, int y) {
 
 CellFlags coverableGreenCells(int dim) {
     CellFlags flags{};
-    if (!knownDim(dim)) return flags;
+    if (!isBoardSize(dim)) return flags;
     for (int x = 1; x <= dim; ++x)
         for (int y = 1; y <= dim; ++y) flags[x - 1][y - 1] = greenCellCoverable(dim, x, y);
     return flags;

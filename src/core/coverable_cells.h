@@ -16,7 +16,7 @@
 
 namespace vullo {
 
-// Empty cells of the square in play, counted per colour in both colourings.
+// Cells counted per colour in both colourings.
 struct ColourCounts {
     std::array<int, 3> sum{};   // by (x + y) mod 3
     std::array<int, 3> diff{};  // by (x - y) mod 3
@@ -25,8 +25,6 @@ struct ColourCounts {
         return sum[0] == sum[1] && sum[1] == sum[2] && diff[0] == diff[1] && diff[1] == diff[2];
     }
 };
-
-ColourCounts emptyCellColours(const BoardModel& board);
 
 // Whether a dim x dim board holding only the green tile at (x, y) can be
 // covered. False for a cell off the board and for a dim not in dimTable.
