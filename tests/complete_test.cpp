@@ -48,12 +48,12 @@ bool hasGreen(const BoardModel& b) { return b.greenPlaced && b.cell(b.greenX, b.
         return ::testing::AssertionFailure() << "on the board\n" << boardToText(board) << "  ";
     };
     CompletionResult expected = CompletionResult::tilesBlock;
-    if (!hasGreen(board))
+    if (ref.solved)
+        expected = CompletionResult::solved;
+    else if (!hasGreen(board))
         expected = CompletionResult::noGreenTile;
     else if (!greenCellCoverable(board.dim, board.greenX, board.greenY))
         expected = CompletionResult::greenCellUncoverable;
-    else if (ref.solved)
-        expected = CompletionResult::solved;
     if (c.result != expected)
         return failure() << "result " << int(c.result) << ", expected " << int(expected);
     if (ref.solved) {

@@ -31,9 +31,10 @@ struct ParsedBoard {
 // also end the text). The board gets its dim and dimIndex, the green tile
 // (greenPlaced false without one), tilesNeeded for dim and tilesPlaced =
 // the tiles on it; cells off the square are empty.
-// Faults, the first one found in reading order: a line of the wrong
-// length, a width not in dimTable, too few or too many lines, a character
-// that is not a glyph, a tile that is not whole, a second green tile.
+// The error names the first fault, looking in this order, each time in
+// reading order: the shape (a first line whose length is not in dimTable,
+// a line of another length, too few or too many lines), characters that
+// are not glyphs, then tiles that are not whole and a second green tile.
 ParsedBoard boardFromText(std::string_view text);
 
 // "line L, column C: problem".

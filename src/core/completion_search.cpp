@@ -17,8 +17,9 @@ namespace {
 // keyHeaderBits on, dim bits a row (at most 12 + 13 * 13 = 181 bits).
 class CompletionRun {
 public:
+    // Keys ask for the rows from scan row + 3 down, so from row 4 on.
     CompletionRun(const OccupancyRows& start, CompletionTable& table) : o_(start), table_(table) {
-        for (int r = 1; r <= o_.dim + 3; ++r) suffix_[r] = packedRowsFrom(r);
+        for (int r = 4; r <= o_.dim + 3; ++r) suffix_[r] = packedRowsFrom(r);
     }
 
     bool fill(int col, int row);
@@ -37,7 +38,8 @@ private:
         if (shift != 0 && word + 1 < 3) k.word[word + 1] |= value >> (64 - shift);
     }
 
-    // The untouched rows from r down, in place after three rows of key.
+    // The untouched rows from r down, in place after three rows of key;
+    // r >= 4 keeps them within the key's 192 bits.
     StateKey packedRowsFrom(int r) const {
         StateKey k{};
         int bit = keyHeaderBits + 3 * o_.dim;
