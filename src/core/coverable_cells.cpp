@@ -7,11 +7,6 @@ namespace {
 
 bool isBoardSize(int dim) { return std::find(dimTable.begin() + 1, dimTable.end(), dim) != dimTable.end(); }
 
-// Colour classes of a cell; x - y is shifted up so that the modulus of a
-// negative difference cannot come out negative.
-int sumColour(int x, int y) { return (x + y) % 3; }
-int diffColour(int x, int y) { return (x - y + 3 * maxDim) % 3; }
-
 }  // namespace
 
 bool greenCellCoverable(int dim, int x, int y) {

@@ -16,6 +16,11 @@
 
 namespace vullo {
 
+// The two colours of cell (x, y); x - y is shifted up so that the modulus
+// of a negative difference cannot come out negative.
+constexpr int sumColour(int x, int y) { return (x + y) % 3; }
+constexpr int diffColour(int x, int y) { return (x - y + 3 * maxDim) % 3; }
+
 // Cells counted per colour in both colourings.
 struct ColourCounts {
     std::array<int, 3> sum{};   // by (x + y) mod 3

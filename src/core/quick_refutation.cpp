@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "core/coverable_cells.h"
+
 namespace vullo {
 namespace {
 
@@ -11,13 +13,13 @@ using Rows = std::array<std::uint32_t, maxDim + 3>;
 std::uint32_t sumColourMask(int dim, int y, int k) {
     std::uint32_t m = 0;
     for (int x = 1; x <= dim; ++x)
-        if ((x + y) % 3 == k) m |= std::uint32_t{1} << (x - 1);
+        if (sumColour(x, y) == k) m |= std::uint32_t{1} << (x - 1);
     return m;
 }
 std::uint32_t diffColourMask(int dim, int y, int k) {
     std::uint32_t m = 0;
     for (int x = 1; x <= dim; ++x)
-        if ((x - y + 3 * maxDim) % 3 == k) m |= std::uint32_t{1} << (x - 1);
+        if (diffColour(x, y) == k) m |= std::uint32_t{1} << (x - 1);
     return m;
 }
 
