@@ -6,12 +6,14 @@
 // both 1 mod 3 when dim is 1 mod 3, both 0 mod 3 when dim is 2 mod 3, and
 // the search finds a covering for every one of them. Checked against the
 // plain loop on the boards it searches quickly, and with the fast search on
-// every board, one row of green positions per test.
+// every board, one row of green positions per test; the core's answer
+// (greenCellCoverable) must be the search's on every cell.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/coverable_cells.h"
 #include "core/fast_search.h"
 #include "search_recording.h"
 
@@ -53,11 +55,29 @@ TEST_P(CoverableCells, SearchFindsACoveringExactlyWhereTheColouringAllowsOne) {
         SilentHost host;
         const SearchOutcome fast = fastSearch(board, host, table);
         EXPECT_EQ(int{fast.result}, expected ? int{resultSolved} : int{resultNoSolution});
+        EXPECT_EQ(green && greenCellCoverable(dim, green->first, green->second), fast.result == resultSolved);
         EXPECT_EQ(board.tilesOnBoard(), expected ? tilesNeededFor(static_cast<u8>(dim)) : 0);
         if (dim <= 8) {
             BoardModel plainBoard = testing::freshBoard(dim, green);
             EXPECT_EQ(int{plainSearch(plainBoard, host).result}, int{fast.result});
         }
+    }
+}
+
+TEST(CoverableGreenCells, CountPerSize) {
+    const struct {
+        int dim;
+        int cells;
+    } cases[] = {{4, 4}, {5, 1}, {7, 9}, {8, 4}, {10, 16}, {11, 9}, {13, 25}, {6, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        const CellFlags flags = coverableGreenCells(c.dim);
+        int n = 0;
+        for (int x = 1; x <= maxDim; ++x)
+            for (int y = 1; y <= maxDim; ++y) {
+                n += flags[x - 1][y - 1];
+                EXPECT_EQ(flags[x - 1][y - 1], greenCellCoverable(c.dim, x, y)) << c.dim << ": " << x << ", " << y;
+            }
+        EXPECT_EQ(n, c.cells) << c.dim;
     }
 }
 

@@ -18,6 +18,14 @@ TEST(SolveArgs, AcceptsEverySizeWithAndWithoutAGreenTile) {
     EXPECT_EQ(corner.args->greenY, 1);
 }
 
+TEST(SolveArgs, BoardTakesAFileOrStandardInput) {
+    for (const char* file : {"board.txt", "-", "--board"}) {
+        const auto parsed = parseSolveArgs({"--board", file});
+        ASSERT_TRUE(parsed.args) << file;
+        EXPECT_EQ(parsed.args->boardFile, file);
+    }
+}
+
 TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
         {{}, "missing DIM"},
@@ -35,6 +43,9 @@ TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
         {{"10", "0", "5"}, "off the 10 x 10 board"},
         {{"10", "11", "5"}, "off the 10 x 10 board"},
         {{"4", "1", "-1"}, "off the 4 x 4 board"},
+        {{"--board"}, "--board without FILE"},
+        {{"--board", "a", "b"}, "too many arguments"},
+        {{"--bord"}, "DIM is not a number"},
     };
     for (const auto& [args, problem] : table) {
         const auto parsed = parseSolveArgs(args);

@@ -23,6 +23,13 @@ ParsedSolveArgs fail(std::string problem) { return {std::nullopt, std::move(prob
 
 ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
     if (args.empty()) return fail("missing DIM");
+    if (args[0] == "--board") {
+        if (args.size() == 1) return fail("--board without FILE");
+        if (args.size() > 2) return fail("too many arguments");
+        SolveArgs result;
+        result.boardFile = args[1];
+        return {result, {}};
+    }
     if (args.size() == 2) return fail("X given without Y");
     if (args.size() > 3) return fail("too many arguments");
 

@@ -2,13 +2,20 @@
 // board with the green tile at column X, row Y (no green tile without X Y),
 // and prints "result=R tiles=T ms=M" followed by the final board.
 // Ctrl+C stops the search at its next pass.
+//
+// vullo-solve --board FILE (- for standard input): reads a board in the
+// text this program prints, keeps its green tile and its tiles, completes
+// it, and prints the same: the result line and the completed board (the
+// board as read when there is no covering).
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 
+#include "board_file.h"
 #include "core/board_text.h"
+#include "core/complete.h"
 #include "core/solver.h"
 #include "solve_args.h"
 #include "timing/timer_unit.h"
@@ -45,6 +52,28 @@ private:
     bool shown_ = false;
 };
 
+void printResult(int result, std::uint64_t tilesLaid, std::int64_t us, const vullo::BoardModel& board) {
+    std::cout << "result=" << result << " tiles=" << tilesLaid << " ms=" << vullo::ui::millisecondsText(us) << '\n'
+              << vullo::boardToText(board);
+}
+
+int completeBoardFile(const std::string& path) {
+    vullo::BoardFile file = vullo::readBoardFile(path);
+    if (!file.board) {
+        std::cerr << "vullo-solve: " << file.error << '\n';
+        return 2;
+    }
+    vullo::BoardModel& board = *file.board;
+    timer_unit::initialise();
+    const std::uint64_t c0 = timer_unit::readCycles();
+    const vullo::Completion completion = vullo::completeBoard(board);
+    const std::uint64_t c1 = timer_unit::readCycles();
+    for (const vullo::Tile& t : completion.tiles) board.layTile(t.kind, t.x, t.y);
+    printResult(completion.solved() ? vullo::resultSolved : vullo::resultNoSolution, completion.tilesLaid,
+                timer_unit::cyclesToMicroseconds(static_cast<std::int64_t>(c1 - c0)), board);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +83,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const vullo::SolveArgs& args = *parsed.args;
+    if (args.boardFile) return completeBoardFile(*args.boardFile);
 
     vullo::BoardModel board = vullo::emptyBoardOfSize(static_cast<vullo::u8>(args.dim));
     if (args.greenX) board.setGreen(*args.greenX, *args.greenY);
@@ -71,8 +101,6 @@ int main(int argc, char** argv) {
         us = timer_unit::cyclesToMicroseconds(static_cast<std::int64_t>(c1 - c0));
     }
 
-    std::cout << "result=" << int{outcome.result} << " tiles=" << outcome.tilesLaid
-              << " ms=" << vullo::ui::millisecondsText(us) << '\n'
-              << vullo::boardToText(board);
+    printResult(outcome.result, outcome.tilesLaid, us, board);
     return 0;
 }

@@ -2,7 +2,9 @@
 // tile, "<->" a horizontal tile, '^' '|' 'v' (top to bottom) a vertical one.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/board.h"
 
@@ -10,5 +12,32 @@ namespace vullo {
 
 char cellGlyph(u8 code);
 std::string boardToText(const BoardModel& board);
+
+// Where a text is not a board, and why. line and column count from 1;
+// the column counts bytes.
+struct BoardTextError {
+    int line = 0;
+    int column = 0;
+    std::string problem;
+};
+
+struct ParsedBoard {
+    std::optional<BoardModel> board;
+    BoardTextError error;  // set when board is empty
+};
+
+// The inverse of boardToText(). The text is dim lines of dim characters
+// (dim one of dimTable), each ended by "\n" (or "\r\n"; the last one may
+// also end the text). The board gets its dim and dimIndex, the green tile
+// (greenPlaced false without one), tilesNeeded for dim and tilesPlaced =
+// the tiles on it; cells off the square are empty.
+// The error names the first fault, looking in this order, each time in
+// reading order: the shape (a first line whose length is not in dimTable,
+// a line of another length, too few or too many lines), characters that
+// are not glyphs, then tiles that are not whole and a second green tile.
+ParsedBoard boardFromText(std::string_view text);
+
+// "line L, column C: problem".
+std::string describe(const BoardTextError& error);
 
 }  // namespace vullo
