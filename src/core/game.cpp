@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/complete.h"
+
 namespace vullo {
 
 Game::Game() {
@@ -96,37 +98,37 @@ GameChanges Game::pressAt(int x, int y) {
     GameChanges c;
     if (searching_) return c;
     hideCursor(c);
-    if (!board_.inBoard(x, y)) return c;
+    if (!board_.inBoard(x, y)) return withDiscs(c);
     const u8 code = board_.cell(x, y);
     if (code == cellGreen) {
         press_.draggingGreen = true;
         dragStepOpen_ = false;
-        return c;
+        return withDiscs(c);
     }
     const BoardModel before = board_;
     if (!board_.greenPlaced) {
         placeGreen(x, y, c);
         record(before);
-        return c;
+        return withDiscs(c);
     }
     press_.pressMode = 1;
     if (code != cellEmpty) {
         liftTileAt(x, y, c);
         record(before);
         press_.pressMode = 2;
-        return c;
+        return withDiscs(c);
     }
     // The cell's own marks, also when the pointer has not moved since the
     // last release took them away.
     showMarksFor(board_.candidateSet(x, y), c);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::moveTo(int x, int y) {
     GameChanges c;
     if (searching_) return c;
     hideCursor(c);
-    if (!board_.greenPlaced) return c;
+    if (!board_.greenPlaced) return withDiscs(c);
     if (press_.draggingGreen) {
         const int gx = std::clamp(x, 1, int{board_.dim});
         const int gy = std::clamp(y, 1, int{board_.dim});
@@ -137,15 +139,15 @@ GameChanges Game::moveTo(int x, int y) {
             board_.removeGreen();
             placeGreen(gx, gy, c);
             dragStepOpen_ = extend ? history_.amendLast(board_) : record(before);
-            return c;
+            return withDiscs(c);
         }
     }
     if (press_.pressMode == 0) {
         // Off the board this is the empty set: old marks go, none are drawn.
         showMarksFor(board_.candidateSet(x, y), c);
-        return c;
+        return withDiscs(c);
     }
-    if (press_.pressMode != 1 || press_.laidThisPress) return c;
+    if (press_.pressMode != 1 || press_.laidThisPress) return withDiscs(c);
 
     const u8 set = press_.hintSet;
     const int hx = press_.hintX;
@@ -159,13 +161,13 @@ GameChanges Game::moveTo(int x, int y) {
         d = dirUp;
     else if ((set & dirLeft) && x < hx && y == hy)
         d = dirLeft;
-    if (d == 0) return c;
+    if (d == 0) return withDiscs(c);
     const BoardModel before = board_;
     eraseMarks(c);
     layTile(d, hx, hy, c);
     press_.laidThisPress = true;
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::release() {
@@ -176,7 +178,7 @@ GameChanges Game::release() {
     eraseMarks(c);
     press_ = PressState{};
     dragStepOpen_ = false;
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::pointerLeftBoard() {
@@ -184,14 +186,14 @@ GameChanges Game::pointerLeftBoard() {
     // A press on an empty cell keeps its marks: the drag may go on outside.
     if (searching_ || press_.pressMode == 1) return c;
     eraseMarks(c);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::pointerOverWindow() {
     GameChanges c;
     if (searching_) return c;
     eraseMarks(c);
-    return c;
+    return withDiscs(c);
 }
 
 // ---- Commands ---------------------------------------------------------
@@ -211,7 +213,7 @@ GameChanges Game::selectSize(int step) {
     c.cursorChanged = cursor_.visible;
     c.status = StatusMessage{Status::sizeChosen};
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::clear() {
@@ -237,7 +239,7 @@ GameChanges Game::clear() {
     c.status = board_.greenPlaced ? StatusMessage{Status::empty} : StatusMessage{Status::placeGreen};
     board_.resetTileCount();
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 // ---- The keyboard -----------------------------------------------------
@@ -247,10 +249,10 @@ GameChanges Game::moveCursor(u8 direction) {
     if (searching_) return c;
     if (!cursor_.visible) {
         showCursor(c);  // the first cursor key shows where it is
-        return c;
+        return withDiscs(c);
     }
     c.cursorChanged = cursor_.step(direction, board_.dim);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::layFromCursor(u8 direction) {
@@ -258,37 +260,37 @@ GameChanges Game::layFromCursor(u8 direction) {
     if (searching_) return c;
     showCursor(c);
     // The same rule as the mouse: marks show only with the green tile down.
-    if (!board_.greenPlaced || !(board_.candidateSet(cursor_.x, cursor_.y).set & direction)) return c;
+    if (!board_.greenPlaced || !(board_.candidateSet(cursor_.x, cursor_.y).set & direction)) return withDiscs(c);
     const BoardModel before = board_;
     dropPress(c, false);
     layTile(direction, cursor_.x, cursor_.y, c);
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::liftAtCursor() {
     GameChanges c;
     if (searching_) return c;
     showCursor(c);
-    if (!board_.tileAt(cursor_.x, cursor_.y)) return c;
+    if (!board_.tileAt(cursor_.x, cursor_.y)) return withDiscs(c);
     const BoardModel before = board_;
     dropPress(c, false);
     liftTileAt(cursor_.x, cursor_.y, c);
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::placeGreenAtCursor() {
     GameChanges c;
     if (searching_) return c;
     showCursor(c);
-    if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return c;
+    if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return withDiscs(c);
     const BoardModel before = board_;
     dropPress(c, true);
     board_.removeGreen();
     placeGreen(cursor_.x, cursor_.y, c);
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 // ---- History ----------------------------------------------------------
@@ -305,7 +307,7 @@ GameChanges Game::restore(const BoardModel& to) {
     c.cursorChanged = c.resized && cursor_.visible;
     c.status = board_.greenPlaced ? moveCountMessage(board_.tilesPlaced, board_.tilesNeeded)
                                   : StatusMessage{Status::placeGreen};
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::undo() {
@@ -320,17 +322,140 @@ GameChanges Game::redo() {
     return to ? restore(*to) : GameChanges{};
 }
 
+// ---- Aids -------------------------------------------------------------
+
+GameChanges Game::hint() {
+    GameChanges c;
+    if (searching_) return c;
+    const Completion completion = completeBoard(board_);
+    if (!completion.solved()) {
+        c.status = completionFailureMessage(completion.result);
+        return withDiscs(c);
+    }
+    if (completion.tiles.empty()) {
+        // The board is full already.
+        c.status = moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
+        return withDiscs(c);
+    }
+    const BoardModel before = board_;
+    dropPress(c, false);
+    const Tile& tile = completion.tiles.front();
+    board_.layTile(tile.kind, tile.x, tile.y);
+    c.laid = tile;
+    countTiles(c);
+    record(before);
+    return withDiscs(c);
+}
+
+GameChanges Game::toggleDiscs() {
+    GameChanges c;
+    if (searching_) return c;
+    discsOn_ = !discsOn_;
+    return withDiscs(c);
+}
+
+CellFlags Game::wantedDiscs() {
+    CellFlags want{};
+    if (searching_ || (board_.greenPlaced && !discsOn_)) return want;
+    if (coverableDim_ != board_.dim) {
+        coverable_ = coverableGreenCells(board_.dim);
+        coverableDim_ = board_.dim;
+    }
+    for (int x = 1; x <= board_.dim; ++x)
+        for (int y = 1; y <= board_.dim; ++y)
+            want[x - 1][y - 1] = coverable_[x - 1][y - 1] && board_.cell(x, y) == cellEmpty;
+    return want;
+}
+
+namespace {
+
+// The cells whose look erasing these marks restores from the grid: the
+// marked cell and the two cells beyond it in each direction of the set.
+CellFlags cellsUnderMarks(const Candidate& marks, const BoardModel& board) {
+    CellFlags cells{};
+    const auto add = [&](int x, int y) {
+        if (board.inBoard(x, y)) cells[x - 1][y - 1] = true;
+    };
+    add(marks.x, marks.y);
+    for (int i = 1; i <= 2; ++i) {
+        if (marks.set & dirRight) add(marks.x + i, marks.y);
+        if (marks.set & dirUp) add(marks.x, marks.y - i);
+        if (marks.set & dirLeft) add(marks.x - i, marks.y);
+        if (marks.set & dirDown) add(marks.x, marks.y + i);
+    }
+    return cells;
+}
+
+}  // namespace
+
+GameChanges& Game::withDiscs(GameChanges& c) {
+    const CellFlags want = wantedDiscs();
+    const int dim = board_.dim;
+    // Marks that stay drawn through this input lie over discs; a disc that
+    // came or went under them would cut into them, so they are drawn anew
+    // over the discs.
+    if (press_.hintSet != 0 && !c.drawnMarks && !c.erasedMarks) {
+        const Candidate marks{press_.hintSet, press_.hintX, press_.hintY};
+        const CellFlags under = cellsUnderMarks(marks, board_);
+        bool discChangesUnder = false;
+        for (int x = 1; x <= dim; ++x)
+            for (int y = 1; y <= dim; ++y)
+                discChangesUnder |= under[x - 1][y - 1] && want[x - 1][y - 1] != discs_[x - 1][y - 1];
+        if (discChangesUnder) {
+            c.erasedMarks = marks;
+            c.drawnMarks = marks;
+        }
+    }
+    // Cells whose look the front-end restores from the grid before the
+    // discs: their discs are gone from the picture.
+    CellFlags wiped{};
+    if (c.redraw) {
+        for (auto& column : wiped) column.fill(true);
+    } else if (c.erasedMarks) {
+        wiped = cellsUnderMarks(*c.erasedMarks, board_);
+    }
+    if (c.lifted) {
+        const bool h = c.lifted->kind == kindH;
+        for (int i = 0; i < 3; ++i) {
+            const int x = c.lifted->x + (h ? i : 0);
+            const int y = c.lifted->y + (h ? 0 : i);
+            if (board_.inBoard(x, y)) wiped[x - 1][y - 1] = true;
+        }
+    }
+    DiscChanges changes;
+    bool changed = false;
+    for (int x = 1; x <= dim; ++x) {
+        for (int y = 1; y <= dim; ++y) {
+            const bool shown = discs_[x - 1][y - 1] && !wiped[x - 1][y - 1];
+            const bool wanted = want[x - 1][y - 1];
+            if (wanted && !shown) {
+                changes.drawn[x - 1][y - 1] = true;
+                changed = true;
+            } else if (!wanted && shown && board_.cell(x, y) == cellEmpty) {
+                // A disc under a tile is hidden by the tile; only an
+                // empty cell needs its disc taken off.
+                changes.erased[x - 1][y - 1] = true;
+                changed = true;
+            }
+        }
+    }
+    discs_ = want;
+    if (changed) c.discs = changes;
+    return c;
+}
+
 // ---- A search ---------------------------------------------------------
 
 GameChanges Game::beginSearch() {
     GameChanges c;
     if (searching_) return c;
     beforeSearch_ = board_;
-    // The search's redraws take the marks away.
+    // The search's redraws take the marks and the discs away.
     dropPress(c, true);
+    discs_ = CellFlags{};
     board_.clearTiles();
     searching_ = true;
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::endSearch(SearchResult result, std::int64_t microseconds) {
@@ -345,7 +470,7 @@ GameChanges Game::endSearch(SearchResult result, std::int64_t microseconds) {
         default: c.status = StatusMessage{Status::noSolution}; break;
     }
     record(beforeSearch_);
-    return c;
+    return withDiscs(c);
 }
 
 }  // namespace vullo
