@@ -104,7 +104,8 @@ private:
     GameChanges restore(const BoardModel& to);
     // The cells that should carry a disc on the board as it is now.
     CellFlags wantedDiscs();
-    // Brings the discs up to date after an input, as the input's last change.
+    // Brings the discs up to date as an input's last change: every input
+    // that may change the board, the marks or the discs' switch ends here.
     GameChanges& withDiscs(GameChanges& c);
 
     BoardModel board_;
