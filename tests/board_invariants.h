@@ -2,8 +2,10 @@
 // the first thing found wrong (an empty text: all is well): the board and
 // counter rules of board_rules.h, and
 //   picture: with no marks drawn, workBmp is what a fresh picture redrawn
-//            from the model looks like. The keyboard cursor is painted over
-//            the surface, never into workBmp, so it does not count.
+//            from the model looks like, with the green-cell discs due on
+//            the board (disc_rules.h) drawn on it. The keyboard cursor is
+//            painted over the surface, never into workBmp, so it does not
+//            count.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 
 #include "board_rules.h"
 #include "core/board.h"
+#include "disc_rules.h"
 #include "ui/Unit1.h"
 #include "ui/board_picture.h"
 
@@ -25,9 +28,12 @@ public:
         picture_.makeBoardImages(10);
         picture_.makeSprites();
     }
-    const QImage& of(const BoardModel& b) {
+    const QImage& of(const BoardModel& b, const CellFlags& discs = {}) {
         picture_.resizeBoard(b.dim);
         picture_.redrawAll(b);
+        for (int x = 1; x <= b.dim; ++x)
+            for (int y = 1; y <= b.dim; ++y)
+                if (discs[x - 1][y - 1]) picture_.drawGreenCellDisc(x, y);
         return picture_.workBmp;
     }
 
@@ -35,9 +41,18 @@ private:
     ui::BoardPicture picture_;
 };
 
+// The discs the window must show now.
+inline CellFlags discsDue(const TForm1& f) { return discsDue(f.model, f.game.discsOn(), f.busy); }
+
+// A fresh picture of the window's board with the discs due on it.
+inline QImage freshPictureOf(const TForm1& f) {
+    FreshPicture fresh(f.picture.scale());
+    return fresh.of(f.model, discsDue(f));
+}
+
 inline std::string pictureFault(const TForm1& f, FreshPicture& fresh) {
     if (f.hintSet != 0) return {};
-    const QImage& want = fresh.of(f.model);
+    const QImage& want = fresh.of(f.model, discsDue(f));
     const QImage& got = f.picture.workBmp;
     if (got.size() != want.size()) {
         std::ostringstream out;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "board_invariants.h"
 #include "core/search.h"
 #include "form_driver.h"
 #include "ui/board_picture.h"
@@ -243,7 +244,7 @@ TEST_F(CommandTest, ClearLiftsTheTilesThenTheGreenTile) {
     EXPECT_FALSE(form.model.greenPlaced);
     EXPECT_EQ(form.model.cell(5, 5), cellEmpty);
     EXPECT_EQ(d.status(), "zet groene tegel");
-    EXPECT_EQ(d.board(), form.picture.gridBmp);
+    EXPECT_EQ(d.board(), freshPictureOf(form));
 
     d.clickCell(3, 3);
     EXPECT_EQ(form.model.cell(3, 3), cellGreen);

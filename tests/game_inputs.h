@@ -24,6 +24,8 @@ struct GameInput {
         green,       // G
         undo,
         redo,
+        hint,        // H
+        discs,       // M
     };
     Kind kind = move;
     int x = 0;
@@ -43,6 +45,8 @@ inline GameInput Lift() { return {GameInput::lift}; }
 inline GameInput Green() { return {GameInput::green}; }
 inline GameInput Undo() { return {GameInput::undo}; }
 inline GameInput Redo() { return {GameInput::redo}; }
+inline GameInput Hint() { return {GameInput::hint}; }
+inline GameInput Discs() { return {GameInput::discs}; }
 
 inline GameChanges apply(Game& g, const GameInput& in) {
     const auto bit = static_cast<u8>(in.x);
@@ -60,13 +64,15 @@ inline GameChanges apply(Game& g, const GameInput& in) {
         case GameInput::green: return g.placeGreenAtCursor();
         case GameInput::undo: return g.undo();
         case GameInput::redo: return g.redo();
+        case GameInput::hint: return g.hint();
+        case GameInput::discs: return g.toggleDiscs();
     }
     return {};
 }
 
 inline std::ostream& operator<<(std::ostream& os, const GameInput& in) {
-    static const char* const names[] = {"press", "move",   "release", "leave", "overWindow", "size", "clear",
-                                        "cursor", "lay",   "lift",    "green", "undo",       "redo"};
+    static const char* const names[] = {"press", "move", "release", "leave", "overWindow", "size",  "clear", "cursor",
+                                        "lay",   "lift", "green",   "undo",  "redo",       "hint", "discs"};
     os << names[in.kind];
     if (in.kind == GameInput::press || in.kind == GameInput::move) os << "(" << in.x << ", " << in.y << ")";
     if (in.kind == GameInput::size || in.kind == GameInput::cursor || in.kind == GameInput::lay)

@@ -1,8 +1,9 @@
 // Play by hand on the game alone, without any window: tables of inputs
-// with the board, the counter and the status they must give, undo and redo
-// included; the marks, the keyboard cursor and a search bracketed by the
-// game; and seeded random play checking the board rules after every input
-// and that undoing everything returns the start.
+// with the board, the counter and the status they must give, undo, redo
+// and hints included; the marks, the keyboard cursor and a search
+// bracketed by the game; and seeded random play checking the board rules
+// and the green-cell discs after every input and that undoing everything
+// returns the start.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,6 +13,7 @@
 #include "board_rules.h"
 #include "core/board_text.h"
 #include "core/game.h"
+#include "disc_rules.h"
 #include "game_inputs.h"
 
 namespace vullo::test {
@@ -138,6 +140,28 @@ const GameCase cases[] = {
      drag(2, 1, 4, 1) + drag(1, 2, 3, 2) + drag(4, 2, 4, 4) + drag(1, 3, 3, 3) + drag(1, 4, 3, 4) +
          std::vector{Undo(), Redo()},
      "G<->\n<->^\n<->|\n<->v\n", 5, StatusMessage{Status::congratulations}},
+
+    // Hints.
+    {"aHintLaysTheNextTileInReadingOrder", 4, 1, 1, {Hint()}, "G<->\n....\n....\n....\n", 1, count(1, 5)},
+    {"aHintKeepsTheTilesLaid", 4, 1, 1, drag(2, 1, 2, 3) + std::vector{Hint()}, "G^^.\n.||.\n.vv.\n....\n", 2,
+     count(2, 5)},
+    {"hintsFillTheBoardToTheCongratulation", 4, 1, 1, {Hint(), Hint(), Hint(), Hint(), Hint()},
+     "G<->\n<->^\n<->|\n<->v\n", 5, StatusMessage{Status::congratulations}},
+    {"aHintOnAFullBoardLaysNothing", 4, 1, 1, {Hint(), Hint(), Hint(), Hint(), Hint(), Hint()},
+     "G<->\n<->^\n<->|\n<->v\n", 5, StatusMessage{Status::congratulations}},
+    {"aHintWhereTheTilesBlockLaysNothing", 5, 3, 3, drag(2, 1, 4, 1) + std::vector{Hint()},
+     ".<->.\n.....\n..G..\n.....\n.....\n", 1, StatusMessage{Status::noCoveringWithTiles}},
+    {"aHintWhereTheGreenTileAdmitsNoCoveringLaysNothing", 5, 1, 1, {Hint()}, "G....\n.....\n.....\n.....\n.....\n",
+     0, StatusMessage{Status::noCoveringGreenHere}},
+    {"aHintWithoutTheGreenTileAsksForIt", 5, 0, 0, {Hint()}, ".....\n.....\n.....\n.....\n.....\n", 0,
+     StatusMessage{Status::placeGreen}},
+    {"undoTakesBackAHint", 4, 1, 1, {Hint(), Hint(), Undo()}, "G<->\n....\n....\n....\n", 1, count(1, 5)},
+    {"redoLaysTheHintAgain", 4, 1, 1, {Hint(), Hint(), Undo(), Undo(), Redo()}, "G<->\n....\n....\n....\n", 1,
+     count(1, 5)},
+    {"aHintEndsAPress", 4, 1, 1, {Move(1, 2), Press(1, 2), Hint(), Move(3, 2), Release()},
+     "G<->\n....\n....\n....\n", 1, count(1, 5)},
+    {"theDiscsKeyIsNoStep", 4, 1, 1, drag(2, 1, 4, 1) + std::vector{Discs(), Undo()},
+     "G...\n....\n....\n....\n", 0, nothing},
 };
 
 class GameTable : public ::testing::TestWithParam<GameCase> {};
@@ -390,13 +414,14 @@ TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
     std::mt19937 rng(GetParam());
     const auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     Game g;
+    ShownAids shown;
     const BoardModel start = g.board();
     for (int i = 0; i < 20000; ++i) {
         const int dim = g.board().dim;
         const auto cell = [&] { return below(8) == 0 ? below(dim + 4) - 2 : 1 + below(dim); };
         const u8 dir = static_cast<u8>(1 << below(4));
         GameInput in;
-        switch (below(20)) {
+        switch (below(22)) {
             case 0: case 1: case 2: in = Press(cell(), cell()); break;
             case 3: case 4: case 5: case 6: in = Move(cell(), cell()); break;
             case 7: case 8: in = Release(); break;
@@ -406,11 +431,13 @@ TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
             case 13: case 14: in = Lay(dir); break;
             case 15: in = below(2) ? Lift() : Green(); break;
             case 16: case 17: in = Undo(); break;
-            default: in = Redo(); break;
+            case 18: case 19: in = Redo(); break;
+            case 20: in = Hint(); break;
+            default: in = Discs(); break;
         }
         if (below(500) == 0) {
             // Now and then a search that stops after a few tiles.
-            g.beginSearch();
+            const GameChanges begin = g.beginSearch();
             u8 x = 1, y = 1;
             for (int t = below(4); t > 0 && g.board().findEmpty(x, y); --t) {
                 if (g.board().fitsH(x, y))
@@ -420,9 +447,13 @@ TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
                 else
                     break;
             }
-            g.endSearch(resultAborted, 0);
+            ASSERT_EQ(shown.apply(begin, g.board()), "") << "search before input " << i;
+            ASSERT_EQ(shown.apply(g.endSearch(resultAborted, 0), g.board()), "") << "search before input " << i;
         }
         const GameChanges c = apply(g, in);
+        ASSERT_EQ(shown.apply(c, g.board()), "") << "input " << i << ": " << in;
+        ASSERT_EQ(cellsDiffer(g.discs(), discsDue(g)), "") << "input " << i << ": " << in;
+        ASSERT_EQ(cellsDiffer(shown.discs(), g.discs()), "") << "shown, input " << i << ": " << in;
         ASSERT_EQ(boardFault(g.board()), "") << "input " << i << ": " << in;
         ASSERT_EQ(counterFault(g.board()), "") << "input " << i << ": " << in;
         const BoardModel* recorded = g.history().lastDone();

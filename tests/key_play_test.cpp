@@ -196,7 +196,7 @@ TEST_P(SizeKeyTest, ActsAsTheSizeSelector) {
     EXPECT_EQ(form.model.tilesOnBoard(), 0);
     EXPECT_EQ(form.model.tilesNeeded, (c.dim * c.dim - 1) / 3);
     EXPECT_EQ(d.status(), "plaats groene tegel");
-    EXPECT_EQ(d.board(), form.picture.gridBmp);
+    EXPECT_EQ(d.board(), freshPictureOf(form));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SizeKeyTest,

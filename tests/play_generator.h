@@ -1,5 +1,6 @@
 // Makes up what a restless user does to the window, from a seed: the mouse,
-// the keys (undo and redo among them) and the commands. It looks at the
+// the keys (undo and redo, hints and the discs' switch among them) and the
+// commands. It looks at the
 // live window only to aim (at the green tile, at tiles, along the
 // directions a tile fits in, with the cursor's keys to a cell); the events
 // themselves are plain data, so a replay on a fresh window does exactly the
@@ -11,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "core/coverable_cells.h"
 #include "play_events.h"
 #include "ui/Unit1.h"
 
@@ -38,7 +40,9 @@ public:
         }
         dim_ = dim;
         if (below(8) != 0) {
-            const QPoint c = cellPoint(1 + below(dim), 1 + below(dim));
+            // Often where the discs say a covering exists, as a player
+            // who follows them would.
+            const QPoint c = chance(50) ? discCell() : cellPoint(1 + below(dim), 1 + below(dim));
             out.push_back(mouse(PlayEvent::press, c, Qt::LeftButton));
             out.push_back(mouse(PlayEvent::release, c, Qt::LeftButton));
         }
@@ -58,6 +62,10 @@ public:
             if (held_ == Qt::NoButton && chance(15) && planKeyLay(f)) return next(f);
             if (chance(10)) {
                 planHistoryWalk();
+                return next(f);
+            }
+            if (chance(5)) {
+                planHints();
                 return next(f);
             }
             return keys(f);
@@ -200,6 +208,29 @@ private:
         return true;
     }
 
+    // The middle of a random cell where a lone green tile can be covered.
+    QPoint discCell() {
+        const CellFlags coverable = coverableGreenCells(dim_);
+        std::vector<QPoint> cells;
+        for (int x = 1; x <= dim_; ++x)
+            for (int y = 1; y <= dim_; ++y)
+                if (coverable[x - 1][y - 1]) cells.push_back(cellPoint(x, y));
+        return cells[static_cast<std::size_t>(below(static_cast<int>(cells.size())))];
+    }
+
+    // Plans a few hints in a row; half the time on a fresh start: clear
+    // twice, then the green tile on a cell the discs mark.
+    void planHints() {
+        if (held_ == Qt::NoButton && chance(50)) {
+            planned_.push_back(PlayEvent{PlayEvent::clear});
+            planned_.push_back(PlayEvent{PlayEvent::clear});
+            const QPoint c = discCell();
+            planned_.push_back(mouse(PlayEvent::press, c, Qt::LeftButton));
+            planned_.push_back(mouse(PlayEvent::release, c, Qt::LeftButton));
+        }
+        for (int n = 1 + below(8); n > 0; --n) planned_.push_back(keyEvent(Qt::Key_H));
+    }
+
     // Plans a walk back and forth through the history: a few undos, then
     // a few redos.
     void planHistoryWalk() {
@@ -212,7 +243,7 @@ private:
     // A key: mostly the game's own, now and then one it has no use for.
     PlayEvent keys(const TForm1&) {
         const Qt::Key arrow = arrowKey(1 << below(4));
-        const int r = below(100);
+        const int r = below(108);
         if (r < 25) return keyEvent(arrow);
         if (r < 40) return keyEvent(arrow, Qt::ShiftModifier);
         if (r < 48) return keyEvent(chance(50) ? Qt::Key_Delete : Qt::Key_Backspace);
@@ -227,11 +258,15 @@ private:
         if (r < 86) return keyEvent(Qt::Key_Escape);
         if (r < 88) return keyEvent(Qt::Key_F1);
         if (r < 90) return keyEvent(Qt::Key_Tab);
-        const Qt::Key others[] = {Qt::Key_A,     Qt::Key_Return, Qt::Key_Home, Qt::Key_Z,
-                                  Qt::Key_Right, Qt::Key_G,      Qt::Key_Y};
+        if (r >= 100) {
+            const Qt::KeyboardModifiers mods = chance(80) ? Qt::NoModifier : Qt::ShiftModifier;
+            return keyEvent(r < 105 ? Qt::Key_H : Qt::Key_M, mods);
+        }
+        const Qt::Key others[] = {Qt::Key_A, Qt::Key_Return, Qt::Key_Home, Qt::Key_Z, Qt::Key_Right,
+                                  Qt::Key_G, Qt::Key_Y,      Qt::Key_H,    Qt::Key_M};
         const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier,
                                               Qt::ControlModifier | Qt::AltModifier};
-        return keyEvent(others[below(7)], mods[below(5)]);
+        return keyEvent(others[below(9)], mods[below(5)]);
     }
 
     // A double click where the pointer is aimed: press, release, the

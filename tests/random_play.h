@@ -137,15 +137,20 @@ inline void expectSeedPlaysClean(std::uint64_t seed, int perSize) {
     if (run.fault.found()) return ADD_FAILURE() << report(seed, run);
     const PlayCoverage& c = run.coverage;
     std::cout << "seed " << seed << ": " << run.events.size() << " events; by hand " << c.tilesLaidByHand
-              << " tiles laid by mouse and " << c.tilesLaidByKey << " by key, " << c.tilesLifted << " lifted, "
-              << c.greenMoves << " green moves, " << c.undos << " undone and " << c.redos << " redone; "
-              << c.fullBoards << " events on a full board; " << c.searches << " searches with " << c.reportVisits
-              << " report points and " << c.stepPauses << " step pauses visited\n";
+              << " tiles laid by mouse and " << c.tilesLaidByKey << " by key, " << c.tilesLaidByHint << " by hint, "
+              << c.tilesLifted << " lifted, " << c.greenMoves << " green moves, " << c.undos << " undone and "
+              << c.redos << " redone; " << c.fullBoards << " events on a full board; " << c.eventsWithDiscs
+              << " with discs, " << c.eventsWithDiscsAndGreen << " of them with the green tile; " << c.searches
+              << " searches with " << c.reportVisits << " report points and " << c.stepPauses
+              << " step pauses visited\n";
     // The play got everywhere it is meant to go.
     EXPECT_GE(run.events.size(), static_cast<std::size_t>(7 * perSize));
     for (int i = 1; i <= 7; ++i) EXPECT_GE(c.eventsOnSize[dimTable[i]], perSize / 4) << "size " << int{dimTable[i]};
     EXPECT_GT(c.tilesLaidByHand, 0);
     EXPECT_GT(c.tilesLaidByKey, 0);
+    EXPECT_GT(c.tilesLaidByHint, 0);
+    EXPECT_GT(c.eventsWithDiscsAndGreen, 0);
+    EXPECT_GT(c.eventsWithDiscs, c.eventsWithDiscsAndGreen);
     EXPECT_GT(c.undos, 0);
     EXPECT_GT(c.redos, 0);
     EXPECT_GT(c.tilesLifted, 0);

@@ -35,6 +35,9 @@ struct PlayFault {
 struct PlayCoverage {
     int tilesLaidByHand = 0;
     int tilesLaidByKey = 0;
+    int tilesLaidByHint = 0;
+    int eventsWithDiscs = 0;  // of which on a board with the green tile (M)
+    int eventsWithDiscsAndGreen = 0;
     int tilesLifted = 0;
     int undos = 0;  // undo keys that changed the board
     int redos = 0;
@@ -99,8 +102,12 @@ private:
         if (e.kind == PlayEvent::solve) ++coverage_.searches;
         if (e.kind == PlayEvent::keyPress) {
             const bool changed = !samePosition(now, before);
-            if (e.modifiers == Qt::ShiftModifier && now.tilesOnBoard() > before.tilesOnBoard())
-                ++coverage_.tilesLaidByKey;
+            if (now.tilesOnBoard() > before.tilesOnBoard()) {
+                if (e.key == Qt::Key_H)
+                    ++coverage_.tilesLaidByHint;
+                else if (e.modifiers == Qt::ShiftModifier)
+                    ++coverage_.tilesLaidByKey;
+            }
             if (changed && e.key == Qt::Key_Z && e.modifiers == Qt::ControlModifier) ++coverage_.undos;
             const bool redoKey = (e.key == Qt::Key_Y && e.modifiers == Qt::ControlModifier) ||
                                  (e.key == Qt::Key_Z && e.modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
@@ -116,6 +123,10 @@ private:
         }
         u8 x = 1, y = 1;
         if (!now.findEmpty(x, y)) ++coverage_.fullBoards;
+        if (countCells(form_.game.discs()) > 0) {
+            ++coverage_.eventsWithDiscs;
+            if (now.greenPlaced) ++coverage_.eventsWithDiscsAndGreen;
+        }
     }
 
     void checkIdle() {

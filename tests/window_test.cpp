@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <vector>
 
+#include "board_invariants.h"
 #include "form_driver.h"
 #include "ui/web_links_config.h"
 
@@ -130,10 +131,11 @@ TEST_P(SizeSelectorTest, PressPicksTheSizeAndEmptiesTheBoard) {
     EXPECT_EQ(form.model.cell(1, 1), cellEmpty);
     EXPECT_EQ(form.model.tilesPlaced, 0);
     EXPECT_EQ(form.model.tilesNeeded, (c.to * c.to - 1) / 3);
-    EXPECT_EQ(d.board(), form.picture.gridBmp);
+    // The grid with the green-cell discs on it.
+    EXPECT_EQ(d.board(), freshPictureOf(form));
     // With no green tile the board shows no marks, and a press places it.
     d.move(FormDriver::cellCentre(2, 2));
-    EXPECT_EQ(d.board(), form.picture.gridBmp);
+    EXPECT_EQ(d.board(), freshPictureOf(form));
     d.clickCell(2, 2);
     EXPECT_EQ(form.model.cell(2, 2), cellGreen);
     EXPECT_EQ(d.status(), "OK");

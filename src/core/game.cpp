@@ -96,37 +96,37 @@ GameChanges Game::pressAt(int x, int y) {
     GameChanges c;
     if (searching_) return c;
     hideCursor(c);
-    if (!board_.inBoard(x, y)) return c;
+    if (!board_.inBoard(x, y)) return withDiscs(c);
     const u8 code = board_.cell(x, y);
     if (code == cellGreen) {
         press_.draggingGreen = true;
         dragStepOpen_ = false;
-        return c;
+        return withDiscs(c);
     }
     const BoardModel before = board_;
     if (!board_.greenPlaced) {
         placeGreen(x, y, c);
         record(before);
-        return c;
+        return withDiscs(c);
     }
     press_.pressMode = 1;
     if (code != cellEmpty) {
         liftTileAt(x, y, c);
         record(before);
         press_.pressMode = 2;
-        return c;
+        return withDiscs(c);
     }
     // The cell's own marks, also when the pointer has not moved since the
     // last release took them away.
     showMarksFor(board_.candidateSet(x, y), c);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::moveTo(int x, int y) {
     GameChanges c;
     if (searching_) return c;
     hideCursor(c);
-    if (!board_.greenPlaced) return c;
+    if (!board_.greenPlaced) return withDiscs(c);
     if (press_.draggingGreen) {
         const int gx = std::clamp(x, 1, int{board_.dim});
         const int gy = std::clamp(y, 1, int{board_.dim});
@@ -137,15 +137,15 @@ GameChanges Game::moveTo(int x, int y) {
             board_.removeGreen();
             placeGreen(gx, gy, c);
             dragStepOpen_ = extend ? history_.amendLast(board_) : record(before);
-            return c;
+            return withDiscs(c);
         }
     }
     if (press_.pressMode == 0) {
         // Off the board this is the empty set: old marks go, none are drawn.
         showMarksFor(board_.candidateSet(x, y), c);
-        return c;
+        return withDiscs(c);
     }
-    if (press_.pressMode != 1 || press_.laidThisPress) return c;
+    if (press_.pressMode != 1 || press_.laidThisPress) return withDiscs(c);
 
     const u8 set = press_.hintSet;
     const int hx = press_.hintX;
@@ -159,13 +159,13 @@ GameChanges Game::moveTo(int x, int y) {
         d = dirUp;
     else if ((set & dirLeft) && x < hx && y == hy)
         d = dirLeft;
-    if (d == 0) return c;
+    if (d == 0) return withDiscs(c);
     const BoardModel before = board_;
     eraseMarks(c);
     layTile(d, hx, hy, c);
     press_.laidThisPress = true;
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::release() {
@@ -176,7 +176,7 @@ GameChanges Game::release() {
     eraseMarks(c);
     press_ = PressState{};
     dragStepOpen_ = false;
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::pointerLeftBoard() {
@@ -184,14 +184,14 @@ GameChanges Game::pointerLeftBoard() {
     // A press on an empty cell keeps its marks: the drag may go on outside.
     if (searching_ || press_.pressMode == 1) return c;
     eraseMarks(c);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::pointerOverWindow() {
     GameChanges c;
     if (searching_) return c;
     eraseMarks(c);
-    return c;
+    return withDiscs(c);
 }
 
 // ---- Commands ---------------------------------------------------------
@@ -211,7 +211,7 @@ GameChanges Game::selectSize(int step) {
     c.cursorChanged = cursor_.visible;
     c.status = StatusMessage{Status::sizeChosen};
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::clear() {
@@ -237,7 +237,7 @@ GameChanges Game::clear() {
     c.status = board_.greenPlaced ? StatusMessage{Status::empty} : StatusMessage{Status::placeGreen};
     board_.resetTileCount();
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 // ---- The keyboard -----------------------------------------------------
@@ -247,10 +247,10 @@ GameChanges Game::moveCursor(u8 direction) {
     if (searching_) return c;
     if (!cursor_.visible) {
         showCursor(c);  // the first cursor key shows where it is
-        return c;
+        return withDiscs(c);
     }
     c.cursorChanged = cursor_.step(direction, board_.dim);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::layFromCursor(u8 direction) {
@@ -258,37 +258,37 @@ GameChanges Game::layFromCursor(u8 direction) {
     if (searching_) return c;
     showCursor(c);
     // The same rule as the mouse: marks show only with the green tile down.
-    if (!board_.greenPlaced || !(board_.candidateSet(cursor_.x, cursor_.y).set & direction)) return c;
+    if (!board_.greenPlaced || !(board_.candidateSet(cursor_.x, cursor_.y).set & direction)) return withDiscs(c);
     const BoardModel before = board_;
     dropPress(c, false);
     layTile(direction, cursor_.x, cursor_.y, c);
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::liftAtCursor() {
     GameChanges c;
     if (searching_) return c;
     showCursor(c);
-    if (!board_.tileAt(cursor_.x, cursor_.y)) return c;
+    if (!board_.tileAt(cursor_.x, cursor_.y)) return withDiscs(c);
     const BoardModel before = board_;
     dropPress(c, false);
     liftTileAt(cursor_.x, cursor_.y, c);
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::placeGreenAtCursor() {
     GameChanges c;
     if (searching_) return c;
     showCursor(c);
-    if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return c;
+    if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return withDiscs(c);
     const BoardModel before = board_;
     dropPress(c, true);
     board_.removeGreen();
     placeGreen(cursor_.x, cursor_.y, c);
     record(before);
-    return c;
+    return withDiscs(c);
 }
 
 // ---- History ----------------------------------------------------------
@@ -305,7 +305,7 @@ GameChanges Game::restore(const BoardModel& to) {
     c.cursorChanged = c.resized && cursor_.visible;
     c.status = board_.greenPlaced ? moveCountMessage(board_.tilesPlaced, board_.tilesNeeded)
                                   : StatusMessage{Status::placeGreen};
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::undo() {
@@ -326,11 +326,12 @@ GameChanges Game::beginSearch() {
     GameChanges c;
     if (searching_) return c;
     beforeSearch_ = board_;
-    // The search's redraws take the marks away.
+    // The search's redraws take the marks and the discs away.
     dropPress(c, true);
+    discs_ = CellFlags{};
     board_.clearTiles();
     searching_ = true;
-    return c;
+    return withDiscs(c);
 }
 
 GameChanges Game::endSearch(SearchResult result, std::int64_t microseconds) {
@@ -345,7 +346,7 @@ GameChanges Game::endSearch(SearchResult result, std::int64_t microseconds) {
         default: c.status = StatusMessage{Status::noSolution}; break;
     }
     record(beforeSearch_);
-    return c;
+    return withDiscs(c);
 }
 
 }  // namespace vullo

@@ -9,13 +9,21 @@
 //
 // Every change a player makes to the board is one step of the history:
 // laying or lifting a tile, putting down or dragging the green tile (one
-// drag is one step), each stage of clear, a change of size, and a search
-// from its start to its end. While a search runs the game ignores all input.
+// drag is one step), each stage of clear, a change of size, a hint's tile,
+// and a search from its start to its end. While a search runs the game
+// ignores all input.
+//
+// Two aids help the player win. Green-cell discs mark the empty cells
+// where the green tile could lie in a covering of the whole board; they
+// show while the board waits for the green tile, and on any board while
+// they are switched on. A hint lays the next tile of a covering that keeps
+// every tile on the board.
 #pragma once
 
 #include <cstdint>
 
 #include "core/board.h"
+#include "core/coverable_cells.h"
 #include "core/game_changes.h"
 #include "core/key_cursor.h"
 #include "core/move_history.h"
@@ -37,6 +45,10 @@ public:
     const KeyCursor& cursor() const { return cursor_; }
     const MoveHistory& history() const { return history_; }
     bool searching() const { return searching_; }
+    // Whether green-cell discs are switched on for every board.
+    bool discsOn() const { return discsOn_; }
+    // The cells a disc is drawn on now, [x - 1][y - 1].
+    const CellFlags& discs() const { return discs_; }
 
     // The pointer: a button goes down on a cell, the pointer moves to a
     // cell (a position left of or above the board given as column or row
@@ -63,6 +75,13 @@ public:
     GameChanges undo();
     GameChanges redo();
 
+    // Lays the first tile, in reading order, of a covering that keeps the
+    // green tile and every tile on the board: an ordinary step. When there
+    // is none, lays nothing and says why.
+    GameChanges hint();
+    // Switches the green-cell discs on or off for boards with a green tile.
+    GameChanges toggleDiscs();
+
     // Brackets a search on board(): the start lifts the hand-laid tiles;
     // the end makes the whole search one step and says how it ended.
     GameChanges beginSearch();
@@ -83,6 +102,11 @@ private:
     // Makes the change since `before` a step; false when nothing changed.
     bool record(const BoardModel& before);
     GameChanges restore(const BoardModel& to);
+    // The cells that should carry a disc on the board as it is now.
+    CellFlags wantedDiscs();
+    // Brings the discs up to date as an input's last change: every input
+    // that may change the board, the marks or the discs' switch ends here.
+    GameChanges& withDiscs(GameChanges& c);
 
     BoardModel board_;
     PressState press_;
@@ -92,6 +116,11 @@ private:
     // The history's last step is the green drag in progress.
     bool dragStepOpen_ = false;
     BoardModel beforeSearch_;
+    bool discsOn_ = false;
+    CellFlags discs_{};
+    // coverableGreenCells(coverableDim_), kept for the size in play.
+    CellFlags coverable_{};
+    u8 coverableDim_ = 0;
 };
 
 }  // namespace vullo

@@ -20,6 +20,14 @@ void TForm1::showChanges(const GameChanges& c) {
         picture.drawTile(c.laid->kind, c.laid->x, c.laid->y);
         picture.showBoard();
     }
+    if (c.discs) {
+        for (int x = 1; x <= model.dim; ++x) {
+            for (int y = 1; y <= model.dim; ++y) {
+                if (c.discs->erased[x - 1][y - 1]) picture.eraseGreenCellDisc(x, y);
+                if (c.discs->drawn[x - 1][y - 1]) picture.drawGreenCellDisc(x, y);
+            }
+        }
+    }
     if (c.drawnMarks) picture.drawMarks(c.drawnMarks->set, c.drawnMarks->x, c.drawnMarks->y);
     if (c.cursorChanged) {
         const KeyCursor& k = game.cursor();

@@ -6,6 +6,8 @@
 //   Shift+arrow            lay a tile from the cursor's cell that way
 //   Delete, Backspace      lift the tile under the cursor
 //   G                      put the green tile on the cursor's cell
+//   H                      a hint: lay the next tile of a covering
+//   M                      green-cell discs on and off
 //   Page Up / -, Page Down / +   a smaller / larger board
 //   Ctrl+Z                 undo; Ctrl+Shift+Z, Ctrl+Y redo
 //   F1                     the help page
@@ -64,6 +66,8 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Delete:
         case Qt::Key_Backspace: showChanges(game.liftAtCursor()); return true;
         case Qt::Key_G: showChanges(game.placeGreenAtCursor()); return true;
+        case Qt::Key_H: showChanges(game.hint()); return true;
+        case Qt::Key_M: showChanges(game.toggleDiscs()); return true;
         case Qt::Key_PageUp:
         case Qt::Key_Minus: showChanges(game.selectSize(-1)); return true;
         case Qt::Key_PageDown:

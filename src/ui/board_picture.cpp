@@ -167,6 +167,19 @@ void BoardPicture::eraseTile(char kind, int x, int y) {
     restoreFromGrid(kind == kindH ? QRect(px, py, 90, 30) : QRect(px, py, 30, 90));
 }
 
+void BoardPicture::drawGreenCellDisc(int x, int y) {
+    restoreFromGrid(cellArea(x, y));
+    QPainter p(&workBmp);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(greenCellDiscOutline), 1));
+    p.setBrush(QColor(greenCellDiscFill));
+    // The pen centred on the area's outermost pixels, as on the green tile.
+    p.drawEllipse(QRectF(greenCellDiscArea(x, y)).adjusted(0.5, 0.5, -0.5, -0.5));
+    show(cellArea(x, y));
+}
+
+void BoardPicture::eraseGreenCellDisc(int x, int y) { restoreFromGrid(cellArea(x, y)); }
+
 void BoardPicture::redrawAll(const BoardModel& model) {
     resetWork();
     if (model.greenPlaced) drawGreen(model.greenX, model.greenY);
@@ -181,6 +194,8 @@ void BoardPicture::redrawAll(const BoardModel& model) {
 }
 
 QRect BoardPicture::cellArea(int x, int y) { return QRect(cellToPixel(x), cellToPixel(y), 29, 29); }
+
+QRect BoardPicture::greenCellDiscArea(int x, int y) { return QRect(cellToPixel(x) + 8, cellToPixel(y) + 8, 13, 13); }
 
 void BoardPicture::paintCursor(QPainter& painter, int x, int y) {
     const QRect cell = cellArea(x, y);

@@ -1,5 +1,6 @@
 // The board as pixels: a plain grid image, a working image that also holds
-// the green tile, the tiles and the candidate marks, and three sprites.
+// the green tile, the tiles, the candidate marks and the green-cell discs,
+// and three sprites.
 // Every change goes to workBmp first; "showing" a rectangle hands it to the
 // show callback, which repaints that part of the drawing surface from
 // workBmp. Erasing never paints background: it copies from gridBmp.
@@ -12,9 +13,9 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <functional>
 
 class QPainter;
-#include <functional>
 
 #include "core/board.h"
 
@@ -35,6 +36,11 @@ public:
     // the background, on a tile and on the green tile alike.
     static constexpr QRgb cursorFrame = qRgb(0, 0, 255);
     static constexpr QRgb cursorLine = qRgb(255, 255, 255);
+    // A green-cell disc: a small disc in the green tile's colour with a
+    // thin black outline on an empty cell, far smaller than a mark's disc,
+    // which would hide it.
+    static constexpr QRgb greenCellDiscFill = greenDisc;
+    static constexpr QRgb greenCellDiscOutline = gridColour;
 
     // scale: device pixels per logical pixel, at least 1. background: the
     // window colour the grid is drawn on.
@@ -63,6 +69,10 @@ public:
     void drawMarks(u8 set, int x, int y);
     void eraseMarks(u8 set, int x, int y);
     void eraseTile(char kind, int x, int y);
+    // Both give an empty cell its look from the grid; the first then draws
+    // a green-cell disc on it. Both show the cell.
+    void drawGreenCellDisc(int x, int y);
+    void eraseGreenCellDisc(int x, int y);
     // Rebuilds workBmp from the model and shows the board once.
     void redrawAll(const BoardModel& model);
 
@@ -70,6 +80,9 @@ public:
 
     // The interior of a cell (29 x 29 logical pixels).
     static QRect cellArea(int x, int y);
+    // The square a green-cell disc is drawn in, outline included: 13 x 13
+    // logical pixels centred in the cell's interior.
+    static QRect greenCellDiscArea(int x, int y);
     // Paints the keyboard cursor on a cell's interior with `painter`, which
     // paints on the drawing surface, not on the images.
     static void paintCursor(QPainter& painter, int x, int y);

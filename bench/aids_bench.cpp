@@ -1,0 +1,125 @@
+// What the green-cell discs and hints cost.
+//
+// GameHover/0 and /1: one pointer move on a 13 x 13 board with the green
+// tile on (7, 7), the pointer going over every cell in turn (every move
+// moves the marks), with the discs off (0) and switched on (1): the game's
+// work per input, the discs' upkeep included.
+// WindowHintKey/DIM: the H key on the real window, from the green tile
+// alone on the board (on the diagonal, near the middle) to the full board, one key press per
+// iteration, the board's drawing included; the board is set up again
+// (untimed) when it is full. Counters: the median and worst time of one
+// key press in milliseconds.
+// WindowDiscsKey/DIM: the M key on the real window with the green tile
+// and no other tile on the board, discs on and off in turn.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "core/coverable_cells.h"
+#include "core/game.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+using namespace vullo;
+using Clock = std::chrono::steady_clock;
+
+// A game on a 13 x 13 board with only the green tile on (7, 7).
+Game thirteenWithGreen() {
+    Game g;
+    g.selectSize(+1);
+    g.selectSize(+1);
+    g.pressAt(7, 7);
+    g.release();
+    return g;
+}
+
+void GameHover(benchmark::State& state) {
+    Game g = thirteenWithGreen();
+    if (state.range(0) == 1) g.toggleDiscs();
+    int cell = 0;
+    for (auto _ : state) {
+        const int x = 1 + cell % 13;
+        const int y = 1 + cell / 13;
+        cell = (cell + 1) % 169;
+        benchmark::DoNotOptimize(g.moveTo(x, y));
+    }
+}
+BENCHMARK(GameHover)->Arg(0)->Arg(1);
+
+// Steps the window's size selector to `dim` and puts the green tile on the
+// coverable cell of the main diagonal nearest the middle.
+void setUp(TForm1& form, int dim) {
+    form.dimlabelMouseDown(Qt::MiddleButton);
+    while (form.model.dim > dim) form.dimlabelMouseDown(Qt::LeftButton);
+    while (form.model.dim < dim) form.dimlabelMouseDown(Qt::RightButton);
+    int cell = (dim + 1) / 2;
+    while (!greenCellCoverable(dim, cell, cell)) --cell;
+    const int pixel = (cell - 1) * 30 + 15;
+    form.PaintBox1MouseDown(Qt::LeftButton, pixel, pixel);
+    form.PaintBox1MouseUp(Qt::LeftButton, pixel, pixel);
+}
+
+double pressKey(TForm1& form, Qt::Key key) {
+    const auto t0 = Clock::now();
+    form.FormKeyDown(key);
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void reportTimes(benchmark::State& state, std::vector<double> seconds) {
+    if (seconds.empty()) return;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
+    state.counters["worst_ms"] = seconds.back() * 1e3;
+}
+
+void WindowHintKey(benchmark::State& state) {
+    const int dim = static_cast<int>(state.range(0));
+    TForm1 form;
+    form.show();
+    setUp(form, dim);
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (form.model.tilesOnBoard() == form.model.tilesNeeded) {
+            state.PauseTiming();
+            setUp(form, dim);
+            state.ResumeTiming();
+        }
+        const double s = pressKey(form, Qt::Key_H);
+        state.SetIterationTime(s);
+        times.push_back(s);
+    }
+    reportTimes(state, times);
+}
+BENCHMARK(WindowHintKey)->Arg(7)->Arg(10)->Arg(13)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void WindowDiscsKey(benchmark::State& state) {
+    const int dim = static_cast<int>(state.range(0));
+    TForm1 form;
+    form.show();
+    setUp(form, dim);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const double s = pressKey(form, Qt::Key_M);
+        state.SetIterationTime(s);
+        times.push_back(s);
+    }
+    reportTimes(state, times);
+}
+BENCHMARK(WindowDiscsKey)->Arg(13)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
