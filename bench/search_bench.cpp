@@ -27,6 +27,7 @@ public:
     explicit QuietHost(int stopAtReport = 0) : stopAtReport_(stopAtReport) {}
     bool stepMode() override { return false; }
     bool stopRequested() override { return stop_; }
+    bool looksAtBoard() override { return false; }
     void setStatus(const StatusMessage& message) override { benchmark::DoNotOptimize(message); }
     void redrawAll() override {}
     void processEvents() override {

@@ -27,8 +27,16 @@ void WindowSearchHost::redrawNow() {
     ++redraws_;
 }
 
-void WindowSearchHost::redrawAll() {
+bool WindowSearchHost::looksAtBoard() {
     refreshing_ = throttle_.letThrough(now_());
+    settled_ = true;
+    return refreshing_;
+}
+
+void WindowSearchHost::redrawAll() {
+    // A step pause's redraw comes without the question.
+    if (!settled_) refreshing_ = throttle_.letThrough(now_());
+    settled_ = false;
     if (refreshing_)
         redrawNow();
     else

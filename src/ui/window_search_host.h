@@ -3,9 +3,12 @@
 //
 // Progress reports arrive at their exact passes, but the redraw and the
 // event pump behind them run for the first report and then at most once per
-// screen refresh; a redraw skipped just before a step-mode pause is made up
-// before the pause, so pauses always show the current board. The status
-// line is only touched when its text changes.
+// screen refresh. Whether a report will be redrawn is settled when the
+// search asks whether the board is looked at, so the search only needs to
+// show its board at the reports that are drawn. A redraw skipped just
+// before a step-mode pause is made up before the pause, so pauses always
+// show the current board. The status line is only touched when its text
+// changes.
 #pragma once
 
 #include <functional>
@@ -26,6 +29,7 @@ public:
 
     bool stepMode() override;
     bool stopRequested() override;
+    bool looksAtBoard() override;
     void setStatus(const StatusMessage& message) override;
     void redrawAll() override;
     void processEvents() override;
@@ -44,6 +48,7 @@ private:
     NowFn now_;
     StatusMessage shown_{Status::empty, -1};  // matches no message the search sends
     bool refreshing_ = false;   // this report's redraw went through
+    bool settled_ = false;      // refreshing_ was decided by looksAtBoard()
     bool redrawOwed_ = false;   // the last redraw was skipped
     int redraws_ = 0;
     int pumps_ = 0;
