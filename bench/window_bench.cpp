@@ -3,20 +3,23 @@
 // WindowSolve/X/Y: solveBtnClick on a 13 x 13 board with the green tile at
 // (X, Y) (X = 0: no green tile), from a table emptied before every run, as
 // in a freshly started program. The counter core_ms is the same search with
-// a host that does nothing at its reports (what vullo-solve does), and
-// window_per_core their ratio: the window's report work (redraw, events,
-// status line) must not dominate.
-// StopLatency: a solve of the slowest board, with the stop button clicked
-// 200 ms in; latency_ms is the time from the click being due to the solve
-// handler returning.
+// the host vullo-solve has (it reads the tick count at every report and
+// never looks at the board), and window_per_core their ratio: the window's
+// report work (redraw, events, status line) must not dominate.
+// StopLatency/D: a solve of the slowest board, with the stop button clicked
+// D ms in; the time is the one from the click being due to the solve
+// handler returning, worst_ms the longest of the runs the click stopped
+// (counter stopped: how many; a search that ends first measures nothing).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
 
 #include "core/solver.h"
+#include "timing/timer_unit.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -36,10 +39,16 @@ void setUp(TForm1& form, int x, int y) {
     }
 }
 
+// What vullo-solve's host does at a report, without a terminal.
+class SolveToolHost : public vullo::SilentHost {
+public:
+    std::uint32_t tickCount() override { return timer_unit::tickCount(); }
+};
+
 double coreSeconds(int x, int y) {
     vullo::BoardModel board = vullo::emptyBoardOfSize(13);
     if (x > 0) board.setGreen(x, y);
-    vullo::SilentHost host;
+    SolveToolHost host;
     vullo::forgetSearches();
     const auto t0 = Clock::now();
     vullo::search(board, host);
@@ -77,23 +86,34 @@ BENCHMARK(WindowSolve)
     ->Iterations(3);
 
 void StopLatency(benchmark::State& state) {
+    const int delayMs = static_cast<int>(state.range(0));
     TForm1 form;
     form.show();
     double worst = 0;
+    int stopped = 0;
     for (auto _ : state) {
         setUp(form, 0, 0);
         vullo::forgetSearches();
-        Clock::time_point due;
-        QTimer::singleShot(200, &form, [&] { form.stopBtn->click(); });
-        due = Clock::now() + std::chrono::milliseconds(200);
+        QTimer click;
+        click.setSingleShot(true);
+        click.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&click, &QTimer::timeout, &form, [&] { form.stopBtn->click(); });
+        click.start(delayMs);
+        const Clock::time_point due = Clock::now() + std::chrono::milliseconds(delayMs);
         form.solveBtnClick();
         const double latency = seconds(Clock::now() - due);
-        worst = std::max(worst, latency);
-        state.SetIterationTime(latency);
+        click.stop();
+        // A search that ended before the click was due measured nothing.
+        const bool aborted = form.msgtext->text() == "zoekproces afgebroken";
+        stopped += aborted;
+        if (aborted) worst = std::max(worst, latency);
+        state.SetIterationTime(std::max(latency, 0.0));
     }
     state.counters["worst_ms"] = 1000 * worst;
+    state.counters["stopped"] = stopped;
 }
-BENCHMARK(StopLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// The click falls at different moments between two rounds of events.
+BENCHMARK(StopLatency)->Arg(3)->Arg(7)->Arg(11)->Arg(15)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -119,6 +119,26 @@ TEST_F(SearchHostTest, RedrawsExactlyTheReportsItSaidItWouldLookAt) {
     }
 }
 
+// A report that draws nothing reuses the throttle's reading for its tick;
+// after a redraw and a round of events the clock is read again.
+TEST_F(SearchHostTest, TickCountIsTheClocksMillisecondsAndFreshAfterDrawing) {
+    WindowSearchHost h = host();
+    const auto ms = [](ReportThrottle::Clock::time_point t) {
+        return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count());
+    };
+    EXPECT_EQ(h.tickCount(), ms(now));  // the search's start
+    ASSERT_TRUE(h.looksAtBoard());
+    h.redrawAll();
+    now += 7ms;  // the redraw and the events took a while
+    h.processEvents();
+    EXPECT_EQ(h.tickCount(), ms(now));
+    now += 1ms;
+    ASSERT_FALSE(h.looksAtBoard());
+    h.redrawAll();
+    h.processEvents();
+    EXPECT_EQ(h.tickCount(), ms(now));
+}
+
 TEST_F(SearchHostTest, ReadsTheStepModeBox) {
     WindowSearchHost h = host();
     EXPECT_FALSE(h.stepMode());

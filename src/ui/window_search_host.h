@@ -9,6 +9,12 @@
 // before a step-mode pause is made up before the pause, so pauses always
 // show the current board. The status line is only touched when its text
 // changes.
+//
+// The tick count is the milliseconds of the same clock the throttle reads.
+// A report that draws nothing and handles no events takes its tick from the
+// reading the throttle made at its start: at hundreds of thousands of
+// reports a second, a second clock reading per report would cost as much
+// as the search between them.
 #pragma once
 
 #include <functional>
@@ -49,6 +55,10 @@ private:
     StatusMessage shown_{Status::empty, -1};  // matches no message the search sends
     bool refreshing_ = false;   // this report's redraw went through
     bool settled_ = false;      // refreshing_ was decided by looksAtBoard()
+    // The throttle's reading at the start of this report, while nothing
+    // has been drawn or handled since.
+    ReportThrottle::Clock::time_point reportStart_{};
+    bool reportStartCurrent_ = false;
     bool redrawOwed_ = false;   // the last redraw was skipped
     int redraws_ = 0;
     int pumps_ = 0;
