@@ -22,19 +22,12 @@ struct Level {
     // Tiles laid when the state was entered; unknownCount when it need not
     // be stored (it was remembered) or this run did not enter it.
     std::uint64_t entered;
-    // The count of its horizontal child's subtree (0 when that tile does
-    // not fit).
+    // For a state to be stored: the count of its horizontal child's subtree
+    // (0 when that tile does not fit), known once that child is done.
     std::uint64_t first;
-    // The first of its two children, gathered while it is searched, for
-    // its entry.
-    std::uint64_t firstOfH;
-    std::uint64_t firstOfV;
-    // Its children's counts and first-move counts, when its own entry (or
-    // its parent's) told them.
+    // Its children's counts, when its entry in the table told them.
     std::uint64_t countH;
     std::uint64_t countV;
-    std::uint64_t toldFirstH;
-    std::uint64_t toldFirstV;
 };
 
 // The progress report due at the pass nextReport.
@@ -102,8 +95,7 @@ void FastRun::prepare() {
         const Tile& t = s_.moveStack[d];
         stack_[d] = {static_cast<u8>(t.x - 1), t.y, t.kind == kindH};
         Level& level = levels_[d - 1];
-        level.entered = level.first = unknownCount;
-        level.countH = level.countV = level.toldFirstH = level.toldFirstV = unknownCount;
+        level.entered = level.first = level.countH = level.countV = unknownCount;
     }
     if (s_.depth > 0) {
         BoardModel bare = board_;
@@ -184,10 +176,8 @@ SearchResult FastRun::run() {
     // The pass (named by its tile count) that the byte board and the search
     // state show; on entry, the first one.
     std::uint64_t shownPass = tiles;
-    // The counts of the subtree about to be entered and of its first
-    // child's subtree, when its parent knew them.
+    // The count of the subtree about to be entered, when its parent knew it.
     std::uint64_t toldCount = unknownCount;
-    std::uint64_t toldFirst = unknownCount;
 
     for (;;) {
         // Top of a pass.
@@ -237,14 +227,12 @@ SearchResult FastRun::run() {
         const std::uint32_t bit = std::uint32_t{1} << col;
         const bool fitsH = (rows_[row] & (std::uint32_t{6} << col)) == 0;
         const bool fitsV = ((rows_[row + 1] | rows_[row + 2]) & bit) == 0;
-        SubtreeCounts known{toldCount, toldFirst, unknownCount, unknownCount};
-        toldCount = toldFirst = unknownCount;
+        SubtreeCounts known{toldCount, unknownCount};
+        toldCount = unknownCount;
         Level& level = levels_[depth];
         bool tryV = fitsV;
         bool store = false;
-        if (!fitsH && !fitsV) {
-            level.first = 0;
-        } else {
+        if (fitsH || fitsV) {
             // The counts come from the parent or from the table.
             if (known.total == unknownCount && tiles >= memoFrom_) table_.find(key(col, row), known);
             const auto reportInside = [&] { return known.total != unknownCount && tiles + known.total >= nextReport; };
@@ -253,35 +241,29 @@ SearchResult FastRun::run() {
             if (counting && pending == Pending::none && reportInside())
                 pending = reportAhead(tiles + known.total, nextReport);
             // A subtree with a report inside is searched again; then the
-            // counts of its children are needed, from the parent or the table.
+            // counts of its children are needed, from the table.
             if (reportInside() && known.first == unknownCount) {
-                if (tiles < memoFrom_ || !table_.find(key(col, row), known))
-                    known = {unknownCount, unknownCount, unknownCount, unknownCount};
+                if (tiles < memoFrom_ || !table_.find(key(col, row), known)) known = {unknownCount, unknownCount};
             }
             if (known.total != unknownCount && tiles + known.total < nextReport) {
                 tiles += known.total;
-                level.first = known.first;
                 tryV = false;
             } else {
                 store = true;
                 if (known.total != unknownCount) {
                     level.entered = unknownCount;
-                    level.first = known.first;
                     level.countH = known.first;
                     level.countV = known.total - (fitsH ? known.first + 1 : 0) - 1;
-                    level.toldFirstH = known.firstOfFirst;
-                    level.toldFirstV = known.firstOfSecond;
                 } else {
                     level.entered = tiles;
-                    level.first = level.firstOfH = level.firstOfV = 0;
-                    level.countH = level.countV = level.toldFirstH = level.toldFirstV = unknownCount;
+                    level.first = 0;
+                    level.countH = level.countV = unknownCount;
                 }
                 if (fitsH) {
                     rows_[row] |= std::uint32_t{7} << col;
                     stack_[++depth] = {static_cast<u8>(col), static_cast<u8>(row), true};
                     ++tiles;
                     toldCount = level.countH;
-                    toldFirst = level.toldFirstH;
                     continue;
                 }
             }
@@ -299,16 +281,14 @@ SearchResult FastRun::run() {
                     stack_[++depth] = {static_cast<u8>(col), static_cast<u8>(row), false};
                     ++tiles;
                     toldCount = levels_[depth - 1].countV;
-                    toldFirst = levels_[depth - 1].toldFirstV;
                     break;
                 }
             }
             // The state at this depth has failed.
-            Level& failed = levels_[depth];
+            const Level& failed = levels_[depth];
             if (store && failed.entered != unknownCount) {
                 const std::uint64_t count = tiles - failed.entered;
-                if (count >= minStoredCount && tiles >= memoFrom_)
-                    table_.store(key(col, row), {count, failed.first, failed.firstOfH, failed.firstOfV});
+                if (count >= minStoredCount && tiles >= memoFrom_) table_.store(key(col, row), {count, failed.first});
             }
             if (depth == 0) {
                 publish(tiles, depth, col, row);
@@ -323,12 +303,10 @@ SearchResult FastRun::run() {
             if (m.horizontal) {
                 rows_[row] &= ~(std::uint32_t{7} << col);
                 if (parent.entered != unknownCount) parent.first = tiles - parent.entered - 1;
-                parent.firstOfH = failed.first;
             } else {
                 rows_[row] &= ~b;
                 rows_[row + 1] &= ~b;
                 rows_[row + 2] &= ~b;
-                parent.firstOfV = failed.first;
             }
             tryV = m.horizontal;
             store = true;
