@@ -5,7 +5,8 @@
 // in a freshly started program. The counter core_ms is the same search with
 // the host vullo-solve has (it reads the tick count at every report and
 // never looks at the board), and window_per_core their ratio: the window's
-// report work (redraw, events, status line) must not dominate.
+// report work (redraw, events, status line) must not dominate. max_rss_MiB
+// is the most memory the process (window, Qt and search) has held so far.
 // StopLatency/D: a solve of the slowest board, with the stop button clicked
 // D ms in; the time is the one from the click being due to the solve
 // handler returning, worst_ms the longest of the runs the click stopped
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "core/solver.h"
@@ -74,6 +77,9 @@ void WindowSolve(benchmark::State& state) {
     }
     state.counters["core_ms"] = 1000 * coreTotal / static_cast<double>(state.iterations());
     state.counters["window_per_core"] = windowTotal / coreTotal;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(WindowSolve)
     ->Args({0, 0})
