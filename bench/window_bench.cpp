@@ -9,8 +9,9 @@
 // is the most memory the process (window, Qt and search) has held so far.
 // StopLatency/D: a solve of the slowest board, with the stop button clicked
 // D ms in; the time is the one from the click being due to the solve
-// handler returning, worst_ms the longest of the runs the click stopped
-// (counter stopped: how many; a search that ends first measures nothing).
+// handler returning, whether the click stopped the search (counted in
+// stopped) or it ended first. worst_ms is the longest of the runs that were
+// still searching when the click was due (counted in during).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,7 +32,8 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The window's board set to 13 x 13 with the green tile at (x, y), or none.
+// The window's board set to 13 x 13 with the green tile at (x, y), or none,
+// and painted, as the event loop leaves it before the user clicks solve.
 void setUp(TForm1& form, int x, int y) {
     while (form.model.dim != 13) form.dimlabelMouseDown(Qt::RightButton);
     form.dimlabelMouseDown(Qt::RightButton);  // empties the board, no green tile
@@ -40,6 +42,7 @@ void setUp(TForm1& form, int x, int y) {
         form.PaintBox1MouseDown(Qt::LeftButton, (x - 1) * 30 + 15, (y - 1) * 30 + 15);
         form.PaintBox1MouseUp(Qt::LeftButton, (x - 1) * 30 + 15, (y - 1) * 30 + 15);
     }
+    QCoreApplication::processEvents();
 }
 
 // What vullo-solve's host does at a report, without a terminal.
@@ -96,6 +99,7 @@ void StopLatency(benchmark::State& state) {
     TForm1 form;
     form.show();
     double worst = 0;
+    int during = 0;
     int stopped = 0;
     for (auto _ : state) {
         setUp(form, 0, 0);
@@ -109,17 +113,22 @@ void StopLatency(benchmark::State& state) {
         form.solveBtnClick();
         const double latency = seconds(Clock::now() - due);
         click.stop();
-        // A search that ended before the click was due measured nothing.
-        const bool aborted = form.msgtext->text() == "zoekproces afgebroken";
-        stopped += aborted;
-        if (aborted) worst = std::max(worst, latency);
+        // Whether the stop ended the search or the search ended first, the
+        // window is free again after latency; a search over before the
+        // click was due measures nothing.
+        if (latency > 0) {
+            ++during;
+            worst = std::max(worst, latency);
+            stopped += form.msgtext->text() == "zoekproces afgebroken";
+        }
         state.SetIterationTime(std::max(latency, 0.0));
     }
     state.counters["worst_ms"] = 1000 * worst;
+    state.counters["during"] = during;
     state.counters["stopped"] = stopped;
 }
-// The click falls at different moments between two rounds of events.
-BENCHMARK(StopLatency)->Arg(3)->Arg(7)->Arg(11)->Arg(15)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// The search takes 10 to 20 ms: the click falls at different moments of it.
+BENCHMARK(StopLatency)->Arg(1)->Arg(3)->Arg(5)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
