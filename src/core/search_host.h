@@ -17,11 +17,12 @@ public:
     virtual bool stepMode() = 0;
     virtual bool stopRequested() = 0;
 
-    // Asked right before every progress report (not before step pauses):
-    // whether anything will look at the board model during this report.
-    // After a "no" the board may still show an earlier pass of the same
-    // search during the report; it shows the current pass at every report
-    // answered "yes", at every step pause and when the search returns.
+    // Asked once before every progress report, ahead of its other calls
+    // (never before step pauses): whether anything will look at the board
+    // model during this report. After a "no" the board may still show an
+    // earlier pass of the same search during the report; it shows the
+    // current pass at every report answered "yes", at every step pause and
+    // when the search returns.
     virtual bool looksAtBoard() { return true; }
 
     // A step pause or a progress report (Status::stepPause, Status::searching).

@@ -2,8 +2,8 @@
 // the status line, the board picture and the event pump.
 //
 // Progress reports arrive at their exact passes, but the redraw and the
-// event pump behind them run for the first report and then at most once per
-// screen refresh. Whether a report will be redrawn is settled when the
+// event pump behind them run together, for the first report and then at
+// most once per screen refresh. Whether a report will be redrawn is settled when the
 // search asks whether the board is looked at, so the search only needs to
 // show its board at the reports that are drawn. A redraw skipped just
 // before a step-mode pause is made up before the pause, so pauses always
