@@ -1,11 +1,15 @@
 // Plain loop against the fast search, side by side.
 //
 // FastVsPlain/X/Y: the fast search on the slowest 13 x 13 positions, from
-// an empty table each time (as a fresh vullo-solve starts).
+// an empty table each time (as a fresh vullo-solve starts), with a host
+// that never looks at the board (as vullo-solve's).
 // The plain loop would need hours there, so its time is estimated: its
 // rate, measured on a capped run of 20 million tiles, times the exact tile
 // count (the same for both searches). Counters: tiles, plain_s (the
 // estimate), ratio (plain time / fast time).
+// EveryReportLooked/X/Y: the same with a host that looks at the board at
+// every report, so that the search goes down to every report's pass and
+// writes the board there.
 // Refuted/...: boards the plain loop refutes within seconds, both timed.
 // Solvable/...: boards covered without a single step back, where the table
 // is never used: the fast search must not be slower than the plain loop.
@@ -24,9 +28,10 @@ using namespace vullo;
 // Reports nothing; asks to stop inside the nth progress report (0: never).
 class QuietHost : public SearchHost {
 public:
-    explicit QuietHost(int stopAtReport = 0) : stopAtReport_(stopAtReport) {}
+    explicit QuietHost(int stopAtReport = 0, bool looks = false) : stopAtReport_(stopAtReport), looks_(looks) {}
     bool stepMode() override { return false; }
     bool stopRequested() override { return stop_; }
+    bool looksAtBoard() override { return looks_; }
     void setStatus(const StatusMessage& message) override { benchmark::DoNotOptimize(message); }
     void redrawAll() override {}
     void processEvents() override {
@@ -37,6 +42,7 @@ public:
 
 private:
     int stopAtReport_;
+    bool looks_;
     int reports_ = 0;
     bool stop_ = false;
 };
@@ -68,6 +74,7 @@ SubtreeTable& benchTable() {
     return table;
 }
 
+template <bool looks>
 void FastVsPlain(benchmark::State& state) {
     const int x = static_cast<int>(state.range(0));
     const int y = static_cast<int>(state.range(1));
@@ -78,7 +85,7 @@ void FastVsPlain(benchmark::State& state) {
     for (auto _ : state) {
         table.clear();
         BoardModel board = freshBoard(13, x, y);
-        QuietHost host;
+        QuietHost host(0, looks);
         const auto t0 = Clock::now();
         tiles = fastSearch(board, host, table).tilesLaid;
         const std::chrono::duration<double> s = Clock::now() - t0;
@@ -93,13 +100,21 @@ void FastVsPlain(benchmark::State& state) {
 }
 // The slowest positions for the plain loop (most tiles) and for the fast
 // search, as scripts/bench.sh finds them; 0/0 is the board without green.
-BENCHMARK(FastVsPlain)
+BENCHMARK(FastVsPlain<false>)
+    ->Name("FastVsPlain")
     ->Args({0, 0})
     ->Args({11, 13})
     ->Args({12, 13})
     ->Args({9, 13})
     ->Args({3, 13})
     ->Args({5, 13})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(FastVsPlain<true>)
+    ->Name("EveryReportLooked")
+    ->Args({0, 0})
+    ->Args({11, 13})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -3,20 +3,27 @@
 // WindowSolve/X/Y: solveBtnClick on a 13 x 13 board with the green tile at
 // (X, Y) (X = 0: no green tile), from a table emptied before every run, as
 // in a freshly started program. The counter core_ms is the same search with
-// a host that does nothing at its reports (what vullo-solve does), and
-// window_per_core their ratio: the window's report work (redraw, events,
-// status line) must not dominate.
-// StopLatency: a solve of the slowest board, with the stop button clicked
-// 200 ms in; latency_ms is the time from the click being due to the solve
-// handler returning.
+// the host vullo-solve has (it reads the tick count at every report and
+// never looks at the board), and window_per_core their ratio: the window's
+// report work (redraw, events, status line) must not dominate. max_rss_MiB
+// is the most memory the process (window, Qt and search) has held so far.
+// StopLatency/D: a solve of the slowest board, with the stop button clicked
+// D ms in; the time is the one from the click being due to the solve
+// handler returning, whether the click stopped the search (counted in
+// stopped) or it ended first. worst_ms is the longest of the runs that were
+// still searching when the click was due (counted in during).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "core/solver.h"
+#include "timing/timer_unit.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -25,7 +32,8 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The window's board set to 13 x 13 with the green tile at (x, y), or none.
+// The window's board set to 13 x 13 with the green tile at (x, y), or none,
+// and painted, as the event loop leaves it before the user clicks solve.
 void setUp(TForm1& form, int x, int y) {
     while (form.model.dim != 13) form.dimlabelMouseDown(Qt::RightButton);
     form.dimlabelMouseDown(Qt::RightButton);  // empties the board, no green tile
@@ -34,12 +42,19 @@ void setUp(TForm1& form, int x, int y) {
         form.PaintBox1MouseDown(Qt::LeftButton, (x - 1) * 30 + 15, (y - 1) * 30 + 15);
         form.PaintBox1MouseUp(Qt::LeftButton, (x - 1) * 30 + 15, (y - 1) * 30 + 15);
     }
+    QCoreApplication::processEvents();
 }
+
+// What vullo-solve's host does at a report, without a terminal.
+class SolveToolHost : public vullo::SilentHost {
+public:
+    std::uint32_t tickCount() override { return timer_unit::tickCount(); }
+};
 
 double coreSeconds(int x, int y) {
     vullo::BoardModel board = vullo::emptyBoardOfSize(13);
     if (x > 0) board.setGreen(x, y);
-    vullo::SilentHost host;
+    SolveToolHost host;
     vullo::forgetSearches();
     const auto t0 = Clock::now();
     vullo::search(board, host);
@@ -65,6 +80,9 @@ void WindowSolve(benchmark::State& state) {
     }
     state.counters["core_ms"] = 1000 * coreTotal / static_cast<double>(state.iterations());
     state.counters["window_per_core"] = windowTotal / coreTotal;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(WindowSolve)
     ->Args({0, 0})
@@ -77,23 +95,40 @@ BENCHMARK(WindowSolve)
     ->Iterations(3);
 
 void StopLatency(benchmark::State& state) {
+    const int delayMs = static_cast<int>(state.range(0));
     TForm1 form;
     form.show();
     double worst = 0;
+    int during = 0;
+    int stopped = 0;
     for (auto _ : state) {
         setUp(form, 0, 0);
         vullo::forgetSearches();
-        Clock::time_point due;
-        QTimer::singleShot(200, &form, [&] { form.stopBtn->click(); });
-        due = Clock::now() + std::chrono::milliseconds(200);
+        QTimer click;
+        click.setSingleShot(true);
+        click.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&click, &QTimer::timeout, &form, [&] { form.stopBtn->click(); });
+        click.start(delayMs);
+        const Clock::time_point due = Clock::now() + std::chrono::milliseconds(delayMs);
         form.solveBtnClick();
         const double latency = seconds(Clock::now() - due);
-        worst = std::max(worst, latency);
-        state.SetIterationTime(latency);
+        click.stop();
+        // Whether the stop ended the search or the search ended first, the
+        // window is free again after latency; a search over before the
+        // click was due measures nothing.
+        if (latency > 0) {
+            ++during;
+            worst = std::max(worst, latency);
+            stopped += form.msgtext->text() == "zoekproces afgebroken";
+        }
+        state.SetIterationTime(std::max(latency, 0.0));
     }
     state.counters["worst_ms"] = 1000 * worst;
+    state.counters["during"] = during;
+    state.counters["stopped"] = stopped;
 }
-BENCHMARK(StopLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// The search takes 10 to 20 ms: the click falls at different moments of it.
+BENCHMARK(StopLatency)->Arg(1)->Arg(3)->Arg(5)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -199,19 +199,23 @@ TEST_F(CommandTest, StopWithoutStepModeEndsAtTheNextProgressReport) {
 }
 
 TEST_F(CommandTest, ALongSearchKeepsTheWindowResponsive) {
-    d.setUpBoard(13, 0, 0);  // no green tile: a very long search
+    // No green tile: the longest search, though over within tens of
+    // milliseconds; the first progress report always handles events.
+    d.setUpBoard(13, 0, 0);
     int ticks = 0;
     bool tilesShown = false;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         if (!form.busy) return;
         ++ticks;
-        if (ticks == 2) tilesShown = boardHasColour(BoardPicture::tileBody);
-        if (ticks == 3) clickButton(form.stopBtn);
+        if (ticks == 1) {
+            tilesShown = boardHasColour(BoardPicture::tileBody);
+            clickButton(form.stopBtn);
+        }
     });
-    ticker.start(1);
+    ticker.start(0);
     ASSERT_TRUE(solve());
-    EXPECT_GE(ticks, 3);
+    EXPECT_GE(ticks, 1);
     EXPECT_TRUE(tilesShown);
     EXPECT_EQ(d.status(), "zoekproces afgebroken");
     EXPECT_TRUE(statuses.indexOf(searchingText) >= 0);

@@ -124,7 +124,7 @@ TEST(LeftoverTiles, AreFixedObstaclesForBothLoops) {
     }
 }
 
-// A table of a single bucket: every state competes for its two entries.
+// A table of a single bucket: every state competes for its few entries.
 class OneBucketTable : public ::testing::TestWithParam<Position> {};
 
 TEST_P(OneBucketTable, MatchesPlain) {
@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Degenerate, OneBucketTable,
 // The report may fall on any pass, among them the last pass of a subtree
 // the table remembers. With the whole tree in the table, the first report
 // is put at every pass in turn (by the countdown a run starts with); both
-// loops, stopped inside that report, must show and leave the same.
+// loops must show and leave the same when the host stops inside that
+// report, looking at the board or not, and when it switches to step mode
+// there without looking (the pauses after it show the board).
 class EveryReportPass : public ::testing::TestWithParam<Position> {};
 
 TEST_P(EveryReportPass, MatchesPlain) {
@@ -158,12 +160,18 @@ TEST_P(EveryReportPass, MatchesPlain) {
             return SearchOutcome{r, s.tilesLaid};
         };
     };
-    const HostScript stopAtFirst{.stopAtReport = 1};
-    for (std::int32_t c = 1; c <= static_cast<std::int32_t>(whole.tilesLaid) + 2; ++c) {
-        SCOPED_TRACE("first report at pass " + std::to_string(c));
-        testing::expectSameRun(testing::record(p.dim, p.green, stopAtFirst, from(c, nullptr)),
-                               testing::record(p.dim, p.green, stopAtFirst, from(c, &table)));
-        if (HasFailure()) break;
+    const std::pair<const char*, HostScript> scripts[] = {
+        {"stop, looking", {.stopAtReport = 1}},
+        {"stop, not looking", {.stopAtReport = 1, .lookEvery = 0}},
+        {"step mode, not looking", {.stepOnAtReport = 1, .stopAtPause = 3, .lookEvery = 0}},
+    };
+    for (const auto& [name, script] : scripts) {
+        for (std::int32_t c = 1; c <= static_cast<std::int32_t>(whole.tilesLaid) + 2; ++c) {
+            SCOPED_TRACE(std::string(name) + ": first report at pass " + std::to_string(c));
+            testing::expectSameRun(testing::record(p.dim, p.green, script, from(c, nullptr)),
+                                   testing::record(p.dim, p.green, script, from(c, &table)));
+            if (HasFailure()) return;
+        }
     }
 }
 
@@ -185,6 +193,18 @@ TEST_P(CappedRun, StopsAtTheSameReportWithTheSameBoards) {
     testing::expectSameRun(plain, fastRun(p.dim, p.green, sharedTable(), script));
 }
 
+// A host that looks at the board only at some reports: wherever it looks
+// it sees the plain loop's board, and everything else stays the same,
+// also when it stops at a report it does not look at.
+TEST_P(CappedRun, HostLookingAtSomeReportsSeesTheSameBoardsThere) {
+    const Position p = GetParam();
+    const HostScript scripts[] = {{.stopAtReport = 8, .lookEvery = 3}, {.stopAtReport = 3, .lookEvery = 0}};
+    for (const HostScript& script : scripts) {
+        SCOPED_TRACE("lookEvery = " + std::to_string(script.lookEvery));
+        testing::expectSameRun(plainRun(p.dim, p.green, script), fastRun(p.dim, p.green, sharedTable(), script));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LargeBoards, CappedRun,
                          ::testing::Values(Position{11, std::pair{10, 11}}, Position{11, std::pair{4, 4}},
                                            Position{13, std::pair{12, 13}}, Position{13, std::pair{13, 12}},
@@ -198,6 +218,8 @@ struct ScriptCase {
     Position position;
     HostScript script;
 };
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptedRun : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -225,7 +247,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {13, std::pair{12, 13}},
                    {.stopAtReport = 4, .stepOnAtReport = 1, .stepOffAtPause = 1000}},
         ScriptCase{"StopWhileStepping", {13, std::pair{5, 5}}, {.stepOnAtReport = 1, .stopAtPause = 25}},
-        ScriptCase{"StopAtFirstReport", {10, std::nullopt}, {.stopAtReport = 1}}),
+        ScriptCase{"StopAtFirstReport", {10, std::nullopt}, {.stopAtReport = 1}},
+        // Step mode ticked at a report no one looks at: the pauses after it
+        // show the board.
+        ScriptCase{"StepOnAtUnseenReport",
+                   {13, std::pair{12, 13}},
+                   {.stopAtReport = 6, .stepOnAtReport = 3, .stepOffAtPause = 500, .lookEvery = 0}},
+        ScriptCase{"StepOnAtUnseenReportThenStopWhileStepping",
+                   {13, std::nullopt},
+                   {.stepOnAtReport = 4, .stopAtPause = 40, .lookEvery = 2}}),
     [](const ::testing::TestParamInfo<ScriptCase>& param) { return std::string(param.param.name); });
 
 // A fresh table (nothing remembered yet) and a resumption deep into a long

@@ -27,6 +27,7 @@ protected:
     }
     // One progress report as the search makes it.
     void report(WindowSearchHost& h, int seconds) {
+        h.looksAtBoard();
         h.redrawAll();
         h.processEvents();
         h.setStatus({Status::searching, seconds});
@@ -90,6 +91,52 @@ TEST_F(SearchHostTest, StopIsSeenWithinOneIntervalOfFloodedReports) {
     report(h, 0);  // the first report handles events
     EXPECT_TRUE(h.stopRequested());
     form.busy = false;
+}
+
+// The search shows its board only at reports answered "yes": the redraw
+// must follow the answer, however long the search takes to get there.
+TEST_F(SearchHostTest, RedrawsExactlyTheReportsItSaidItWouldLookAt) {
+    WindowSearchHost h = host();
+    const struct {
+        std::chrono::microseconds beforeAsking;
+        std::chrono::microseconds beforeRedraw;
+        bool looks;
+    } reports[] = {
+        {0us, 0us, true},      // the first report
+        {1us, 20ms, false},    // asked too early; the redraw comes late
+        {0us, 0us, true},      // 20 ms after the last redraw
+        {15ms, 5ms, false},    // asked 15 ms after it, drawn 20 ms after it
+        {1ms, 0us, true},
+    };
+    int redraws = 0;
+    for (const auto& r : reports) {
+        now += r.beforeAsking;
+        EXPECT_EQ(h.looksAtBoard(), r.looks);
+        now += r.beforeRedraw;
+        h.redrawAll();
+        redraws += r.looks;
+        EXPECT_EQ(h.redraws(), redraws);
+    }
+}
+
+// A report that draws nothing reuses the throttle's reading for its tick;
+// after a redraw and a round of events the clock is read again.
+TEST_F(SearchHostTest, TickCountIsTheClocksMillisecondsAndFreshAfterDrawing) {
+    WindowSearchHost h = host();
+    const auto ms = [](ReportThrottle::Clock::time_point t) {
+        return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count());
+    };
+    EXPECT_EQ(h.tickCount(), ms(now));  // the search's start
+    ASSERT_TRUE(h.looksAtBoard());
+    h.redrawAll();
+    now += 7ms;  // the redraw and the events took a while
+    h.processEvents();
+    EXPECT_EQ(h.tickCount(), ms(now));
+    now += 1ms;
+    ASSERT_FALSE(h.looksAtBoard());
+    h.redrawAll();
+    h.processEvents();
+    EXPECT_EQ(h.tickCount(), ms(now));
 }
 
 TEST_F(SearchHostTest, ReadsTheStepModeBox) {

@@ -27,12 +27,13 @@ struct HostScript {
     int stepOffAtPause = 0;     // step mode unticked while waiting at the nth pause
     int stopAtPause = 0;        // stop requested while waiting at the nth pause
     bool stepAtStart = false;   // step mode ticked before the search starts
+    int lookEvery = 1;          // looks at the board at every nth progress report only (0: never)
 };
 
 // One thing the search showed: a redraw with the board at that moment, a
 // status text, a round of event processing or a wait for the step key.
 struct HostEvent {
-    char kind;  // 'R' redraw, 'S' status, 'E' events, 'W' wait
+    char kind;  // 'R' redraw, 'r' redraw not looked at (no board), 'S' status, 'E' events, 'W' wait
     std::string text;
     Cells board{};
     friend bool operator==(const HostEvent&, const HostEvent&) = default;
@@ -48,8 +49,20 @@ public:
         return step_;
     }
     bool stopRequested() override { return stop_; }
+    bool looksAtBoard() override {
+        const int report = reports + 1;
+        looking_ = script_.lookEvery != 0 && report % script_.lookEvery == 0;
+        return looking_;
+    }
     void setStatus(const StatusMessage& message) override { events.push_back({'S', ui::statusText(message), {}}); }
-    void redrawAll() override { events.push_back({'R', {}, board_.board}); }
+    // Step pauses are always looked at.
+    void redrawAll() override {
+        if (looking_)
+            events.push_back({'R', {}, board_.board});
+        else
+            events.push_back({'r', {}, {}});
+        looking_ = true;
+    }
     void processEvents() override {
         events.push_back({'E', {}, {}});
         ++reports;
@@ -77,6 +90,7 @@ private:
     HostScript script_;
     bool step_ = false;
     bool stop_ = false;
+    bool looking_ = true;
     std::uint64_t stepModeReads_ = 0;
 };
 

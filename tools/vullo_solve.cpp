@@ -36,6 +36,7 @@ public:
 
     bool stepMode() override { return false; }
     bool stopRequested() override { return interrupted != 0; }
+    bool looksAtBoard() override { return false; }
     void setStatus(const vullo::StatusMessage& message) override {
         if (!showProgress_) return;
         std::fprintf(stderr, "\r%s\033[K", vullo::ui::statusText(message).c_str());

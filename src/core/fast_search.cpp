@@ -9,13 +9,33 @@ namespace {
 // A failed subtree this small is cheaper to search again than to store.
 constexpr std::uint64_t minStoredCount = 4;
 
-constexpr std::uint64_t never = unknownCount;
-
 // A tile on the run's own move stack: 0-based column, 1-based row.
 struct Move {
     u8 col;
     u8 row;
     bool horizontal;
+};
+
+// What the run keeps for the state it searches at one depth. Any count may
+// be unknownCount.
+struct Level {
+    // Tiles laid when the state was entered; unknownCount when it need not
+    // be stored (it was remembered) or this run did not enter it.
+    std::uint64_t entered;
+    // For a state to be stored: the count of its horizontal child's subtree
+    // (0 when that tile does not fit), known once that child is done.
+    std::uint64_t first;
+    // Its children's counts, when its entry in the table told them.
+    std::uint64_t countH;
+    std::uint64_t countV;
+};
+
+// The progress report due at the pass nextReport.
+enum class Pending : u8 {
+    none,       // not made yet; made when that pass is reached
+    looks,      // the host looks at the board: made at that pass, showing it
+    madeAhead,  // made already; then step mode or a stop came, both of which
+                // need that pass's exact state
 };
 
 class FastRun {
@@ -29,6 +49,11 @@ private:
     void prepare();
     // Copies the run's position into the search state and the byte board.
     void publish(std::uint64_t tiles, int depth, int col, int row);
+    // Makes the progress reports due up to the pass 'last' that no one
+    // looks at, from the root of a remembered subtree whose passes run up
+    // to 'last', and moves nextReport past them. Stops at the first report
+    // that must be made at its own pass.
+    Pending reportAhead(std::uint64_t last, std::uint64_t& nextReport);
     std::uint64_t key(int col, int row) const {
         const std::uint64_t r0 = rows_[row] & full_;
         const std::uint64_t r1 = rows_[row + 1] & full_;
@@ -53,28 +78,11 @@ private:
     // if any; it enters a key only while it lies below the key's rows.
     int obstacleRow_ = 0;
     std::uint64_t obstacleCode_ = 0;
-    std::uint64_t memoFrom_ = never;
+    std::uint64_t memoFrom_ = unknownCount;
     // The board without the stack's tiles.
     decltype(BoardModel::board) base_{};
     Move stack_[maxTiles + 1] = {};
-    // Per depth, for the state being searched there:
-    // - entered_: tiles laid when it was entered; never when it need not
-    //   be stored (it was remembered) or this run did not enter it;
-    // - first_: the count of its horizontal child's subtree (0 when that
-    //   tile does not fit), when known;
-    // - firstOfH_, firstOfV_: the first_ of its two children, gathered
-    //   while it is searched, for its entry;
-    // - countH_, countV_, toldFirstH_, toldFirstV_: its children's counts
-    //   and first-move counts, when its own entry (or its parent's) told
-    //   them.
-    std::uint64_t entered_[maxTiles + 1] = {};
-    std::uint64_t first_[maxTiles + 1] = {};
-    std::uint64_t firstOfH_[maxTiles + 1] = {};
-    std::uint64_t firstOfV_[maxTiles + 1] = {};
-    std::uint64_t countH_[maxTiles + 1] = {};
-    std::uint64_t countV_[maxTiles + 1] = {};
-    std::uint64_t toldFirstH_[maxTiles + 1] = {};
-    std::uint64_t toldFirstV_[maxTiles + 1] = {};
+    Level levels_[maxTiles + 1] = {};
 };
 
 void FastRun::prepare() {
@@ -86,8 +94,8 @@ void FastRun::prepare() {
     for (int d = 1; d <= s_.depth; ++d) {
         const Tile& t = s_.moveStack[d];
         stack_[d] = {static_cast<u8>(t.x - 1), t.y, t.kind == kindH};
-        entered_[d - 1] = first_[d - 1] = never;
-        countH_[d - 1] = countV_[d - 1] = toldFirstH_[d - 1] = toldFirstV_[d - 1] = never;
+        Level& level = levels_[d - 1];
+        level.entered = level.first = level.countH = level.countV = unknownCount;
     }
     if (s_.depth > 0) {
         BoardModel bare = board_;
@@ -140,6 +148,19 @@ void FastRun::publish(std::uint64_t tiles, int depth, int col, int row) {
     }
 }
 
+// Only reached while counting: step mode was off at the last report point
+// and can only change inside a report, so the plain loop would read it as
+// off at every pass up to nextReport.
+Pending FastRun::reportAhead(std::uint64_t last, std::uint64_t& nextReport) {
+    do {
+        if (host_.looksAtBoard()) return Pending::looks;
+        progressReport(host_, s_);
+        if (host_.stopRequested() || host_.stepMode()) return Pending::madeAhead;
+        nextReport += static_cast<std::uint64_t>(s_.countdown);
+    } while (nextReport <= last);
+    return Pending::none;
+}
+
 SearchResult FastRun::run() {
     prepare();
     std::uint64_t tiles = s_.tilesLaid;
@@ -151,21 +172,38 @@ SearchResult FastRun::run() {
     // count whose pass is the next report point); otherwise in s_.countdown.
     bool counting = false;
     std::uint64_t nextReport = tiles;  // the first pass is a report point
-    // The counts of the subtree about to be entered and of its first
-    // child's subtree, when its parent knew them.
-    std::uint64_t toldCount = never;
-    std::uint64_t toldFirst = never;
-    bool entry = true;
+    Pending pending = Pending::none;
+    // The pass (named by its tile count) that the byte board and the search
+    // state show; on entry, the first one.
+    std::uint64_t shownPass = tiles;
+    // The count of the subtree about to be entered, when its parent knew it.
+    std::uint64_t toldCount = unknownCount;
 
     for (;;) {
         // Top of a pass.
         if (tiles == nextReport) {
-            if (counting) s_.countdown = 1;
-            // On entry the board already shows this state.
-            if (!entry) publish(tiles, depth, col, row);
-            entry = false;
-            reportPoint(board_, host_, s_);
-            if (host_.stopRequested()) return resultAborted;
+            const auto show = [&] {
+                if (shownPass == tiles) return;
+                publish(tiles, depth, col, row);
+                shownPass = tiles;
+            };
+            if (pending == Pending::none) {
+                if (host_.stepMode()) {
+                    show();
+                    stepPause(host_, s_);
+                } else if (counting || --s_.countdown == 0) {
+                    if (host_.looksAtBoard()) show();
+                    progressReport(host_, s_);
+                }
+            } else if (pending == Pending::looks) {
+                show();
+                progressReport(host_, s_);
+            }
+            pending = Pending::none;
+            if (host_.stopRequested()) {
+                show();
+                return resultAborted;
+            }
             counting = !host_.stepMode();
             nextReport = tiles + (counting ? static_cast<std::uint64_t>(s_.countdown) : 1);
         }
@@ -189,43 +227,43 @@ SearchResult FastRun::run() {
         const std::uint32_t bit = std::uint32_t{1} << col;
         const bool fitsH = (rows_[row] & (std::uint32_t{6} << col)) == 0;
         const bool fitsV = ((rows_[row + 1] | rows_[row + 2]) & bit) == 0;
-        SubtreeCounts known{toldCount, toldFirst, never, never};
-        toldCount = toldFirst = never;
+        SubtreeCounts known{toldCount, unknownCount};
+        toldCount = unknownCount;
+        Level& level = levels_[depth];
         bool tryV = fitsV;
         bool store = false;
-        if (!fitsH && !fitsV) {
-            first_[depth] = 0;
-        } else {
-            // The counts come from the parent or from the table. A subtree
-            // with a report inside is searched again; then the counts of
-            // its children are needed, from the parent or the table.
-            if (known.total == never || (tiles + known.total >= nextReport && known.first == never)) {
-                if (tiles < memoFrom_ || !table_.find(key(col, row), known)) known = {never, never, never, never};
+        if (fitsH || fitsV) {
+            // The counts come from the parent or from the table.
+            if (known.total == unknownCount && tiles >= memoFrom_) table_.find(key(col, row), known);
+            const auto reportInside = [&] { return known.total != unknownCount && tiles + known.total >= nextReport; };
+            // Reports that fall inside a remembered subtree and that no one
+            // looks at are made from here, without going down to their passes.
+            if (counting && pending == Pending::none && reportInside())
+                pending = reportAhead(tiles + known.total, nextReport);
+            // A subtree with a report inside is searched again; then the
+            // counts of its children are needed, from the table.
+            if (reportInside() && known.first == unknownCount) {
+                if (tiles < memoFrom_ || !table_.find(key(col, row), known)) known = {unknownCount, unknownCount};
             }
-            if (known.total != never && tiles + known.total < nextReport) {
+            if (known.total != unknownCount && tiles + known.total < nextReport) {
                 tiles += known.total;
-                first_[depth] = known.first;
                 tryV = false;
             } else {
                 store = true;
-                if (known.total != never) {
-                    entered_[depth] = never;
-                    first_[depth] = known.first;
-                    countH_[depth] = known.first;
-                    countV_[depth] = known.total - (fitsH ? known.first + 1 : 0) - 1;
-                    toldFirstH_[depth] = known.firstOfFirst;
-                    toldFirstV_[depth] = known.firstOfSecond;
+                if (known.total != unknownCount) {
+                    level.entered = unknownCount;
+                    level.countH = known.first;
+                    level.countV = known.total - (fitsH ? known.first + 1 : 0) - 1;
                 } else {
-                    entered_[depth] = tiles;
-                    first_[depth] = firstOfH_[depth] = firstOfV_[depth] = 0;
-                    countH_[depth] = countV_[depth] = toldFirstH_[depth] = toldFirstV_[depth] = never;
+                    level.entered = tiles;
+                    level.first = 0;
+                    level.countH = level.countV = unknownCount;
                 }
                 if (fitsH) {
                     rows_[row] |= std::uint32_t{7} << col;
                     stack_[++depth] = {static_cast<u8>(col), static_cast<u8>(row), true};
                     ++tiles;
-                    toldCount = countH_[depth - 1];
-                    toldFirst = toldFirstH_[depth - 1];
+                    toldCount = level.countH;
                     continue;
                 }
             }
@@ -242,16 +280,15 @@ SearchResult FastRun::run() {
                     rows_[row + 2] |= b;
                     stack_[++depth] = {static_cast<u8>(col), static_cast<u8>(row), false};
                     ++tiles;
-                    toldCount = countV_[depth - 1];
-                    toldFirst = toldFirstV_[depth - 1];
+                    toldCount = levels_[depth - 1].countV;
                     break;
                 }
             }
             // The state at this depth has failed.
-            if (store && entered_[depth] != never) {
-                const std::uint64_t count = tiles - entered_[depth];
-                if (count >= minStoredCount && tiles >= memoFrom_)
-                    table_.store(key(col, row), {count, first_[depth], firstOfH_[depth], firstOfV_[depth]});
+            const Level& failed = levels_[depth];
+            if (store && failed.entered != unknownCount) {
+                const std::uint64_t count = tiles - failed.entered;
+                if (count >= minStoredCount && tiles >= memoFrom_) table_.store(key(col, row), {count, failed.first});
             }
             if (depth == 0) {
                 publish(tiles, depth, col, row);
@@ -261,16 +298,15 @@ SearchResult FastRun::run() {
             const Move m = stack_[depth--];
             col = m.col;
             row = m.row;
+            Level& parent = levels_[depth];
             const std::uint32_t b = std::uint32_t{1} << col;
             if (m.horizontal) {
                 rows_[row] &= ~(std::uint32_t{7} << col);
-                if (entered_[depth] != never) first_[depth] = tiles - entered_[depth] - 1;
-                firstOfH_[depth] = first_[depth + 1];
+                if (parent.entered != unknownCount) parent.first = tiles - parent.entered - 1;
             } else {
                 rows_[row] &= ~b;
                 rows_[row + 1] &= ~b;
                 rows_[row + 2] &= ~b;
-                firstOfV_[depth] = first_[depth + 1];
             }
             tryV = m.horizontal;
             store = true;

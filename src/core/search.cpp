@@ -9,27 +9,35 @@ std::int64_t elapsedSeconds(std::uint32_t elapsedMs) {
     return static_cast<std::int64_t>(std::nearbyint(elapsedMs / 1000.0));
 }
 
-void reportPoint(BoardModel& board, SearchHost& host, SearchState& state) {
+void stepPause(SearchHost& host, const SearchState& state) {
+    if (state.depth == 0) return;
+    host.setStatus({Status::stepPause, state.depth});
+    host.redrawAll();
+    host.waitForStep();
+}
+
+void progressReport(SearchHost& host, SearchState& state) {
+    state.countdown = progressInterval;
+    host.redrawAll();
+    host.processEvents();
+    host.setStatus({Status::searching, elapsedSeconds(host.tickCount() - state.startTick)});
+}
+
+void reportPoint(SearchHost& host, SearchState& state) {
     if (host.stepMode()) {
-        if (state.depth > 0) {
-            host.setStatus({Status::stepPause, state.depth});
-            host.redrawAll();
-            host.waitForStep();
-        }
+        stepPause(host, state);
         return;
     }
     if (--state.countdown == 0) {
-        state.countdown = progressInterval;
-        host.redrawAll();
-        host.processEvents();
-        host.setStatus({Status::searching, elapsedSeconds(host.tickCount() - state.startTick)});
+        // This loop's board always shows the pass, whatever the answer.
+        (void)host.looksAtBoard();
+        progressReport(host, state);
     }
-    (void)board;
 }
 
 SearchResult plainSearchFrom(BoardModel& board, SearchHost& host, SearchState& s) {
     for (;;) {
-        reportPoint(board, host, s);
+        reportPoint(host, s);
         if (host.stopRequested()) return resultAborted;
         if (!board.findEmpty(s.scanX, s.scanY)) return resultSolved;
 
@@ -43,8 +51,11 @@ SearchResult plainSearchFrom(BoardModel& board, SearchHost& host, SearchState& s
         }
         bool tryVertical = true;
 
-        // Steps 5 and 6: the vertical tile at the scan cell, else back up
-        // until an entry whose vertical alternative is still untried.
+        // The horizontal tile does not fit: try the vertical one at the scan
+        // cell. Where that does not fit either, lift the top tile of the
+        // stack and continue from its anchor: a horizontal one leaves its
+        // vertical alternative to try, a vertical one means that cell has
+        // run out of tiles and the lifting goes on.
         for (;;) {
             if (tryVertical && s.depth < maxTiles && board.fitsV(s.scanX, s.scanY)) {
                 board.layTile(kindV, s.scanX, s.scanY);

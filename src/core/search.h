@@ -40,9 +40,20 @@ struct SearchOutcome {
 // Whole seconds of a progress report, halves to the even neighbour.
 std::int64_t elapsedSeconds(std::uint32_t elapsedMs);
 
-// The report point at the top of a pass: a step pause or the progress
-// countdown. Shared by every implementation of the search.
-void reportPoint(BoardModel& board, SearchHost& host, SearchState& state);
+// The report point at the top of a pass, as the plain loop makes it: a step
+// pause while step mode is on, else the progress countdown, with a progress
+// report (after asking the host whether it looks at the board) when the
+// countdown runs out.
+void reportPoint(SearchHost& host, SearchState& state);
+
+// The two things a report point shows, shared by every implementation of
+// the search. A step pause at state.depth: status, redraw, wait; nothing at
+// depth 0.
+void stepPause(SearchHost& host, const SearchState& state);
+// A progress report, made once the host has been asked whether it looks at
+// the board: redraw, events, status with the elapsed seconds. Restarts the
+// countdown.
+void progressReport(SearchHost& host, SearchState& state);
 
 // The plain search: one pass per tile laid, exactly as the algorithm reads.
 // Preconditions: the board holds no tiles (the green tile may be placed)

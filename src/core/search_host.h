@@ -17,6 +17,14 @@ public:
     virtual bool stepMode() = 0;
     virtual bool stopRequested() = 0;
 
+    // Asked once before every progress report, ahead of its other calls
+    // (never before step pauses): whether anything will look at the board
+    // model during this report. After a "no" the board may still show an
+    // earlier pass of the same search during the report; it shows the
+    // current pass at every report answered "yes", at every step pause and
+    // when the search returns.
+    virtual bool looksAtBoard() { return true; }
+
     // A step pause or a progress report (Status::stepPause, Status::searching).
     virtual void setStatus(const StatusMessage& message) = 0;
     // Rebuild the whole board picture from the board model.
@@ -34,6 +42,7 @@ class SilentHost : public SearchHost {
 public:
     bool stepMode() override { return false; }
     bool stopRequested() override { return false; }
+    bool looksAtBoard() override { return false; }
     void setStatus(const StatusMessage&) override {}
     void redrawAll() override {}
     void processEvents() override {}

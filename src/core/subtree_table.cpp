@@ -61,16 +61,17 @@ SubtreeTable::~SubtreeTable() {
 }
 
 void SubtreeTable::store(std::uint64_t key, const SubtreeCounts& counts) {
+    if (counts.total >= countLimit || counts.first >= countLimit) return;
     Bucket& b = buckets_[index(key)];
-    Entry* victim = &b.entries[0];
-    for (Entry& e : b.entries) {
-        if (e.key == key || e.key == 0) {
-            e = {key, counts};
+    int victim = 0;
+    for (int i = 0; i < slots; ++i) {
+        if (b.keys[i] == key || b.keys[i] == 0) {
+            b.set(i, key, counts);
             return;
         }
-        if (e.counts.total < victim->counts.total) victim = &e;
+        if (b.total(i) < b.total(victim)) victim = i;
     }
-    *victim = {key, counts};
+    b.set(victim, key, counts);
 }
 
 void SubtreeTable::clear() { std::memset(static_cast<void*>(buckets_), 0, bytes()); }

@@ -11,26 +11,30 @@ namespace vullo {
 
 // What is remembered of a failed subtree: the tiles laid in all of it, and
 // the tiles laid below its first move (the horizontal tile, 0 when that
-// does not fit), which give the counts of both children. The first-move
-// counts of the two children give those of the four grandchildren, so a
-// search passing through a remembered subtree needs one entry for every
-// two levels it goes down. A count may be unknown (unknownCount).
+// does not fit), which give the counts of both children. Either may be
+// unknownCount where a count is passed around; the table only holds known
+// ones.
 struct SubtreeCounts {
     std::uint64_t total;
     std::uint64_t first;
-    std::uint64_t firstOfFirst;
-    std::uint64_t firstOfSecond;
 };
 
 inline constexpr std::uint64_t unknownCount = ~std::uint64_t{0};
 
 class SubtreeTable {
 public:
-    static constexpr std::size_t defaultBytes = std::size_t{16} << 20;
+    // Most of a search's time goes to waiting for table buckets, so a small
+    // table that stays in the cache beats a large one that remembers more.
+    // A quarter of this still serves the hardest boards; with an eighth
+    // their searches take more than ten times as long.
+    static constexpr std::size_t defaultBytes = std::size_t{2} << 20;
 
     // A search only starts to use the table once it has laid this many
     // tiles, so that boards solved at once never touch its memory.
     static constexpr std::uint64_t defaultUseAfterTiles = std::uint64_t{1} << 14;
+
+    // Counts from this on are not stored (far more than any board needs).
+    static constexpr std::uint64_t countLimit = std::uint64_t{1} << 40;
 
     // Allocates the table once. bytes is rounded down to a power of two
     // number of buckets, at least one. The memory comes from the system
@@ -43,16 +47,17 @@ public:
     // key 0 is never stored (it marks an empty slot).
     bool find(std::uint64_t key, SubtreeCounts& counts) const {
         const Bucket& b = buckets_[index(key)];
-        for (const Entry& e : b.entries)
-            if (e.key == key) {
-                counts = e.counts;
+        for (int i = 0; i < slots; ++i)
+            if (b.keys[i] == key) {
+                counts = {b.total(i), b.first(i)};
                 return true;
             }
         return false;
     }
 
     // Keeps the new entry; when its bucket is full it takes the place of
-    // the entry with the smallest count (the cheapest one to search again).
+    // the entry with the smallest total (the cheapest one to search again).
+    // Counts at or above countLimit are not kept.
     void store(std::uint64_t key, const SubtreeCounts& counts);
 
     // Forgets every entry.
@@ -62,14 +67,28 @@ public:
     std::uint64_t useAfterTiles() const { return useAfterTiles_; }
 
 private:
-    struct Entry {
-        std::uint64_t key;
-        SubtreeCounts counts;
+    static constexpr int slots = 3;
+    // One cache line: three keys with their two 40-bit counts, split into
+    // low and high parts.
+    struct alignas(64) Bucket {
+        std::uint64_t keys[slots];
+        std::uint32_t totalLow[slots];
+        std::uint32_t firstLow[slots];
+        std::uint8_t totalHigh[slots];
+        std::uint8_t firstHigh[slots];
+
+        std::uint64_t total(int i) const { return std::uint64_t{totalHigh[i]} << 32 | totalLow[i]; }
+        std::uint64_t first(int i) const { return std::uint64_t{firstHigh[i]} << 32 | firstLow[i]; }
+        void set(int i, std::uint64_t key, const SubtreeCounts& c) {
+            keys[i] = key;
+            totalLow[i] = static_cast<std::uint32_t>(c.total);
+            totalHigh[i] = static_cast<std::uint8_t>(c.total >> 32);
+            firstLow[i] = static_cast<std::uint32_t>(c.first);
+            firstHigh[i] = static_cast<std::uint8_t>(c.first >> 32);
+        }
     };
-    // Two cache lines.
-    struct alignas(128) Bucket {
-        Entry entries[3];
-    };
+    static_assert(sizeof(Bucket) == 64);
+
     std::size_t index(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;
     }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 
-#include "timing/timer_unit.h"
 #include "ui/Unit1.h"
 
 namespace vullo::ui {
@@ -24,11 +23,22 @@ void WindowSearchHost::setStatus(const StatusMessage& message) {
 void WindowSearchHost::redrawNow() {
     form_.picture.redrawAll(form_.model);
     redrawOwed_ = false;
+    reportStartCurrent_ = false;
     ++redraws_;
 }
 
+bool WindowSearchHost::looksAtBoard() {
+    reportStart_ = now_();
+    reportStartCurrent_ = true;
+    refreshing_ = throttle_.letThrough(reportStart_);
+    settled_ = true;
+    return refreshing_;
+}
+
 void WindowSearchHost::redrawAll() {
-    refreshing_ = throttle_.letThrough(now_());
+    // A step pause's redraw comes without the question.
+    if (!settled_) refreshing_ = throttle_.letThrough(now_());
+    settled_ = false;
     if (refreshing_)
         redrawNow();
     else
@@ -36,8 +46,9 @@ void WindowSearchHost::redrawAll() {
 }
 
 void WindowSearchHost::processEvents() {
-    if (refreshing_ || throttle_.letThrough(now_())) {
+    if (refreshing_) {
         QCoreApplication::processEvents();
+        reportStartCurrent_ = false;
         ++pumps_;
     }
     refreshing_ = false;
@@ -46,9 +57,15 @@ void WindowSearchHost::processEvents() {
 void WindowSearchHost::waitForStep() {
     if (redrawOwed_) redrawNow();
     refreshing_ = false;
+    reportStartCurrent_ = false;
     form_.waitForStep();
 }
 
-std::uint32_t WindowSearchHost::tickCount() { return timer_unit::tickCount(); }
+std::uint32_t WindowSearchHost::tickCount() {
+    const auto t = reportStartCurrent_ ? reportStart_ : now_();
+    reportStartCurrent_ = false;
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count());
+}
 
 }  // namespace vullo::ui
