@@ -46,7 +46,9 @@ public:
     void redrawAll() override {}
     void processEvents() override {}
     void waitForStep() override {}
-    std::uint32_t tickCount() override { return timer_unit::tickCount(); }
+    // The seconds of a progress report are only worth a clock reading when
+    // they are shown.
+    std::uint32_t tickCount() override { return showProgress_ ? timer_unit::tickCount() : 0; }
 
 private:
     bool showProgress_;
