@@ -15,9 +15,9 @@
 #include <QUrl>
 
 #include "ui/event_label.h"
+#include "ui/help_pages.h"
 #include "ui/paint_box.h"
 #include "ui/time_text.h"
-#include "ui/web_links_config.h"
 
 using namespace vullo;
 using namespace vullo::ui;
@@ -222,10 +222,12 @@ void TForm1::dimlabelMouseLeave() { setDimFrame(FrameLook::flat); }
 
 void TForm1::helpBtnClick() {
     makeNoControlActive();
-    openUrl(QUrl(QString::fromUtf8(vullo_config::helpUrl)));
+    if (!openPage(openUrl, helpPageAddress())) setStatus({Status::cannotOpenPage});
 }
 
-void TForm1::Image1Click() { openUrl(QUrl(QString::fromUtf8(vullo_config::homeUrl))); }
+void TForm1::Image1Click() {
+    if (!openPage(openUrl, homePageAddress())) setStatus({Status::cannotOpenPage});
+}
 
 void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);
