@@ -28,8 +28,10 @@ namespace {
 QString reportPath;
 
 QString descriptorTarget(int fd) {
-    const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
-    return target.isEmpty() ? QStringLiteral("closed") : target;
+    char target[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = readlink(link.constData(), target, sizeof target);
+    return n < 0 ? QStringLiteral("closed") : QString::fromLocal8Bit(target, static_cast<qsizetype>(n));
 }
 
 void probe() {
@@ -50,6 +52,7 @@ void probe() {
     form->openUrl = [&out](const QUrl& url) {
         const bool exists = !url.isLocalFile() || QFileInfo(url.toLocalFile()).isFile();
         out << "open " << url.toString(QUrl::FullyEncoded) << ' ' << (exists ? "exists" : "missing") << '\n';
+        if (url.isLocalFile()) out << "page " << url.toLocalFile() << '\n';
         return exists;
     };
     QTest::mouseClick(form->helpBtn, Qt::LeftButton);
