@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fontconfig
+    fonts-liberation fonts-dejavu-core fontconfig
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file
 )
