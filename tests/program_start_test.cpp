@@ -96,6 +96,18 @@ TEST(ProgramStart, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
     }
 }
 
+// On X the keyboard library reads strings past what the sanitizer's strict
+// string checks allow; programs on an X screen run without those checks.
+QProcessEnvironment environmentFor(const QString& platform) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (platform == "xcb" && env.contains("ASAN_OPTIONS")) {
+        QStringList options = env.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+        options.removeIf([](const QString& o) { return o.startsWith("strict_string_checks="); });
+        env.insert("ASAN_OPTIONS", options.join(':'));
+    }
+    return env;
+}
+
 // Starts the probe through the shell with the given redirections (for
 // example "<&- >&- 2>&-") and returns its report.
 Report probeWithClosedStreams(const QString& redirections, const QStringList& wrapper, const QString& platform,
@@ -105,7 +117,7 @@ Report probeWithClosedStreams(const QString& redirections, const QStringList& wr
     QStringList args = wrapper;
     args << "sh" << "-c" << "exec \"$0\" \"$1\" \"$2\" " + redirections << QStringLiteral(VULLO_START_PROBE) << report
          << platform;
-    run = runChild(args.takeFirst(), args, QProcessEnvironment::systemEnvironment(), 40000);
+    run = runChild(args.takeFirst(), args, environmentFor(platform), 40000);
     return readReport(report);
 }
 
