@@ -21,6 +21,6 @@ public:
 
 // The line written when no display was found.
 inline constexpr const char noDesktopSessionLine[] =
-    "vullo: Vullo needs a desktop session (no display was found)";
+    "Vullo needs a desktop session (no display was found)";
 
 }  // namespace vullo::ui
