@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -75,6 +76,35 @@ Report readReport(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     return {QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)};
+}
+
+Q_LOGGING_CATEGORY(xcbCategory, "qt.qpa.xcb")
+
+std::vector<std::pair<QtMsgType, QString>> recorded;
+
+void record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    recorded.emplace_back(type, QString::fromUtf8(context.category ? context.category : "") + ": " + text);
+}
+
+TEST(ProgramStart, MessagesOfAStartWithADisplayPassOnInOrderOnceItIsMade) {
+    recorded.clear();
+    const QtMessageHandler before = qInstallMessageHandler(record);
+    {
+        vullo::ui::DesktopSessionCheck check;
+        qWarning("first");
+        qCWarning(xcbCategory) << "could not connect to display :0";
+        qInfo("second");
+        EXPECT_TRUE(recorded.empty()) << "held back while the application starts";
+    }
+    qWarning("after");
+    qInstallMessageHandler(before);
+    const std::vector<std::pair<QtMsgType, QString>> expected = {
+        {QtWarningMsg, "default: first"},
+        {QtWarningMsg, "qt.qpa.xcb: could not connect to display :0"},
+        {QtInfoMsg, "default: second"},
+        {QtWarningMsg, "default: after"},
+    };
+    EXPECT_EQ(recorded, expected);
 }
 
 TEST(ProgramStart, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {

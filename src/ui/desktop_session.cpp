@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace vullo::ui {
@@ -20,6 +21,8 @@ struct HeldMessage {
 
 const char* orNull(const QByteArray& b) { return b.isNull() ? nullptr : b.constData(); }
 
+// Qt's threads may report while the application starts.
+std::mutex heldMutex;
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage>* held = nullptr;
 
@@ -39,6 +42,11 @@ void passOnHeldMessages() {
 }
 
 void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard lock(heldMutex);
+    if (!held) {
+        previousHandler(type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
         held->push_back({type, context.line, QByteArray(context.file), QByteArray(context.function),
                          QByteArray(context.category), text});
@@ -65,6 +73,7 @@ DesktopSessionCheck::DesktopSessionCheck() {
 
 DesktopSessionCheck::~DesktopSessionCheck() {
     qInstallMessageHandler(previousHandler);
+    const std::lock_guard lock(heldMutex);
     passOnHeldMessages();
     delete held;
     held = nullptr;
