@@ -172,10 +172,10 @@ TEST(ProgramStart, ClosedStandardStreamsLeadToDevNullAndTheWindowStillComes) {
     }
 }
 
-#ifdef VULLO_XVFB_RUN
+#ifdef VULLO_WITH_XVFB
 TEST(ProgramStart, ClosedStandardErrorOnAnXScreenStillShowsTheWindow) {
     ChildRun run;
-    const Report report = probeWithClosedStreams("2>&-", {QStringLiteral(VULLO_XVFB_RUN), "-a"}, "xcb", run);
+    const Report report = probeWithClosedStreams("2>&-", {"bash", QStringLiteral(VULLO_WITH_XVFB)}, "xcb", run);
     const std::string lines = report.lines.join('\n').toStdString();
     ASSERT_TRUE(run.finished) << run.log() << lines;
     EXPECT_EQ(run.code, 0) << run.log() << lines;

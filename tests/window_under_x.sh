@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs inside xvfb-run: starts the window program with no sanitizer settings
-# from the environment (its own built-in defaults only), closes its window
-# as a window manager's close button does, and exits with the program's
-# status. Fails when the window does not appear or the program does not end.
+# Runs on an X screen (with_xvfb.sh): starts the window program with no
+# sanitizer settings from the environment (its own built-in defaults only),
+# closes its window as a window manager's close button does, and exits with
+# the program's status. Fails when the window does not appear or the
+# program does not end.
 # Usage: window_under_x.sh PROGRAM CLOSER
 set -u
 program=$1
