@@ -1,6 +1,6 @@
 # Debian package of the whole install tree: `cpack -G DEB` in a build configured with
-# CMAKE_INSTALL_PREFIX=/usr (scripts/package.sh does both), so that the help and home
-# addresses built into the program point at the packaged pages.
+# CMAKE_INSTALL_PREFIX=/usr (scripts/package.sh does both). The program finds the packaged
+# help and home pages beside itself, as under any other prefix.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vullo)
 set(CPACK_PACKAGE_VENDOR "The Vullo developers")
@@ -26,8 +26,16 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VULLO_WEBSITE_URL}")
 # Libraries come from dpkg-shlibdeps. Qt loads its platform plugins at run time, which
 # shlibdeps cannot see, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# xdg-utils opens the help and home pages; Liberation stands in for Arial.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-liberation")
+# The window's texts are sized for Arial; Liberation Sans has its metrics.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# xdg-utils opens the help and home pages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
 include(CPack)
+
+if(BUILD_TESTING)
+    add_test(NAME package_dependencies
+             COMMAND ${CMAKE_COMMAND} -DCONFIG=${CPACK_OUTPUT_CONFIG_FILE}
+                     -P ${PROJECT_SOURCE_DIR}/tests/packaging/check_package_config.cmake)
+    set_tests_properties(package_dependencies PROPERTIES LABELS packaging)
+endif()

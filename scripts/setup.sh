@@ -7,8 +7,8 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fontconfig
-    xvfb xauth
+    fonts-liberation fonts-dejavu-core fontconfig
+    xvfb xauth libxcb1-dev
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--sanitize" ]; then
     export VULLO_BUILD_DIR=build-sanitize
     bash scripts/build.sh -DVULLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Strict string checks everywhere except where the window runs on an X
+    # screen: there the X keyboard library reads strings in ways they reject,
+    # so those tests run the programs without them (the window programs carry
+    # the leak suppressions built in).
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -5,6 +5,10 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef VULLO_TEST_FONTCONFIG_FILE
+    // Fonts from this configuration only, before Qt reads any.
+    qputenv("FONTCONFIG_FILE", VULLO_TEST_FONTCONFIG_FILE);
+#endif
 #ifdef VULLO_TEST_SCALE_FACTOR
     qputenv("QT_SCALE_FACTOR", VULLO_TEST_SCALE_FACTOR);
 #endif

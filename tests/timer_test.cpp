@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "timing/timer_unit.h"
 
@@ -49,6 +51,58 @@ TEST(Stopwatch, CalibrationSurvivesTheTickCounterWrapping) {
     clock.us = (std::uint64_t{1} << 32) * 1000 - 200'000;  // 200 ms before the wrap
     const std::uint16_t got = timer_unit::calibrateClock([&] { return clock.cycles(); }, [&] { return clock.ticks(); });
     EXPECT_EQ(got, 2400);
+}
+
+// The fake machine on a busy system: at chosen readings (counted over both
+// sources) the thread loses the processor for a while before it reads.
+struct PreemptedClock : FakeClock {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> pauses;  // reading index, microseconds
+    std::uint64_t reads = 0;
+
+    void pauseIfDue() {
+        for (auto [at, us_] : pauses)
+            if (reads == at) us += us_;
+        ++reads;
+    }
+    std::uint64_t cycles() {
+        pauseIfDue();
+        return FakeClock::cycles();
+    }
+    std::uint32_t ticks() {
+        pauseIfDue();
+        return FakeClock::ticks();
+    }
+};
+
+std::uint16_t calibrate(PreemptedClock& clock) {
+    return timer_unit::calibrateClock([&] { return clock.cycles(); }, [&] { return clock.ticks(); });
+}
+
+TEST(Stopwatch, CalibrationIsNotSkewedByPreemption) {
+    RateRestorer restore;
+    // How many readings an undisturbed calibration makes, to aim pauses at
+    // its last readings too.
+    PreemptedClock quiet;
+    quiet.us = 77'777;
+    ASSERT_EQ(calibrate(quiet), 2400);
+    const std::uint64_t total = quiet.reads;
+
+    // Pauses from a fraction of a tick to a fifth of the measurement, at each
+    // of the first and the last readings: around the start boundary, the
+    // first cycle reading, the end boundary and the last readings.
+    for (std::uint64_t pause : {1'500u, 30'000u, 220'000u}) {
+        std::vector<std::uint64_t> at;
+        for (std::uint64_t i = 0; i < 400; ++i) at.push_back(i);
+        for (std::uint64_t i = 1; i <= 40; ++i) at.push_back(total - i);
+        for (std::uint64_t index : at) {
+            PreemptedClock clock;
+            clock.us = 77'777;
+            clock.pauses = {{index, pause}};
+            const std::uint64_t startUs = clock.us;
+            EXPECT_EQ(calibrate(clock), 2400) << pause << " us pause at reading " << index;
+            EXPECT_GE(clock.us - startUs, 500'000u);
+        }
+    }
 }
 
 TEST(Stopwatch, CyclesToMicrosecondsRoundsHalvesToEven) {

@@ -9,7 +9,7 @@
 
 #include "board_invariants.h"
 #include "form_driver.h"
-#include "ui/web_links_config.h"
+#include "ui/help_pages.h"
 
 namespace vullo::test {
 namespace {
@@ -174,20 +174,22 @@ TEST_F(WindowTest, HelpButtonAndLogoOpenTheirPages) {
     QTest::mouseClick(form.helpBtn, Qt::LeftButton);
     QTest::mouseClick(form.Image1, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], QUrl(vullo_config::helpUrl));
-    EXPECT_EQ(opened[1], QUrl(vullo_config::homeUrl));
+    EXPECT_EQ(opened[0], ui::helpPageAddress());
+    EXPECT_EQ(opened[1], ui::homePageAddress());
     EXPECT_TRUE(opened[0].isValid());
     EXPECT_TRUE(opened[1].isValid());
+    EXPECT_EQ(d.status(), "welkom bij de Vullo");
 }
 
-TEST_F(WindowTest, AFailingOpenerChangesNothing) {
+TEST_F(WindowTest, AFailingOpenerIsReportedAndChangesNothingElse) {
     openerWorks = false;
     const QImage before = d.board();
     QTest::mouseClick(form.helpBtn, Qt::LeftButton);
+    EXPECT_EQ(d.status(), "kan pagina niet openen");
     QTest::mouseClick(form.Image1, Qt::LeftButton);
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(d.status(), "welkom bij de Vullo");
+    EXPECT_EQ(d.status(), "kan pagina niet openen");
     EXPECT_EQ(d.board(), before);
     d.dragCells(1, 1, 3, 1);
     EXPECT_EQ(d.status(), "zet 1 / 33");

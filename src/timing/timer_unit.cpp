@@ -22,20 +22,40 @@ std::uint32_t tickCount() {
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-std::uint16_t calibrateClock(const CycleSource& cycles, const TickSource& ticks) {
-    const std::uint32_t boundary = ticks();
-    while (ticks() == boundary) {
+namespace {
+
+// The counter read at a tick boundary: `cycles` was read between two tick
+// readings that differ by exactly one, so it lies within one pass of this
+// loop of the moment the tick count stepped to `tick`. A pass that spans
+// more than one step (the thread was pre-empted) says nothing about where
+// the boundary was and is skipped. Returns the first clean boundary whose
+// tick satisfies `wanted`.
+struct BoundaryReading {
+    std::uint64_t cycles;
+    std::uint32_t tick;
+};
+
+template <typename Wanted>
+BoundaryReading readAtBoundary(const CycleSource& cycles, const TickSource& ticks, Wanted wanted) {
+    std::uint32_t before = ticks();
+    for (;;) {
+        const std::uint64_t c = cycles();
+        const std::uint32_t after = ticks();
+        if (static_cast<std::uint32_t>(after - before) == 1 && wanted(after)) return {c, after};
+        before = after;
     }
-    const std::uint64_t c0 = cycles();
-    const std::uint32_t t0 = ticks();
-    std::uint64_t c1 = 0;
-    std::uint32_t t1 = 0;
-    do {
-        c1 = cycles();
-        t1 = ticks();
-    } while (static_cast<std::uint32_t>(t1 - t0) < calibrationTicks);
+}
+
+}  // namespace
+
+std::uint16_t calibrateClock(const CycleSource& cycles, const TickSource& ticks) {
+    const BoundaryReading start = readAtBoundary(cycles, ticks, [](std::uint32_t) { return true; });
+    const BoundaryReading end = readAtBoundary(cycles, ticks, [&](std::uint32_t tick) {
+        return static_cast<std::uint32_t>(tick - start.tick) >= calibrationTicks;
+    });
+    const std::uint32_t elapsedTicks = end.tick - start.tick;
     const double perMicrosecond =
-        static_cast<double>(static_cast<std::int64_t>(c1 - c0)) / (static_cast<std::uint32_t>(t1 - t0) * 1000.0);
+        static_cast<double>(static_cast<std::int64_t>(end.cycles - start.cycles)) / (elapsedTicks * 1000.0);
     // Low 16 bits of the rounded rate, as the 16-bit variable keeps it.
     cpuMHz = static_cast<std::uint16_t>(static_cast<std::int64_t>(std::nearbyint(perMicrosecond)));
     return cpuMHz;

@@ -21,7 +21,10 @@ using CycleSource = std::function<std::uint64_t()>;
 using TickSource = std::function<std::uint32_t()>;
 
 // Measures the counter's rate against the tick source over at least 500
-// ticks, starting on a tick boundary; stores and returns it in cpuMHz.
+// ticks, from one tick boundary to another; stores and returns it in
+// cpuMHz. Each end is a counter reading taken between two tick readings one
+// step apart, so a pre-emption anywhere cannot skew the rate: it only moves
+// the measurement to a later boundary. The tick source steps by one.
 std::uint16_t calibrateClock(const CycleSource& cycles, const TickSource& ticks);
 std::uint16_t calibrateClock();
 

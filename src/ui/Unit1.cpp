@@ -16,9 +16,11 @@
 #include <QUrl>
 
 #include "ui/event_label.h"
+#include "ui/help_pages.h"
 #include "ui/paint_box.h"
+#include "ui/text_fit.h"
 #include "ui/time_text.h"
-#include "ui/web_links_config.h"
+#include "ui/window_style.h"
 
 using namespace vullo;
 using namespace vullo::ui;
@@ -38,8 +40,8 @@ void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     w->setPalette(pal);
 }
 
-// The window's colour: the system's button face.
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+// The window's colour: the system's button face, unless that is dark.
+QColor buttonFace() { return windowFace(QApplication::palette()); }
 
 // The logo at the screen's density: QIcon picks logo@2x.png where it helps.
 QPixmap logoPicture(qreal devicePixelRatio) {
@@ -56,9 +58,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(592, 514);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, buttonFace());
-    setPalette(pal);
+    setPalette(windowPalette(palette()));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("DejaVu Sans")});
@@ -169,6 +169,14 @@ void TForm1::createControls() {
     msgtext->setFont(arial(16));
     msgtext->setAccessibleName(QStringLiteral("statusregel"));
 
+    // A desktop without Arial's metric twin substitutes a wider font; no
+    // text may then be cut off. With the intended font nothing changes.
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, helpBtn, Label1, clearBtn, solveBtn, CheckBox1, stopBtn})
+        shrinkFontToFit(w, {controlText(w)});
+    QStringList sizeCaptions;
+    for (std::size_t i = 1; i < dimTable.size(); ++i) sizeCaptions << QStringLiteral("%1 * %1").arg(dimTable[i]);
+    shrinkFontToFit(dimlabel, sizeCaptions);
+
     // Only the help button takes part in the Tab chain.
     for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PaintBox1),
                        static_cast<QWidget*>(dimlabel), static_cast<QWidget*>(msgtext)})
@@ -216,10 +224,12 @@ void TForm1::dimlabelMouseLeave() { setDimFrame(FrameLook::flat); }
 
 void TForm1::helpBtnClick() {
     makeNoControlActive();
-    openUrl(QUrl(QString::fromUtf8(vullo_config::helpUrl)));
+    if (!openPage(openUrl, helpPageAddress())) setStatus({Status::cannotOpenPage});
 }
 
-void TForm1::Image1Click() { openUrl(QUrl(QString::fromUtf8(vullo_config::homeUrl))); }
+void TForm1::Image1Click() {
+    if (!openPage(openUrl, homePageAddress())) setStatus({Status::cannotOpenPage});
+}
 
 void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);

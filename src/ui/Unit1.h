@@ -73,7 +73,7 @@ public:
     const bool& laidThisPress = game.press().laidThisPress;
 
     // Opens a web address through the desktop; replaceable for tests. A
-    // failure (false) changes nothing.
+    // failure (false) is only reported in the status line.
     std::function<bool(const QUrl&)> openUrl;
 
     // Status line.

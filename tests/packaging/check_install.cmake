@@ -1,9 +1,13 @@
 # Installs the build into a staging directory (DESTDIR) and checks the installed layout:
 # programs, desktop entry, icons, metadata, and the help and home pages at the addresses the
 # window opens.
+# Then installs again under a prefix with awkward characters, and in both places runs a copy of
+# the start probe (the program's main with a fake link opener) beside the installed program,
+# to check that the help button and the logo open the pages installed with it.
 # Inputs: BUILD_DIR, STAGE_DIR, PREFIX, DATADIR, BINDIR (as configured), APP_ID,
-# PROJECT_VERSION, EXPECT_WINDOW_PROGRAM (0 or 1).
+# PROJECT_VERSION, EXPECT_WINDOW_PROGRAM (0 or 1), START_PROBE (may be empty).
 
+cmake_policy(VERSION 3.21)
 load_cache(${BUILD_DIR} READ_WITH_PREFIX cache_ VULLO_HELP_URL VULLO_HOME_URL)
 set(prefix ${PREFIX})
 set(datadir ${DATADIR})
@@ -112,6 +116,58 @@ if(EXISTS ${home})
     string(FIND "${html}" "${PROJECT_VERSION}" at)
     if(at EQUAL -1)
         fail("the home page does not name version ${PROJECT_VERSION}")
+    endif()
+endif()
+
+# --- the pages the installed program opens ------------------------------------------------
+# The probe placed beside the installed program finds the pages from there, as vullo does.
+function(check_opened_pages root)
+    file(COPY ${START_PROBE} DESTINATION ${root}/${bindir})
+    get_filename_component(probe_name ${START_PROBE} NAME)
+    set(probe ${root}/${bindir}/${probe_name})
+    set(report ${STAGE_DIR}/probe-report.txt)
+    file(REMOVE ${report})
+    execute_process(COMMAND ${probe} ${report} offscreen TIMEOUT 60
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    file(REMOVE ${probe})
+    if(NOT rc EQUAL 0 OR NOT EXISTS ${report})
+        fail("the start probe installed in ${root}/${bindir} failed (${rc}): ${out}")
+        set(errors "${errors}" PARENT_SCOPE)
+        return()
+    endif()
+    file(STRINGS ${report} lines)
+    set(expected_pages "")
+    foreach(setting_and_page "${cache_VULLO_HELP_URL}|help.html" "${cache_VULLO_HOME_URL}|index.html")
+        string(REGEX REPLACE "\\|[^|]*$" "" setting "${setting_and_page}")
+        string(REGEX REPLACE "^.*\\|" "" page "${setting_and_page}")
+        if(setting STREQUAL "")
+            list(APPEND expected_pages "page ${root}/${datadir}/vullo/help/${page}")
+        endif()
+    endforeach()
+    foreach(line IN LISTS expected_pages)
+        if(NOT line IN_LIST lines)
+            string(REPLACE ";" "\n    " shown "${lines}")
+            fail("installed under ${root}, the window does not open ${line}; it reported:\n    ${shown}")
+        endif()
+    endforeach()
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^open .* missing$")
+            fail("installed under ${root}, the window opens a missing page: ${line}")
+        endif()
+    endforeach()
+    set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+if(EXPECT_WINDOW_PROGRAM AND START_PROBE)
+    check_opened_pages(${root})
+    # An explicit prefix at install time, holding characters that end a path in an address.
+    set(odd_prefix "${STAGE_DIR}/odd #prefix?x=1")
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${odd_prefix}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(rc EQUAL 0)
+        check_opened_pages(${odd_prefix})
+    else()
+        fail("cmake --install --prefix '${odd_prefix}' failed (exit ${rc}):\n${out}")
     endif()
 endif()
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs on an X screen (with_xvfb.sh): starts the window program with no
+# sanitizer settings from the environment (its own built-in defaults only),
+# closes its window as a window manager's close button does, and exits with
+# the program's status. Fails when the window does not appear or the
+# program does not end.
+# Usage: window_under_x.sh PROGRAM CLOSER
+set -u
+program=$1
+closer=$2
+
+env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS "$program" &
+pid=$!
+if ! "$closer" Vullo 120; then
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid"
+    echo "the window did not appear" >&2
+    exit 1
+fi
+for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "the program did not end within a minute of the close" >&2
+    kill -KILL "$pid"
+fi
+wait "$pid"
+status=$?
+echo "exit status $status"
+exit "$status"
