@@ -68,7 +68,11 @@ private:
     void end() {
         if (run_.closeAtEnd) {
             if (!f_.busy) {
-                // Start one more search and close it at a later tick.
+                // One more search on a board that takes more than a million
+                // passes, so that it handles events at its first report (or
+                // its first step pause), where a zero timer closes it.
+                d_.setUpBoard(13, 0, 0);
+                QTimer::singleShot(0, &f_, [this] { tick(); });
                 click(f_.solveBtn);
                 return;
             }
@@ -168,7 +172,8 @@ protected:
 
 TEST_P(SearchFaults, NoCrashNoHangAndExecReturnsZero) {
     const FaultRun run = GetParam();
-    // Boards whose search outlasts the run unless stopped.
+    // Boards whose search takes millions of passes, so that it handles
+    // events at its reports.
     if (run.seed % 2)
         d.setUpBoard(13, 0, 0);
     else
