@@ -4,11 +4,14 @@
 
 #include <vector>
 
+#include "support/param_names.h"
 #include "ui/board_geometry.h"
 #include "ui/board_picture.h"
 
-namespace vullo::ui {
+namespace vullo::test {
 namespace {
+
+using namespace vullo::ui;
 
 const QColor face(240, 240, 240);
 const QRgb faceRgb = face.rgb();
@@ -178,8 +181,7 @@ TEST_P(BoardPictureTest, ResizeGivesTheSideOfEverySize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DevicePixels, BoardPictureTest, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& p) { return "scale" + std::to_string(p.param); });
+INSTANTIATE_TEST_SUITE_P(DevicePixels, BoardPictureTest, ::testing::Values(1, 2), NumberedParam{"scale"});
 
 TEST(BoardPictureScale, SharpAtTheNextWholeRatio) {
     EXPECT_EQ(BoardPicture::scaleFor(1.0), 1);
@@ -207,6 +209,8 @@ TEST(BoardPictureScale, AtTwoALineIsTwoDevicePixelsWide) {
 struct PixelCell {
     int pixel;
     int cell;
+    std::string name() const { return "pixel" + signedName(pixel) + "_cell" + signedName(cell); }
+    static std::string signedName(int n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); }
 };
 
 class PixelToCellTest : public ::testing::TestWithParam<PixelCell> {};
@@ -218,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PixelToCellTest,
                                            PixelCell{299, 10}, PixelCell{300, 11}, PixelCell{390, 14},
                                            PixelCell{-29, 1}, PixelCell{-30, 0},
                                            PixelCell{1'000'000, 32767 / 30 + 1},
-                                           PixelCell{-1'000'000, -32768 / 30 + 1}));
+                                           PixelCell{-1'000'000, -32768 / 30 + 1}),
+                         NamedParam());
 
 TEST(CellToPixel, TopLeftInteriorPixel) {
     EXPECT_EQ(cellToPixel(1), 1);
@@ -228,4 +233,4 @@ TEST(CellToPixel, TopLeftInteriorPixel) {
 }
 
 }  // namespace
-}  // namespace vullo::ui
+}  // namespace vullo::test

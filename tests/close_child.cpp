@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "form_driver.h"
+#include "support/qt/form_driver.h"
 
 int vulloProgramMain(int argc, char* argv[]);
 
