@@ -8,8 +8,6 @@
 namespace vullo::test {
 namespace {
 
-BoardModel emptyBoard(u8 dim) { return emptyBoardOfSize(dim); }
-
 // Writes the code into every cell of the square: stale codes a larger
 // board might leave, not a board a player can make.
 void fill(BoardModel& b, u8 code) {
@@ -65,7 +63,7 @@ TEST(BoardModel, EmptyBoardOfEverySize) {
 TEST(BoardModel, TilesNeededPerSize) {
     const std::vector<std::pair<u8, u8>> table = {{4, 5}, {5, 8}, {7, 16}, {8, 21}, {10, 33}, {11, 40}, {13, 56}};
     for (auto [dim, needed] : table) {
-        BoardModel b = emptyBoard(dim);
+        BoardModel b = emptyBoardOfSize(dim);
         b.resetTileCount();
         EXPECT_EQ(b.tilesNeeded, needed) << "dim " << int{dim};
         EXPECT_EQ(b.tilesPlaced, 0);
@@ -113,7 +111,7 @@ TEST(BoardModel, CandidateSetOnTenByTen) {
 
 TEST(BoardModel, CandidateSetNeverLooksPastTheSquareInPlay) {
     // Stale codes from a larger board must not matter on a smaller one.
-    BoardModel b = emptyBoard(13);
+    BoardModel b = emptyBoardOfSize(13);
     fill(b, cellHMiddle);
     b.selectSize(-1);
     b.selectSize(-1);  // 10
@@ -135,19 +133,19 @@ TEST(BoardModel, LayTileInEveryDirection) {
         {dirDown, {kindV, 3, 3}, ".....\n.....\n..^..\n..|..\n..v..\n"},
     };
     for (const auto& c : cases) {
-        BoardModel b = emptyBoard(5);
+        BoardModel b = emptyBoardOfSize(5);
         const auto tile = b.layTileInDirection(c.d, 3, 3);
         ASSERT_TRUE(tile.has_value()) << int{c.d};
         EXPECT_EQ(*tile, c.tile);
         EXPECT_EQ(boardToText(b), c.board) << int{c.d};
         EXPECT_EQ(b.tilesOnBoard(), 1);
         b.liftTile(tile->kind, tile->x, tile->y);
-        EXPECT_EQ(b, emptyBoard(5)) << int{c.d};
+        EXPECT_EQ(b, emptyBoardOfSize(5)) << int{c.d};
     }
 }
 
 TEST(BoardModel, TilesThatWouldLeaveTheBoardAreRefused) {
-    BoardModel b = emptyBoard(4);
+    BoardModel b = emptyBoardOfSize(4);
     EXPECT_FALSE(b.layTile(kindH, 3, 1));
     EXPECT_FALSE(b.layTile(kindV, 1, 3));
     EXPECT_FALSE(b.layTile(kindH, 0, 1));
@@ -196,7 +194,7 @@ TEST(BoardModel, FindEmptyScansInReadingOrder) {
 
 TEST(BoardModel, FindEmptyOnAFullBoardLeavesThePositionAlone) {
     for (u8 dim : {4, 13}) {
-        BoardModel b = emptyBoard(dim);
+        BoardModel b = emptyBoardOfSize(dim);
         fill(b, cellHMiddle);
         u8 x = 2, y = 3;
         EXPECT_FALSE(b.findEmpty(x, y));
@@ -206,7 +204,7 @@ TEST(BoardModel, FindEmptyOnAFullBoardLeavesThePositionAlone) {
 }
 
 TEST(BoardModel, FitsIgnoresTheCellItselfAndStopsAtTheEdge) {
-    BoardModel b = emptyBoard(5);
+    BoardModel b = emptyBoardOfSize(5);
     b.cell(1, 1) = cellGreen;
     EXPECT_TRUE(b.fitsH(1, 1));
     EXPECT_TRUE(b.fitsV(1, 1));
@@ -223,7 +221,7 @@ TEST(BoardModel, FitsIgnoresTheCellItselfAndStopsAtTheEdge) {
 }
 
 TEST(BoardModel, GreenTileLifecycle) {
-    BoardModel b = emptyBoard(10);
+    BoardModel b = emptyBoardOfSize(10);
     b.setGreen(3, 4);
     EXPECT_TRUE(b.greenPlaced);
     EXPECT_EQ(b.cell(3, 4), cellGreen);
@@ -245,7 +243,7 @@ TEST(BoardModel, GreenTileLifecycle) {
 }
 
 TEST(BoardModel, OperationsOffTheBoardTouchNothing) {
-    BoardModel b = emptyBoard(13);
+    BoardModel b = emptyBoardOfSize(13);
     const auto before = b.board;
     const std::vector<std::pair<int, int>> cells = {{0, 0}, {0, 5}, {14, 1}, {1, 14}, {-3, 2}, {255, 255}};
     for (auto [x, y] : cells) {
