@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/board_pictures.h"
 #include "support/param_names.h"
 #include "ui/board_geometry.h"
 #include "ui/board_picture.h"
@@ -152,12 +153,15 @@ TEST_P(BoardPictureTest, EraseTileCopiesTheGridBack) {
 }
 
 TEST_P(BoardPictureTest, RedrawAllFollowsTheModel) {
-    BoardModel m;
-    m.selectSize(-1);  // 8 x 8
-    m.clearTiles();
-    m.greenPlaced = false;
-    m.layTile(kindH, 1, 1);
-    m.layTile(kindV, 8, 6);
+    BoardModel m = pictured(
+        "<->.....\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        ".......^\n"
+        ".......|\n"
+        ".......v\n");
     BoardPicture p = make(8);
     p.drawGreen(5, 5);  // stale: must go
     p.redrawAll(m);

@@ -2,7 +2,7 @@
 // on the edge of and far off the board, the size selector with every
 // button, clear, short searches with events at their report points, stop,
 // step mode and the space bar, on every board size. The window's rules are
-// checked after every event (see board_invariants.h). A failure prints its
+// checked after every event (see support/qt/window_rules.h). A failure prints its
 // seed and the shortest run of events found that still breaks the same rule.
 //
 // VULLO_PLAY_SEED=<n> (and optionally VULLO_PLAY_EVENTS=<events per board

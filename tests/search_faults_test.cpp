@@ -2,7 +2,7 @@
 // moments timers press clear, the size selector with any button, solve
 // (again), stop, the step-mode box, the space bar and the board, and in the
 // end either stop the search or close the window in the middle of it. The
-// rules of board_invariants.h are checked after every action; actions made
+// rules of support/qt/window_rules.h are checked after every action; actions made
 // while the search runs must leave its board alone. A watchdog fails a run
 // that hangs; exec() must return 0.
 #include <gtest/gtest.h>
