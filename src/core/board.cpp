@@ -52,7 +52,7 @@ Candidate BoardModel::candidateSet(int x, int y) const {
 
 bool BoardModel::layTile(char kind, int x, int y) {
     return withTileDirection(kind, [&](const Direction& d) {
-        if (!inBoard(x, y) || !inBoard(x + 2 * d.dx, y + 2 * d.dy)) return false;
+        if (!tileOnBoard(x, y, d)) return false;
         for (int i = 0; i < 3; ++i) cell(x + i * d.dx, y + i * d.dy) = tileCellCode(d.kind, i);
         return true;
     });
@@ -60,7 +60,7 @@ bool BoardModel::layTile(char kind, int x, int y) {
 
 bool BoardModel::liftTile(char kind, int x, int y) {
     return withTileDirection(kind, [&](const Direction& d) {
-        if (!inBoard(x, y) || !inBoard(x + 2 * d.dx, y + 2 * d.dy)) return false;
+        if (!tileOnBoard(x, y, d)) return false;
         for (int i = 0; i < 3; ++i) cell(x + i * d.dx, y + i * d.dy) = cellEmpty;
         return true;
     });

@@ -190,6 +190,11 @@ struct BoardModel {
     friend bool operator==(const BoardModel&, const BoardModel&) = default;
 
 private:
+    // Whether the tile anchored at (x, y) that runs along d lies wholly on
+    // the board.
+    bool tileOnBoard(int x, int y, const Direction& d) const {
+        return inBoard(x, y) && inBoard(x + 2 * d.dx, y + 2 * d.dy);
+    }
     // Whether the two cells after (x, y) along d are on the board and empty.
     bool twoFreeCellsFrom(int x, int y, const Direction& d) const {
         return inBoard(x + 2 * d.dx, y + 2 * d.dy) && cell(x + d.dx, y + d.dy) == cellEmpty &&
