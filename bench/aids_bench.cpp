@@ -21,6 +21,8 @@
 
 #include "core/coverable_cells.h"
 #include "core/game.h"
+#include "support/game_inputs.h"
+#include "support/qt/form_driver.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -28,18 +30,9 @@ namespace {
 using namespace vullo;
 using Clock = std::chrono::steady_clock;
 
-// A game on a 13 x 13 board with only the green tile on (7, 7).
-Game thirteenWithGreen() {
-    Game g;
-    g.selectSize(+1);
-    g.selectSize(+1);
-    g.pressAt(7, 7);
-    g.release();
-    return g;
-}
-
 void GameHover(benchmark::State& state) {
-    Game g = thirteenWithGreen();
+    // A 13 x 13 board with only the green tile on (7, 7).
+    Game g = test::gameOn(13, 7, 7);
     if (state.range(0) == 1) g.toggleDiscs();
     int cell = 0;
     for (auto _ : state) {
@@ -54,14 +47,9 @@ BENCHMARK(GameHover)->Arg(0)->Arg(1);
 // Steps the window's size selector to `dim` and puts the green tile on the
 // coverable cell of the main diagonal nearest the middle.
 void setUp(TForm1& form, int dim) {
-    form.dimlabelMouseDown(Qt::MiddleButton);
-    while (form.model.dim > dim) form.dimlabelMouseDown(Qt::LeftButton);
-    while (form.model.dim < dim) form.dimlabelMouseDown(Qt::RightButton);
     int cell = (dim + 1) / 2;
     while (!greenCellCoverable(dim, cell, cell)) --cell;
-    const int pixel = (cell - 1) * 30 + 15;
-    form.PaintBox1MouseDown(Qt::LeftButton, pixel, pixel);
-    form.PaintBox1MouseUp(Qt::LeftButton, pixel, pixel);
+    test::FormDriver(form).setUpBoard(dim, cell, cell);
 }
 
 double pressKey(TForm1& form, Qt::Key key) {
@@ -78,7 +66,10 @@ void reportTimes(benchmark::State& state, std::vector<double> seconds) {
     state.counters["worst_ms"] = seconds.back() * 1e3;
 }
 
-void WindowHintKey(benchmark::State& state) {
+// One press of the key per iteration; a board the key has filled is set
+// up again, untimed.
+template <Qt::Key key>
+void WindowKey(benchmark::State& state) {
     const int dim = static_cast<int>(state.range(0));
     TForm1 form;
     form.show();
@@ -90,36 +81,19 @@ void WindowHintKey(benchmark::State& state) {
             setUp(form, dim);
             state.ResumeTiming();
         }
-        const double s = pressKey(form, Qt::Key_H);
+        const double s = pressKey(form, key);
         state.SetIterationTime(s);
         times.push_back(s);
     }
     reportTimes(state, times);
 }
-BENCHMARK(WindowHintKey)->Arg(7)->Arg(10)->Arg(13)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void WindowDiscsKey(benchmark::State& state) {
-    const int dim = static_cast<int>(state.range(0));
-    TForm1 form;
-    form.show();
-    setUp(form, dim);
-    std::vector<double> times;
-    for (auto _ : state) {
-        const double s = pressKey(form, Qt::Key_M);
-        state.SetIterationTime(s);
-        times.push_back(s);
-    }
-    reportTimes(state, times);
-}
-BENCHMARK(WindowDiscsKey)->Arg(13)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowKey<Qt::Key_H>)
+    ->Name("WindowHintKey")
+    ->Arg(7)
+    ->Arg(10)
+    ->Arg(13)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowKey<Qt::Key_M>)->Name("WindowDiscsKey")->Arg(13)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -31,7 +31,7 @@
 #include "core/board_text.h"
 #include "core/complete.h"
 #include "core/coverable_cells.h"
-#include "hand_play_boards.h"
+#include "support/hand_play_boards.h"
 
 namespace {
 
@@ -42,8 +42,6 @@ CompletionTable& benchTable() {
     static CompletionTable table;
     return table;
 }
-
-bool coverable(int dim, int x, int y) { return greenCellCoverable(dim, x, y); }
 
 struct Timed {
     double us;
@@ -113,11 +111,11 @@ void HandPlayed(benchmark::State& state) {
     std::mt19937_64 rng(static_cast<std::uint64_t>(dim) * 1000 + static_cast<std::uint64_t>(state.range(1)));
     std::vector<BoardModel> boards;
     for (int i = 0; i < boardCount; ++i) {
-        testing::HandPlay play;
+        test::HandPlay play;
         play.moves = std::uniform_int_distribution<int>(0, tilesNeededFor(static_cast<u8>(dim)))(rng);
         play.liftChance = 1.0 / 7;
         play.coverableGreenChance = coverableShare;
-        boards.push_back(testing::handPlayBoard(dim, play, rng, [dim](int x, int y) { return coverable(dim, x, y); }));
+        boards.push_back(test::handPlayBoard(dim, play, rng));
     }
     timeEach(state, boards, "HandPlayed/" + std::to_string(dim) + "/" + std::to_string(state.range(1)));
 }
@@ -127,10 +125,10 @@ void GreenAndOneTile(benchmark::State& state) {
     std::vector<BoardModel> boards;
     for (int y = 1; y <= dim; ++y)
         for (int x = 1; x <= dim; ++x) {
-            if (!coverable(dim, x, y)) continue;
+            if (!greenCellCoverable(dim, x, y)) continue;
             BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
             b.setGreen(x, y);
-            for (const Tile& t : testing::legalTiles(b)) {
+            for (const Tile& t : test::legalTiles(b)) {
                 BoardModel withTile = b;
                 withTile.layTile(t.kind, t.x, t.y);
                 boards.push_back(withTile);
@@ -144,11 +142,11 @@ void GreenAndTwoTiles(benchmark::State& state) {
     std::mt19937_64 rng(static_cast<std::uint64_t>(dim) * 17);
     std::vector<BoardModel> boards;
     for (int i = 0; i < 6000; ++i) {
-        testing::HandPlay play;
+        test::HandPlay play;
         play.moves = 2;
         play.liftChance = 0;
         play.coverableGreenChance = 1;
-        boards.push_back(testing::handPlayBoard(dim, play, rng, [dim](int x, int y) { return coverable(dim, x, y); }));
+        boards.push_back(test::handPlayBoard(dim, play, rng));
     }
     timeEach(state, boards, "GreenAndTwoTiles/" + std::to_string(dim));
 }
@@ -232,10 +230,10 @@ void HintPlay(benchmark::State& state) {
         us.clear();
         solved = 0;
         for (int game = 0; game < 200; ++game) {
-            testing::HandPlay start;
+            test::HandPlay start;
             start.moves = 0;
             start.coverableGreenChance = 1;
-            BoardModel b = testing::handPlayBoard(dim, start, rng, [dim](int x, int y) { return coverable(dim, x, y); });
+            BoardModel b = test::handPlayBoard(dim, start, rng);
             for (int move = 0; move < 3 * tilesNeededFor(static_cast<u8>(dim)); ++move) {
                 const Timed t = timeCompletion(b, table);
                 us.push_back({t.us, boards.size()});
@@ -243,8 +241,8 @@ void HintPlay(benchmark::State& state) {
                 solved += t.solved;
                 const Completion c = completeBoard(b, table);
                 if (c.solved() && c.tiles.empty()) break;
-                const std::vector<Tile> laid = testing::tilesOn(b);
-                const std::vector<Tile> free = testing::legalTiles(b);
+                const std::vector<Tile> laid = test::tilesOn(b);
+                const std::vector<Tile> free = test::legalTiles(b);
                 if (!c.solved() && !laid.empty()) {
                     const Tile tile = laid[std::uniform_int_distribution<std::size_t>(0, laid.size() - 1)(rng)];
                     b.liftTile(tile.kind, tile.x, tile.y);

@@ -20,37 +20,21 @@
 
 #include "core/fast_search.h"
 #include "core/search.h"
+#include "support/positions.h"
+#include "support/scripted_host.h"
 
 namespace {
 
 using namespace vullo;
+using test::HostScript;
+using test::Position;
+using test::ScriptedHost;
 
-// Reports nothing; asks to stop inside the nth progress report (0: never).
-class QuietHost : public SearchHost {
-public:
-    explicit QuietHost(int stopAtReport = 0, bool looks = false) : stopAtReport_(stopAtReport), looks_(looks) {}
-    bool stepMode() override { return false; }
-    bool stopRequested() override { return stop_; }
-    bool looksAtBoard() override { return looks_; }
-    void setStatus(const StatusMessage& message) override { benchmark::DoNotOptimize(message); }
-    void redrawAll() override {}
-    void processEvents() override {
-        if (++reports_ == stopAtReport_) stop_ = true;
-    }
-    void waitForStep() override {}
-    std::uint32_t tickCount() override { return 0; }
-
-private:
-    int stopAtReport_;
-    bool looks_;
-    int reports_ = 0;
-    bool stop_ = false;
-};
-
-BoardModel freshBoard(int dim, int x, int y) {
-    BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
-    if (x > 0) b.setGreen(x, y);
-    return b;
+// Keeps nothing of what the search shows; asks to stop inside the nth
+// progress report (0: never) and looks at the board at every report or
+// at none.
+HostScript quiet(int stopAtReport = 0, bool looks = false) {
+    return {.stopAtReport = stopAtReport, .lookEvery = looks ? 1 : 0, .keepEvents = false};
 }
 
 using Clock = std::chrono::steady_clock;
@@ -59,8 +43,8 @@ using Clock = std::chrono::steady_clock;
 double plainRate() {
     static const double rate = [] {
         constexpr int reports = 20;
-        BoardModel board = freshBoard(13, 12, 13);
-        QuietHost host(reports);
+        BoardModel board = Position{13, 12, 13}.board();
+        ScriptedHost host(board, quiet(reports));
         const auto t0 = Clock::now();
         const SearchOutcome out = plainSearch(board, host);
         const std::chrono::duration<double> s = Clock::now() - t0;
@@ -84,8 +68,8 @@ void FastVsPlain(benchmark::State& state) {
     double fastSeconds = 0;
     for (auto _ : state) {
         table.clear();
-        BoardModel board = freshBoard(13, x, y);
-        QuietHost host(0, looks);
+        BoardModel board = Position{13, x, y}.board();
+        ScriptedHost host(board, quiet(0, looks));
         const auto t0 = Clock::now();
         tiles = fastSearch(board, host, table).tilesLaid;
         const std::chrono::duration<double> s = Clock::now() - t0;
@@ -131,8 +115,8 @@ void Refuted(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (fast) table.clear();
-        BoardModel board = freshBoard(dim, x, y);
-        QuietHost host;
+        BoardModel board = Position{dim, x, y}.board();
+        ScriptedHost host(board, quiet());
         state.ResumeTiming();
         tiles = (fast ? fastSearch(board, host, table) : plainSearch(board, host)).tilesLaid;
     }
@@ -156,8 +140,8 @@ BENCHMARK(Refuted<true>)
 void PlainCapped(benchmark::State& state) {
     std::uint64_t tiles = 0;
     for (auto _ : state) {
-        BoardModel board = freshBoard(13, 12, 13);
-        QuietHost host(5);
+        BoardModel board = Position{13, 12, 13}.board();
+        ScriptedHost host(board, quiet(5));
         tiles += plainSearch(board, host).tilesLaid;
     }
     state.counters["tiles_per_s"] = benchmark::Counter(static_cast<double>(tiles), benchmark::Counter::kIsRate);
@@ -171,8 +155,8 @@ void Solvable(benchmark::State& state) {
     const int y = static_cast<int>(state.range(2));
     SubtreeTable& table = benchTable();
     for (auto _ : state) {
-        BoardModel board = freshBoard(dim, x, y);
-        QuietHost host;
+        BoardModel board = Position{dim, x, y}.board();
+        ScriptedHost host(board, quiet());
         const SearchOutcome out = fast ? fastSearch(board, host, table) : plainSearch(board, host);
         benchmark::DoNotOptimize(out);
     }

@@ -23,6 +23,8 @@
 #include <chrono>
 
 #include "core/solver.h"
+#include "support/positions.h"
+#include "support/qt/form_driver.h"
 #include "timing/timer_unit.h"
 #include "ui/Unit1.h"
 
@@ -35,13 +37,7 @@ double seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // The window's board set to 13 x 13 with the green tile at (x, y), or none,
 // and painted, as the event loop leaves it before the user clicks solve.
 void setUp(TForm1& form, int x, int y) {
-    while (form.model.dim != 13) form.dimlabelMouseDown(Qt::RightButton);
-    form.dimlabelMouseDown(Qt::RightButton);  // empties the board, no green tile
-    form.dimlabelMouseUp(Qt::RightButton);
-    if (x > 0) {
-        form.PaintBox1MouseDown(Qt::LeftButton, (x - 1) * 30 + 15, (y - 1) * 30 + 15);
-        form.PaintBox1MouseUp(Qt::LeftButton, (x - 1) * 30 + 15, (y - 1) * 30 + 15);
-    }
+    vullo::test::FormDriver(form).setUpBoard(13, x, y);
     QCoreApplication::processEvents();
 }
 
@@ -52,8 +48,7 @@ public:
 };
 
 double coreSeconds(int x, int y) {
-    vullo::BoardModel board = vullo::emptyBoardOfSize(13);
-    if (x > 0) board.setGreen(x, y);
+    vullo::BoardModel board = vullo::test::Position{13, x, y}.board();
     SolveToolHost host;
     vullo::forgetSearches();
     const auto t0 = Clock::now();
@@ -131,12 +126,3 @@ void StopLatency(benchmark::State& state) {
 BENCHMARK(StopLatency)->Arg(1)->Arg(3)->Arg(5)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

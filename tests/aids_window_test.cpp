@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <array>
 
-#include "board_invariants.h"
+#include "support/qt/window_rules.h"
 #include "core/complete.h"
 #include "core/coverable_cells.h"
-#include "form_driver.h"
+#include "support/qt/window_fixture.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -18,20 +18,16 @@ namespace {
 
 using ui::BoardPicture;
 
-class AidsWindowTest : public ::testing::Test {
+class AidsWindowTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-    QRgb background() const { return form.picture.gridBmp.pixel(15, 15); }
+    QRgb background() const { return d.emptyCellColour(); }
 
     // Whether the surface shows a green-cell disc on the cell: lime in the
     // middle with a dark rim, the background around it (a green tile's
     // corners are dark, a mark is red or orange all the way out).
     bool discOn(const QImage& img, int x, int y) const {
-        const int px = (x - 1) * 30 + 1;
-        const int py = (y - 1) * 30 + 1;
+        const int px = cellTopLeft(x, y).x();
+        const int py = cellTopLeft(x, y).y();
         return img.pixel(px + 14, py + 14) == BoardPicture::greenCellDiscFill && qGray(img.pixel(px + 8, py + 14)) < 64 &&
                img.pixel(px + 7, py + 14) == background() && img.pixel(px + 2, py + 2) == background();
     }
@@ -48,13 +44,6 @@ protected:
         }
         return {};
     }
-    std::string pictureFault() {
-        FreshPicture fresh(form.picture.scale());
-        return vullo::test::pictureFault(form, fresh);
-    }
-
-    TForm1 form;
-    FormDriver d{form};
 };
 
 // The discs the window draws are the core's coverable green cells.
@@ -122,10 +111,10 @@ TEST_F(AidsWindowTest, TilesMarksAndTheGreenTileKeepTheDiscsWhole) {
     d.dragCells(1, 1, 3, 1);  // over the disc on (1, 1)
     EXPECT_EQ(d.cellColour(1, 1), BoardPicture::tileBody);
     EXPECT_EQ(pictureFault(), "");
-    d.move(FormDriver::cellCentre(4, 1));  // marks over the disc on (4, 1)
+    d.move(cellCentre(4, 1));  // marks over the disc on (4, 1)
     EXPECT_EQ(d.cellColour(4, 1), BoardPicture::markOwnCell);
     EXPECT_EQ(d.cellColour(4, 2), BoardPicture::markCovered);
-    d.move(FormDriver::cellCentre(8, 8));
+    d.move(cellCentre(8, 8));
     EXPECT_TRUE(discOn(d.board(), 4, 1));
     EXPECT_EQ(pictureFault(), "");
     d.clickCell(2, 1);  // lifts the tile
@@ -133,14 +122,14 @@ TEST_F(AidsWindowTest, TilesMarksAndTheGreenTileKeepTheDiscsWhole) {
     EXPECT_EQ(pictureFault(), "");
     d.dragCells(5, 5, 4, 4);  // the green tile onto a disc's cell
     EXPECT_EQ(d.cellColour(4, 4), BoardPicture::greenDisc);
-    EXPECT_EQ(d.board().pixel(3 * 30 + 3, 3 * 30 + 3), BoardPicture::greenBackground);
-    d.move(FormDriver::cellCentre(9, 9));
+    EXPECT_EQ(d.board().pixel(cellTopLeft(4, 4) + QPoint(2, 2)), BoardPicture::greenBackground);
+    d.move(cellCentre(9, 9));
     EXPECT_EQ(pictureFault(), "");
 }
 
 // M pressed while marks lie over a disc: the marks stay whole on top.
 TEST_F(AidsWindowTest, MarksStayOnTopWhenTheDiscsUnderThemComeAndGo) {
-    d.move(FormDriver::cellCentre(1, 4));
+    d.move(cellCentre(1, 4));
     const QImage marked = d.board();
     d.key(Qt::Key_M);
     const int px = 1, py = 3 * 30 + 1;  // cell (1, 4)
@@ -150,7 +139,7 @@ TEST_F(AidsWindowTest, MarksStayOnTopWhenTheDiscsUnderThemComeAndGo) {
     d.key(Qt::Key_M);
     EXPECT_EQ(d.board(), marked);
     d.key(Qt::Key_M);
-    d.move(FormDriver::cellCentre(9, 9));
+    d.move(cellCentre(9, 9));
     EXPECT_TRUE(discOn(d.board(), 1, 4));
     EXPECT_EQ(pictureFault(), "");
 }

@@ -3,7 +3,7 @@
 
 #include "core/board.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
 
 // The size selector picks the new size before it removes the green tile.
@@ -22,4 +22,4 @@ TEST(GreenTile, RemovedAfterTheBoardShrankBelowIt) {
 }
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

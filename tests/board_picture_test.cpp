@@ -4,11 +4,15 @@
 
 #include <vector>
 
+#include "support/board_pictures.h"
+#include "support/param_names.h"
 #include "ui/board_geometry.h"
 #include "ui/board_picture.h"
 
-namespace vullo::ui {
+namespace vullo::test {
 namespace {
+
+using namespace vullo::ui;
 
 const QColor face(240, 240, 240);
 const QRgb faceRgb = face.rgb();
@@ -149,12 +153,15 @@ TEST_P(BoardPictureTest, EraseTileCopiesTheGridBack) {
 }
 
 TEST_P(BoardPictureTest, RedrawAllFollowsTheModel) {
-    BoardModel m;
-    m.selectSize(-1);  // 8 x 8
-    m.clearTiles();
-    m.greenPlaced = false;
-    m.layTile(kindH, 1, 1);
-    m.layTile(kindV, 8, 6);
+    BoardModel m = pictured(
+        "<->.....\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        "........\n"
+        ".......^\n"
+        ".......|\n"
+        ".......v\n");
     BoardPicture p = make(8);
     p.drawGreen(5, 5);  // stale: must go
     p.redrawAll(m);
@@ -178,8 +185,7 @@ TEST_P(BoardPictureTest, ResizeGivesTheSideOfEverySize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DevicePixels, BoardPictureTest, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& p) { return "scale" + std::to_string(p.param); });
+INSTANTIATE_TEST_SUITE_P(DevicePixels, BoardPictureTest, ::testing::Values(1, 2), NumberedParam{"scale"});
 
 TEST(BoardPictureScale, SharpAtTheNextWholeRatio) {
     EXPECT_EQ(BoardPicture::scaleFor(1.0), 1);
@@ -207,6 +213,8 @@ TEST(BoardPictureScale, AtTwoALineIsTwoDevicePixelsWide) {
 struct PixelCell {
     int pixel;
     int cell;
+    std::string name() const { return "pixel" + signedName(pixel) + "_cell" + signedName(cell); }
+    static std::string signedName(int n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); }
 };
 
 class PixelToCellTest : public ::testing::TestWithParam<PixelCell> {};
@@ -218,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PixelToCellTest,
                                            PixelCell{299, 10}, PixelCell{300, 11}, PixelCell{390, 14},
                                            PixelCell{-29, 1}, PixelCell{-30, 0},
                                            PixelCell{1'000'000, 32767 / 30 + 1},
-                                           PixelCell{-1'000'000, -32768 / 30 + 1}));
+                                           PixelCell{-1'000'000, -32768 / 30 + 1}),
+                         NamedParam());
 
 TEST(CellToPixel, TopLeftInteriorPixel) {
     EXPECT_EQ(cellToPixel(1), 1);
@@ -228,4 +237,4 @@ TEST(CellToPixel, TopLeftInteriorPixel) {
 }
 
 }  // namespace
-}  // namespace vullo::ui
+}  // namespace vullo::test

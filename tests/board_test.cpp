@@ -3,12 +3,13 @@
 #include <tuple>
 
 #include "core/board.h"
+#include "support/board_pictures.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
 
-BoardModel emptyBoard(u8 dim) { return emptyBoardOfSize(dim); }
-
+// Writes the code into every cell of the square: stale codes a larger
+// board might leave, not a board a player can make.
 void fill(BoardModel& b, u8 code) {
     for (int x = 1; x <= b.dim; ++x)
         for (int y = 1; y <= b.dim; ++y) b.cell(x, y) = code;
@@ -62,36 +63,46 @@ TEST(BoardModel, EmptyBoardOfEverySize) {
 TEST(BoardModel, TilesNeededPerSize) {
     const std::vector<std::pair<u8, u8>> table = {{4, 5}, {5, 8}, {7, 16}, {8, 21}, {10, 33}, {11, 40}, {13, 56}};
     for (auto [dim, needed] : table) {
-        BoardModel b = emptyBoard(dim);
+        BoardModel b = emptyBoardOfSize(dim);
         b.resetTileCount();
         EXPECT_EQ(b.tilesNeeded, needed) << "dim " << int{dim};
         EXPECT_EQ(b.tilesPlaced, 0);
     }
 }
 
-struct CandidateCase {
-    const char* name;
-    u8 x, y;
-    std::vector<std::tuple<int, int, u8>> occupied;
-    u8 expected;
-};
-
 TEST(BoardModel, CandidateSetOnTenByTen) {
-    const std::vector<CandidateCase> cases = {
-        {"top-left corner", 1, 1, {}, dirRight | dirDown},
-        {"bottom-right corner", 10, 10, {}, dirLeft | dirUp},
-        {"middle of empty board", 5, 5, {}, dirRight | dirDown | dirLeft | dirUp},
-        {"(9,5) has neither right nor left beside (8,5)", 9, 5, {{8, 5, cellHLeft}}, dirDown | dirUp},
-        {"x = dim-1 never has right", 9, 1, {}, dirDown | dirLeft},
-        {"x = 2 never has left", 2, 10, {}, dirRight | dirUp},
-        {"one cell away from the far cell blocks", 5, 5, {{7, 5, cellGreen}, {5, 3, cellVBottom}}, dirDown | dirLeft},
-        {"occupied cell", 4, 4, {{4, 4, cellHMiddle}}, 0},
-        {"green cell", 4, 4, {{4, 4, cellGreen}}, 0},
+    const char* const empty =
+        "..........\n..........\n..........\n..........\n..........\n"
+        "..........\n..........\n..........\n..........\n..........\n";
+    const char* const obstacles =
+        "....^.....\n"
+        "....|.....\n"
+        "....v.....\n"
+        "..........\n"
+        "......G^..\n"
+        ".......|..\n"
+        ".......v..\n"
+        "..........\n"
+        ".<->......\n"
+        "..........\n";
+    const struct {
+        const char* name;
+        const char* board;
+        u8 x, y;
+        u8 expected;
+    } cases[] = {
+        {"top-left corner", empty, 1, 1, dirRight | dirDown},
+        {"bottom-right corner", empty, 10, 10, dirLeft | dirUp},
+        {"middle of empty board", empty, 5, 5, dirRight | dirDown | dirLeft | dirUp},
+        {"(9,5) has neither right nor left beside (8,5)", obstacles, 9, 5, dirDown | dirUp},
+        {"x = dim-1 never has right", empty, 9, 1, dirDown | dirLeft},
+        {"x = 2 never has left", empty, 2, 10, dirRight | dirUp},
+        {"one cell away from the far cell blocks", obstacles, 5, 5, dirDown | dirLeft},
+        {"occupied cell", obstacles, 3, 9, 0},
+        {"green cell", obstacles, 7, 5, 0},
     };
     for (const auto& c : cases) {
-        BoardModel b = emptyBoard(10);
-        for (auto [x, y, code] : c.occupied) b.cell(x, y) = code;
-        const Candidate got = b.candidateSet(c.x, c.y);
+        const Candidate got = pictured(c.board).candidateSet(c.x, c.y);
         EXPECT_EQ(got.set, c.expected) << c.name;
         EXPECT_EQ(got.x, c.x) << c.name;
         EXPECT_EQ(got.y, c.y) << c.name;
@@ -100,7 +111,7 @@ TEST(BoardModel, CandidateSetOnTenByTen) {
 
 TEST(BoardModel, CandidateSetNeverLooksPastTheSquareInPlay) {
     // Stale codes from a larger board must not matter on a smaller one.
-    BoardModel b = emptyBoard(13);
+    BoardModel b = emptyBoardOfSize(13);
     fill(b, cellHMiddle);
     b.selectSize(-1);
     b.selectSize(-1);  // 10
@@ -111,32 +122,30 @@ TEST(BoardModel, CandidateSetNeverLooksPastTheSquareInPlay) {
 }
 
 TEST(BoardModel, LayTileInEveryDirection) {
-    struct Case {
+    const struct {
         u8 d;
         Tile tile;
-        std::vector<std::tuple<int, int, u8>> cells;
-    };
-    const std::vector<Case> cases = {
-        {dirRight, {kindH, 4, 6}, {{4, 6, 1}, {5, 6, 2}, {6, 6, 3}}},
-        {dirUp, {kindV, 4, 4}, {{4, 4, 4}, {4, 5, 5}, {4, 6, 6}}},
-        {dirLeft, {kindH, 2, 6}, {{2, 6, 1}, {3, 6, 2}, {4, 6, 3}}},
-        {dirDown, {kindV, 4, 6}, {{4, 6, 4}, {4, 7, 5}, {4, 8, 6}}},
+        const char* board;
+    } cases[] = {
+        {dirRight, {kindH, 3, 3}, ".....\n.....\n..<->\n.....\n.....\n"},
+        {dirUp, {kindV, 3, 1}, "..^..\n..|..\n..v..\n.....\n.....\n"},
+        {dirLeft, {kindH, 1, 3}, ".....\n.....\n<->..\n.....\n.....\n"},
+        {dirDown, {kindV, 3, 3}, ".....\n.....\n..^..\n..|..\n..v..\n"},
     };
     for (const auto& c : cases) {
-        BoardModel b = emptyBoard(10);
-        const auto tile = b.layTileInDirection(c.d, 4, 6);
+        BoardModel b = emptyBoardOfSize(5);
+        const auto tile = b.layTileInDirection(c.d, 3, 3);
         ASSERT_TRUE(tile.has_value()) << int{c.d};
         EXPECT_EQ(*tile, c.tile);
-        for (auto [x, y, code] : c.cells) EXPECT_EQ(b.cell(x, y), code) << int{c.d};
+        EXPECT_EQ(boardToText(b), c.board) << int{c.d};
         EXPECT_EQ(b.tilesOnBoard(), 1);
         b.liftTile(tile->kind, tile->x, tile->y);
-        EXPECT_EQ(b.tilesOnBoard(), 0);
-        for (auto [x, y, code] : c.cells) EXPECT_EQ(b.cell(x, y), 0);
+        EXPECT_EQ(b, emptyBoardOfSize(5)) << int{c.d};
     }
 }
 
 TEST(BoardModel, TilesThatWouldLeaveTheBoardAreRefused) {
-    BoardModel b = emptyBoard(4);
+    BoardModel b = emptyBoardOfSize(4);
     EXPECT_FALSE(b.layTile(kindH, 3, 1));
     EXPECT_FALSE(b.layTile(kindV, 1, 3));
     EXPECT_FALSE(b.layTile(kindH, 0, 1));
@@ -152,10 +161,17 @@ TEST(BoardModel, TilesThatWouldLeaveTheBoardAreRefused) {
 }
 
 TEST(BoardModel, TileAtEveryCode) {
-    BoardModel b = emptyBoard(10);
-    b.layTile(kindH, 2, 3);
-    b.layTile(kindV, 7, 4);
-    b.setGreen(9, 9);
+    const BoardModel b = pictured(
+        "..........\n"
+        "..........\n"
+        ".<->......\n"
+        "......^...\n"
+        "......|...\n"
+        "......v...\n"
+        "..........\n"
+        "..........\n"
+        "........G.\n"
+        "..........\n");
     const std::vector<std::tuple<int, int, std::optional<Tile>>> cases = {
         {2, 3, Tile{kindH, 2, 3}}, {3, 3, Tile{kindH, 2, 3}}, {4, 3, Tile{kindH, 2, 3}},
         {7, 4, Tile{kindV, 7, 4}}, {7, 5, Tile{kindV, 7, 4}}, {7, 6, Tile{kindV, 7, 4}},
@@ -166,21 +182,19 @@ TEST(BoardModel, TileAtEveryCode) {
 }
 
 TEST(BoardModel, FindEmptyScansInReadingOrder) {
-    BoardModel b = emptyBoard(4);
-    b.layTile(kindH, 1, 1);
-    b.setGreen(4, 1);
+    BoardModel b = pictured("<->G\n....\n....\n....\n");
     u8 x = 1, y = 1;
     ASSERT_TRUE(b.findEmpty(x, y));
     EXPECT_EQ(std::pair(x, y), std::pair(u8{1}, u8{2}));
     x = 3, y = 2;
-    b.layTile(kindH, 2, 2);
+    b = pictured("<->G\n.<->\n....\n....\n");
     ASSERT_TRUE(b.findEmpty(x, y));
     EXPECT_EQ(std::pair(x, y), std::pair(u8{1}, u8{3}));
 }
 
 TEST(BoardModel, FindEmptyOnAFullBoardLeavesThePositionAlone) {
     for (u8 dim : {4, 13}) {
-        BoardModel b = emptyBoard(dim);
+        BoardModel b = emptyBoardOfSize(dim);
         fill(b, cellHMiddle);
         u8 x = 2, y = 3;
         EXPECT_FALSE(b.findEmpty(x, y));
@@ -190,7 +204,7 @@ TEST(BoardModel, FindEmptyOnAFullBoardLeavesThePositionAlone) {
 }
 
 TEST(BoardModel, FitsIgnoresTheCellItselfAndStopsAtTheEdge) {
-    BoardModel b = emptyBoard(5);
+    BoardModel b = emptyBoardOfSize(5);
     b.cell(1, 1) = cellGreen;
     EXPECT_TRUE(b.fitsH(1, 1));
     EXPECT_TRUE(b.fitsV(1, 1));
@@ -207,7 +221,7 @@ TEST(BoardModel, FitsIgnoresTheCellItselfAndStopsAtTheEdge) {
 }
 
 TEST(BoardModel, GreenTileLifecycle) {
-    BoardModel b = emptyBoard(10);
+    BoardModel b = emptyBoardOfSize(10);
     b.setGreen(3, 4);
     EXPECT_TRUE(b.greenPlaced);
     EXPECT_EQ(b.cell(3, 4), cellGreen);
@@ -229,7 +243,7 @@ TEST(BoardModel, GreenTileLifecycle) {
 }
 
 TEST(BoardModel, OperationsOffTheBoardTouchNothing) {
-    BoardModel b = emptyBoard(13);
+    BoardModel b = emptyBoardOfSize(13);
     const auto before = b.board;
     const std::vector<std::pair<int, int>> cells = {{0, 0}, {0, 5}, {14, 1}, {1, 14}, {-3, 2}, {255, 255}};
     for (auto [x, y] : cells) {
@@ -246,4 +260,4 @@ TEST(BoardModel, OperationsOffTheBoardTouchNothing) {
 }
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

@@ -7,49 +7,32 @@
 
 #include "core/board_text.h"
 #include "core/complete.h"
-#include "core/coverable_cells.h"
-#include "hand_play_boards.h"
+#include "support/board_pictures.h"
+#include "support/hand_play_boards.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
-
-void expectSameBoard(const BoardModel& expected, const BoardModel& actual) {
-    EXPECT_EQ(actual.dim, expected.dim);
-    EXPECT_EQ(actual.dimIndex, expected.dimIndex);
-    EXPECT_EQ(actual.greenPlaced, expected.greenPlaced);
-    if (expected.greenPlaced) {
-        EXPECT_EQ(actual.greenX, expected.greenX);
-        EXPECT_EQ(actual.greenY, expected.greenY);
-    }
-    EXPECT_EQ(actual.tilesNeeded, tilesNeededFor(expected.dim));
-    EXPECT_EQ(actual.tilesPlaced, expected.tilesOnBoard());
-    for (int x = 1; x <= maxDim; ++x)
-        for (int y = 1; y <= maxDim; ++y) {
-            const u8 want = expected.inBoard(x, y) ? expected.cell(x, y) : u8{cellEmpty};
-            EXPECT_EQ(actual.cell(x, y), want) << x << ", " << y;
-        }
-}
 
 TEST(BoardFromText, GivesBackEveryHandPlayedBoard) {
     std::mt19937_64 rng(5);
     for (int i = dimIndexMin; i <= dimIndexMax; ++i) {
         const int dim = dimTable[i];
         for (int n = 0; n < 60; ++n) {
-            testing::HandPlay play;
+            HandPlay play;
             play.moves = n % 2 ? 1000 : std::uniform_int_distribution<int>(0, 20)(rng);
             play.noGreenChance = 0.1;
-            BoardModel b = testing::handPlayBoard(dim, play, rng, [dim](int x, int y) { return greenCellCoverable(dim, x, y); });
+            BoardModel b = handPlayBoard(dim, play, rng);
             // Some of them full.
             if (n % 5 == 0) {
                 const Completion c = completeBoard(b);
                 for (const Tile& t : c.tiles) b.layTile(t.kind, t.x, t.y);
+                b.tilesPlaced = static_cast<u8>(b.tilesOnBoard());
             }
             const std::string text = boardToText(b);
             SCOPED_TRACE(text);
             const ParsedBoard parsed = boardFromText(text);
             ASSERT_TRUE(parsed.board) << describe(parsed.error);
-            expectSameBoard(b, *parsed.board);
-            EXPECT_EQ(boardToText(*parsed.board), text);
+            EXPECT_EQ(*parsed.board, b);
         }
     }
 }
@@ -107,4 +90,4 @@ TEST(BoardFromText, ErrorTextNamesLineAndColumn) {
 }
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

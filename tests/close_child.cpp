@@ -11,18 +11,16 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
-#include "form_driver.h"
+#include "support/qt/form_driver.h"
+#include "support/random_picks.h"
 
 int vulloProgramMain(int argc, char* argv[]);
 
 namespace {
 
 bool stepMode = false;
-std::mt19937_64 rng;
-
-int below(int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
+std::uint64_t seed = 0;
 
 void say(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
@@ -37,7 +35,7 @@ TForm1* findForm() {
 
 class Script {
 public:
-    explicit Script(TForm1& f) : f_(f), d_(f) {
+    explicit Script(TForm1& f) : f_(f), d_(f), picks_(seed) {
         QObject::connect(&f_, &TForm1::statusShown, [](const QString& s) { say("status: " + s); });
     }
     void start() {
@@ -50,6 +48,7 @@ public:
     }
 
 private:
+    int below(int n) { return picks_.below(n); }
     void arm() { QTimer::singleShot(below(40), &f_, [this] { tick(); }); }
 
     void tick() {
@@ -80,6 +79,7 @@ private:
 
     TForm1& f_;
     vullo::test::FormDriver d_;
+    vullo::test::RandomPicks picks_;
     bool closed_ = false;
     int ticks_ = 0;
 };
@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     stepMode = std::string(argv[1]) == "step";
-    rng.seed(std::strtoull(argv[2], nullptr, 10));
+    seed = std::strtoull(argv[2], nullptr, 10);
     // The program takes no arguments.
     char* programArgs[] = {argv[0], nullptr};
     int programArgc = 1;

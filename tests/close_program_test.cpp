@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStringList>
 
+namespace vullo::test {
 namespace {
 
 struct CloseRun {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, CloseProgram,
                          ::testing::Values(CloseRun{"normal", 1}, CloseRun{"normal", 2}, CloseRun{"normal", 3},
                                            CloseRun{"step", 1}, CloseRun{"step", 2}, CloseRun{"step", 3}),
                          [](const ::testing::TestParamInfo<CloseRun>& p) {
-                             return std::string(p.param.mode) + std::to_string(p.param.seed);
+                             return std::string(p.param.mode) + "_seed" + std::to_string(p.param.seed);
                          });
 
 }  // namespace
+}  // namespace vullo::test

@@ -8,9 +8,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "board_invariants.h"
+#include "support/qt/window_rules.h"
 #include "core/search.h"
-#include "form_driver.h"
+#include "support/param_names.h"
+#include "support/qt/window_fixture.h"
+#include "support/qt/hang_watchdog.h"
+#include "support/scripted_host.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -22,16 +25,11 @@ const QRegularExpression searchingText(R"(^searching \d+ secs\.$)");
 
 QString pause(int depth) { return QString("pauze zet %1 <spatie> voor volgende zet").arg(depth); }
 
-class CommandTest : public ::testing::Test {
+class CommandTest : public WindowFixture {
 protected:
     void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        WindowFixture::SetUp();
         QObject::connect(&form, &TForm1::statusShown, [this](const QString& s) { statuses << s; });
-        form.openUrl = [this](const QUrl&) {
-            ++opened;
-            return true;
-        };
     }
     void clickButton(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     bool solve() {
@@ -45,10 +43,7 @@ protected:
         return {};
     }
 
-    TForm1 form;
-    FormDriver d{form};
     QStringList statuses;
-    int opened = 0;
 };
 
 TEST_F(CommandTest, StartUpBoardHasNoSolution) {
@@ -92,7 +87,7 @@ TEST_F(CommandTest, StepModePausesAfterEveryTileAndShowsItsBoard) {
         EXPECT_EQ(d.cellColour(t.x, t.y), BoardPicture::tileBody) << "pause " << n;
         if (n < 5) {
             // The next tile is not there yet.
-            EXPECT_EQ(d.cellColour(fourByFour[n].x, fourByFour[n].y), form.picture.gridBmp.pixel(15, 45));
+            EXPECT_EQ(d.cellColour(fourByFour[n].x, fourByFour[n].y), d.emptyCellColour());
         }
         d.pressSpace();
         return true;
@@ -137,7 +132,7 @@ TEST_F(CommandTest, SpaceReachesTheSearchThroughAFocusedButton) {
     });
     ASSERT_TRUE(solve());
     EXPECT_EQ(script.pauses(), 5);
-    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(opened.empty());
 }
 
 // Tab gives the help button the focus during a step pause; once the search
@@ -157,22 +152,13 @@ TEST_F(CommandTest, NoControlKeepsTheFocusAfterASearch) {
     ASSERT_EQ(script.pauses(), 5);
     EXPECT_NE(QApplication::focusWidget(), form.helpBtn);
     d.key(Qt::Key_Space);
-    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(opened.empty());
 }
 
 // What the plain search leaves on the board when stopped at its first
 // progress report.
 BoardModel boardAtFirstReport(BoardModel b) {
-    struct StopAtReport : SearchHost {
-        bool stop = false;
-        bool stepMode() override { return false; }
-        bool stopRequested() override { return stop; }
-        void setStatus(const StatusMessage&) override {}
-        void redrawAll() override {}
-        void processEvents() override { stop = true; }
-        void waitForStep() override {}
-        std::uint32_t tickCount() override { return 0; }
-    } host;
+    ScriptedHost host(b, {.stopAtReport = 1});
     b.clearTiles();
     EXPECT_EQ(plainSearch(b, host).result, resultAborted);
     return b;
@@ -294,7 +280,7 @@ TEST_P(BusyTest, IsIgnoredWhileTheSearchRuns) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(seen[i], pause(i + 1));
     EXPECT_TRUE(seen[5].startsWith("oplossing gevonden ("));
     EXPECT_EQ(form.model.tilesOnBoard(), 5);
-    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(opened.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                           d.key(k);
                   }},
         Intrusion{"helpKey", [](FormDriver& d) { d.key(Qt::Key_F1); }}),
-    [](const ::testing::TestParamInfo<Intrusion>& p) { return p.param.name; });
+    NamedParam());
 
 // Closing the window ends a running search and then the program, which
 // leaves exec() with 0; the window object outlives the search.
@@ -348,21 +334,17 @@ TEST_P(CloseTest, EndsTheSearchAndTheProgram) {
         return true;
     });
     bool returned = false;
-    bool timedOut = false;
     QTimer::singleShot(0, [&] {
         if (!stepMode) QTimer::singleShot(0, &form, [&] { form.close(); });
         clickButton(form.solveBtn);
         returned = true;
     });
-    QTimer::singleShot(30000, [&] {
-        timedOut = true;
-        form.close();
-        QApplication::exit(1);
-    });
+    HangWatchdog watchdog(form, [] { QApplication::exit(1); });
+    watchdog.arm(30000);
     QApplication::setQuitOnLastWindowClosed(true);
     const int rc = QApplication::exec();
     QApplication::setQuitOnLastWindowClosed(false);
-    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(watchdog.fired());
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(returned);
     EXPECT_FALSE(form.isVisible());

@@ -13,11 +13,14 @@
 #include "core/complete.h"
 #include "core/coverable_cells.h"
 #include "core/solver.h"
-#include "hand_play_boards.h"
-#include "reference_completion.h"
+#include "support/board_pictures.h"
+#include "support/hand_play_boards.h"
+#include "support/param_names.h"
+#include "support/positions.h"
+#include "support/reference_completion.h"
 #include "ui/status_texts.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
 
 bool hasGreen(const BoardModel& b) { return b.greenPlaced && b.cell(b.greenX, b.greenY) == cellGreen; }
@@ -43,7 +46,7 @@ bool hasGreen(const BoardModel& b) { return b.greenPlaced && b.cell(b.greenX, b.
 
 ::testing::AssertionResult agreesWithReference(const BoardModel& board, CompletionTable& table) {
     const Completion c = completeBoard(board, table);
-    const testing::ReferenceCompletion ref = testing::referenceCompletion(board);
+    const ReferenceCompletion ref = referenceCompletion(board);
     auto failure = [&]() {
         return ::testing::AssertionFailure() << "on the board\n" << boardToText(board) << "  ";
     };
@@ -73,7 +76,7 @@ bool hasGreen(const BoardModel& b) { return b.greenPlaced && b.cell(b.greenX, b.
 // cell or none, and any set of tiles that do not overlap.
 void forEachPartialBoard(int dim, const std::function<void(const BoardModel&)>& visit) {
     const BoardModel empty = emptyBoardOfSize(static_cast<u8>(dim));
-    const std::vector<Tile> places = testing::legalTiles(empty);
+    const std::vector<Tile> places = legalTiles(empty);
     std::function<void(BoardModel&, std::size_t)> extend = [&](BoardModel& b, std::size_t next) {
         if (next == places.size()) {
             visit(b);
@@ -98,9 +101,8 @@ struct PartialBoards {
     int dim;
     int withGreen;
     int withoutGreen;
+    std::string name() const { return "dim" + std::to_string(dim); }
 };
-
-void PrintTo(const PartialBoards& p, std::ostream* os) { *os << p.dim << " x " << p.dim; }
 
 class EveryPartialBoard : public ::testing::TestWithParam<PartialBoards> {};
 
@@ -122,13 +124,12 @@ TEST_P(EveryPartialBoard, AgreesWithTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(SmallSizes, EveryPartialBoard,
                          ::testing::Values(PartialBoards{4, 2312, 335}, PartialBoards{5, 160998, 14706}),
-                         [](const ::testing::TestParamInfo<PartialBoards>& param) {
-                             return "dim" + std::to_string(param.param.dim);
-                         });
+                         NamedParam());
 
 struct Sample {
     int dim;
     int boards;
+    std::string name() const { return "dim" + std::to_string(dim); }
 };
 
 void PrintTo(const Sample& s, std::ostream* os) { *os << s.boards << " boards of " << s.dim << " x " << s.dim; }
@@ -141,21 +142,18 @@ TEST_P(HandPlayedBoards, AgreeWithTheReferenceInLargeAndOneBucketTables) {
     CompletionTable shared(std::size_t{4} << 20, 1);
     CompletionTable oneBucket(0, 1);
     for (int i = 0; i < boards && !HasFailure(); ++i) {
-        testing::HandPlay play;
+        HandPlay play;
         play.moves = std::uniform_int_distribution<int>(0, tilesNeededFor(static_cast<u8>(dim)))(rng);
         play.noGreenChance = 0.05;
         const BoardModel b =
-            testing::handPlayBoard(dim, play, rng, [dim](int x, int y) { return greenCellCoverable(dim, x, y); });
+            handPlayBoard(dim, play, rng);
         EXPECT_TRUE(agreesWithReference(b, shared));
         EXPECT_TRUE(agreesWithReference(b, oneBucket));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(LargerSizes, HandPlayedBoards,
-                         ::testing::Values(Sample{7, 3000}, Sample{8, 3000}, Sample{10, 250}),
-                         [](const ::testing::TestParamInfo<Sample>& param) {
-                             return "dim" + std::to_string(param.param.dim);
-                         });
+                         ::testing::Values(Sample{7, 3000}, Sample{8, 3000}, Sample{10, 250}), NamedParam());
 
 // On the sizes the reference cannot search in time: a covering is a
 // covering, and a fresh table gives the same answer as one that has seen
@@ -165,10 +163,10 @@ TEST(CompleteBoard, LargeBoardsGiveTheSameAnswerWithAnyTable) {
     CompletionTable shared(std::size_t{4} << 20, 1);
     for (int dim : {11, 13})
         for (int i = 0; i < 150 && !HasFailure(); ++i) {
-            testing::HandPlay play;
+            HandPlay play;
             play.moves = std::uniform_int_distribution<int>(0, 12)(rng);
             const BoardModel b =
-                testing::handPlayBoard(dim, play, rng, [dim](int x, int y) { return greenCellCoverable(dim, x, y); });
+                handPlayBoard(dim, play, rng);
             SCOPED_TRACE(boardToText(b));
             CompletionTable fresh(std::size_t{1} << 20, 1);
             const Completion c = completeBoard(b, shared);
@@ -190,8 +188,7 @@ TEST(CompleteBoard, GreenAloneGivesTheSearchesCoveringOnEverySize) {
         for (int y = 1; y <= dim; ++y)
             for (int x = 1; x <= dim; ++x) {
                 if (!greenCellCoverable(dim, x, y)) continue;
-                BoardModel board = emptyBoardOfSize(static_cast<u8>(dim));
-                board.setGreen(x, y);
+                BoardModel board = Position{dim, x, y}.board();
                 const Completion c = completeBoard(board);
                 SilentHost host;
                 BoardModel searched = board;
@@ -206,8 +203,7 @@ TEST(CompleteBoard, GreenAloneGivesTheSearchesCoveringOnEverySize) {
 }
 
 TEST(CompleteBoard, FullBoardIsSolvedWithNothingToAdd) {
-    BoardModel board = emptyBoardOfSize(10);
-    board.setGreen(1, 1);
+    BoardModel board = Position{10, 1, 1}.board();
     const Completion first = completeBoard(board);
     ASSERT_TRUE(first.solved());
     for (const Tile& t : first.tiles) board.layTile(t.kind, t.x, t.y);
@@ -255,4 +251,4 @@ TEST(CompleteBoard, FailuresNameTheHintTexts) {
 }
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

@@ -1,13 +1,8 @@
-// Which green positions leave a board that 1 x 3 tiles can cover. Colour
-// cell (x, y) with (x + y) mod 3 and with (x - y) mod 3: every tile covers
-// one cell of each colour in both colourings, so the green cell must have
-// the colour the square has one cell too many of in both. For the board
-// sizes of the game that leaves, counting from 1, the cells with x and y
-// both 1 mod 3 when dim is 1 mod 3, both 0 mod 3 when dim is 2 mod 3, and
-// the search finds a covering for every one of them. Checked against the
-// plain loop on the boards it searches quickly, and with the fast search on
-// every board, one row of green positions per test; the core's answer
-// (greenCellCoverable) must be the search's on every cell.
+// Which green positions leave a board that 1 x 3 tiles can cover: the
+// colouring argument of core/coverable_cells.h against the search. Checked
+// against the plain loop on the boards it searches quickly, and with the
+// fast search on every board, one row of green positions per test; the
+// core's answer (greenCellCoverable) must be the search's on every cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,19 +10,16 @@
 
 #include "core/coverable_cells.h"
 #include "core/fast_search.h"
-#include "search_recording.h"
+#include "support/param_names.h"
+#include "support/positions.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
-
-bool coverable(int dim, int x, int y) {
-    const int want = dim % 3 == 1 ? 1 : 0;
-    return x % 3 == want && y % 3 == want;
-}
 
 struct Row {
     int dim;
     int y;  // 0: the board without the green tile
+    std::string name() const { return "dim" + std::to_string(dim) + (y == 0 ? "_nogreen" : "_greenRow" + std::to_string(y)); }
 };
 
 std::vector<Row> everyRow() {
@@ -43,22 +35,22 @@ class CoverableCells : public ::testing::TestWithParam<Row> {};
 
 TEST_P(CoverableCells, SearchFindsACoveringExactlyWhereTheColouringAllowsOne) {
     const auto [dim, y] = GetParam();
-    std::vector<testing::Green> greens;
-    if (y == 0) greens.push_back(std::nullopt);
-    for (int x = 1; y > 0 && x <= dim; ++x) greens.push_back(std::pair{x, y});
+    std::vector<Position> positions;
+    if (y == 0) positions.push_back({dim, 0, 0});
+    for (int x = 1; y > 0 && x <= dim; ++x) positions.push_back({dim, x, y});
 
     static SubtreeTable table;
-    for (const testing::Green& green : greens) {
-        const bool expected = green && coverable(dim, green->first, green->second);
-        SCOPED_TRACE(testing::positionName(dim, green));
-        BoardModel board = testing::freshBoard(dim, green);
+    for (const Position& p : positions) {
+        const bool expected = p.hasGreen() && colouringAllows(dim, p.x, p.y);
+        SCOPED_TRACE(p.name());
+        BoardModel board = p.board();
         SilentHost host;
         const SearchOutcome fast = fastSearch(board, host, table);
         EXPECT_EQ(int{fast.result}, expected ? int{resultSolved} : int{resultNoSolution});
-        EXPECT_EQ(green && greenCellCoverable(dim, green->first, green->second), fast.result == resultSolved);
+        EXPECT_EQ(p.hasGreen() && greenCellCoverable(dim, p.x, p.y), fast.result == resultSolved);
         EXPECT_EQ(board.tilesOnBoard(), expected ? tilesNeededFor(static_cast<u8>(dim)) : 0);
         if (dim <= 8) {
-            BoardModel plainBoard = testing::freshBoard(dim, green);
+            BoardModel plainBoard = p.board();
             EXPECT_EQ(int{plainSearch(plainBoard, host).result}, int{fast.result});
         }
     }
@@ -81,12 +73,7 @@ TEST(CoverableGreenCells, CountPerSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBoard, CoverableCells, ::testing::ValuesIn(everyRow()),
-                         [](const ::testing::TestParamInfo<Row>& param) {
-                             const Row& r = param.param;
-                             return "dim" + std::to_string(r.dim) +
-                                    (r.y == 0 ? std::string("_nogreen") : "_y" + std::to_string(r.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryBoard, CoverableCells, ::testing::ValuesIn(everyRow()), NamedParam());
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontInfo>
 
+namespace vullo::test {
 namespace {
 
 TEST(FallbackFonts, ArialFallsBackToAnotherFamily) {
@@ -16,3 +17,4 @@ TEST(FallbackFonts, ArialFallsBackToAnotherFamily) {
 }
 
 }  // namespace
+}  // namespace vullo::test

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/complete.h"
-#include "disc_rules.h"
-#include "game_inputs.h"
+#include "support/disc_rules.h"
+#include "support/game_inputs.h"
+#include "support/param_names.h"
 
 namespace vullo::test {
 namespace {
@@ -63,8 +64,7 @@ TEST_P(DiscsShow, WhileTheBoardWaitsForTheGreenTileOrMSwitchesThemOn) {
     EXPECT_EQ(countCells(p.g.discs()) > 0, GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(When, DiscsShow, ::testing::ValuesIn(whenCases),
-                         [](const ::testing::TestParamInfo<WhenCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(When, DiscsShow, ::testing::ValuesIn(whenCases), NamedParam());
 
 // On an empty board every cell the core names gets a disc, and no other.
 TEST(Discs, AreTheCoverableGreenCellsOnEverySize) {
@@ -145,7 +145,7 @@ TEST(Hint, LaysItsTileAsAHandMoveAfterTheMarksAreErased) {
     AidsPlay p;
     p.play({Size(-1), Size(-1), Press(1, 1), Release(), Move(1, 3), Press(1, 3)});  // 7 x 7, a press going on
     ASSERT_EQ(p.g.board().dim, 7);
-    ASSERT_EQ(p.g.press().pressMode, 1);
+    ASSERT_EQ(p.g.press().pressMode, pressOnEmptyCell);
     const Completion whole = completeBoard(p.g.board());
     ASSERT_TRUE(whole.solved());
     const GameChanges c = p.play(Hint());
@@ -153,7 +153,7 @@ TEST(Hint, LaysItsTileAsAHandMoveAfterTheMarksAreErased) {
     EXPECT_EQ(c.laid, whole.tiles.front());
     EXPECT_FALSE(c.redraw);
     EXPECT_EQ(c.status, moveCountMessage(1, 16));
-    EXPECT_EQ(p.g.press().pressMode, 0);
+    EXPECT_EQ(p.g.press().pressMode, pressNone);
     EXPECT_EQ(p.g.history().stepsDone(), 4u);  // two sizes, the green tile, the hint
     // Undone, it is gone; redone, it is back, and the count with it.
     EXPECT_EQ(p.play(Undo()).status, StatusMessage{Status::empty});

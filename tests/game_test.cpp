@@ -6,15 +6,17 @@
 // returns the start.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
-#include "board_rules.h"
 #include "core/board_text.h"
 #include "core/game.h"
-#include "disc_rules.h"
-#include "game_inputs.h"
+#include "support/board_pictures.h"
+#include "support/board_rules.h"
+#include "support/disc_rules.h"
+#include "support/game_inputs.h"
+#include "support/param_names.h"
+#include "support/random_picks.h"
 
 namespace vullo::test {
 namespace {
@@ -181,8 +183,7 @@ TEST_P(GameTable, GivesItsBoardCounterAndStatus) {
     EXPECT_EQ(last, c.status) << "status " << int(last.id) << " " << last.value << "/" << last.total;
 }
 
-INSTANTIATE_TEST_SUITE_P(Play, GameTable, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<GameCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Play, GameTable, ::testing::ValuesIn(cases), NamedParam());
 
 TEST(GameMarks, FollowThePointerAndGoWhenItLeavesTheBoard) {
     Game g = gameOn(10, 5, 5);
@@ -230,7 +231,7 @@ TEST(GameMarks, APressWithoutAMoveDrawsTheMarksOfItsCell) {
     ASSERT_EQ(g.press().hintSet, 0);
     const GameChanges c = g.pressAt(1, 1);
     EXPECT_EQ(c.drawnMarks, (Candidate{dirRight | dirDown, 1, 1}));
-    EXPECT_EQ(g.press().pressMode, 1);
+    EXPECT_EQ(g.press().pressMode, pressOnEmptyCell);
 }
 
 TEST(GameMarks, ALaidTileComesAfterItsMarksAreErased) {
@@ -310,7 +311,7 @@ TEST(GameHistory, UndoAndRedoWithNothingToDoChangeNothing) {
     const GameChanges c = g.undo();
     EXPECT_FALSE(c.redraw || c.status || c.resized);
     EXPECT_FALSE(g.redo().redraw);
-    EXPECT_TRUE(samePosition(g.board(), start));
+    EXPECT_EQ(g.board(), start);
     // Neither do a hover, a press on the green tile or a cursor key.
     g.moveTo(1, 1);
     g.pressAt(5, 5);
@@ -341,7 +342,7 @@ TEST(GameHistory, AnUndoInTheMiddleOfADragEndsThePress) {
     g.moveTo(1, 1);
     g.pressAt(1, 1);
     const GameChanges c = g.undo();  // the green tile's placing
-    EXPECT_EQ(g.press().pressMode, 0);
+    EXPECT_EQ(g.press().pressMode, pressNone);
     EXPECT_EQ(g.press().hintSet, 0);
     EXPECT_TRUE(c.redraw);
     // With the button still down, the pointer moves on: nothing is laid.
@@ -411,8 +412,8 @@ TEST(GameSearch, SaysHowItEnded) {
 class GameRandomPlay : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
-    std::mt19937 rng(GetParam());
-    const auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    RandomPicks picks(GetParam());
+    const auto below = [&picks](int n) { return picks.below(n); };
     Game g;
     ShownAids shown;
     const BoardModel start = g.board();
@@ -468,16 +469,15 @@ TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
     ASSERT_GT(done, 100u);
     for (std::size_t i = 0; i < done; ++i) ASSERT_TRUE(g.undo().redraw) << "undo " << i;
     EXPECT_FALSE(g.history().canUndo());
-    EXPECT_TRUE(samePosition(g.board(), start));
-    EXPECT_EQ(g.board().board, start.board);
+    EXPECT_EQ(g.board(), start);
     for (std::size_t i = 0; i < done; ++i) {
         ASSERT_TRUE(g.redo().redraw) << "redo " << i;
         ASSERT_EQ(boardFault(g.board()), "") << "redo " << i;
     }
-    EXPECT_TRUE(samePosition(g.board(), end));
+    EXPECT_EQ(g.board(), end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GameRandomPlay, ::testing::Values(1u, 2u, 77u, 2026u));
+INSTANTIATE_TEST_SUITE_P(Seeds, GameRandomPlay, ::testing::Values(1u, 2u, 77u, 2026u), NumberedParam{"seed"});
 
 }  // namespace
 }  // namespace vullo::test

@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "board_invariants.h"
-#include "form_driver.h"
+#include "support/qt/window_rules.h"
+#include "support/param_names.h"
+#include "support/qt/window_fixture.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -15,36 +16,19 @@ namespace {
 
 using ui::BoardPicture;
 
-class KeyPlayTest : public ::testing::Test {
+class KeyPlayTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.openUrl = [this](const QUrl&) {
-            ++opened;
-            return true;
-        };
-    }
     // The colours of the cursor's frame and inner line on a cell, on the
     // surface (left edge, half way down).
     std::pair<QRgb, QRgb> cursorPixels(int x, int y) const {
         const QImage img = d.board();
-        const int px = (x - 1) * 30 + 1;
-        const int py = (y - 1) * 30 + 15;
+        const int px = cellTopLeft(x, y).x();
+        const int py = cellTopLeft(x, y).y() + 14;
         return {img.pixel(px, py), img.pixel(px + 2, py)};
     }
     bool cursorOn(int x, int y) const {
         return cursorPixels(x, y) == std::pair{BoardPicture::cursorFrame, BoardPicture::cursorLine};
     }
-    // workBmp is a fresh redraw of the board: the cursor is never in it.
-    std::string pictureFault() {
-        FreshPicture fresh(form.picture.scale());
-        return vullo::test::pictureFault(form, fresh);
-    }
-
-    TForm1 form;
-    FormDriver d{form};
-    int opened = 0;
 };
 
 TEST_F(KeyPlayTest, ArrowsShowTheCursorThenMoveItToTheEdge) {
@@ -85,7 +69,7 @@ TEST_F(KeyPlayTest, TheMouseOnTheBoardHidesTheCursor) {
     d.key(Qt::Key_Right);
     d.key(Qt::Key_Right);
     ASSERT_TRUE(cursorOn(2, 1));
-    d.move(FormDriver::cellCentre(8, 8));
+    d.move(cellCentre(8, 8));
     EXPECT_FALSE(cursorOn(2, 1));
     EXPECT_FALSE(d.boardHasColour(BoardPicture::cursorFrame));
     // The next arrow shows it where it was.
@@ -122,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayCase{"down", {}, Qt::Key_Down, {kindV, 1, 1}},
                       LayCase{"left", {Qt::Key_Right, Qt::Key_Right}, Qt::Key_Left, {kindH, 1, 1}},
                       LayCase{"up", {Qt::Key_Down, Qt::Key_Down}, Qt::Key_Up, {kindV, 1, 1}}),
-    [](const ::testing::TestParamInfo<LayCase>& p) { return std::string(p.param.name); });
+    NamedParam());
 
 TEST_F(KeyPlayTest, ShiftArrowWhereTheMarksDoNotAllowItLaysNothing) {
     d.key(Qt::Key_Right);
@@ -178,6 +162,7 @@ TEST_F(KeyPlayTest, GMovesTheGreenTileToTheCursorAndClearsTheTiles) {
 }
 
 struct SizeKeyCase {
+    const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int dim;
@@ -200,12 +185,13 @@ TEST_P(SizeKeyTest, ActsAsTheSizeSelector) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SizeKeyTest,
-                         ::testing::Values(SizeKeyCase{Qt::Key_PageUp, Qt::NoModifier, 8},
-                                           SizeKeyCase{Qt::Key_Minus, Qt::NoModifier, 8},
-                                           SizeKeyCase{Qt::Key_Minus, Qt::KeypadModifier, 8},
-                                           SizeKeyCase{Qt::Key_PageDown, Qt::NoModifier, 11},
-                                           SizeKeyCase{Qt::Key_Plus, Qt::ShiftModifier, 11},
-                                           SizeKeyCase{Qt::Key_Plus, Qt::KeypadModifier, 11}));
+                         ::testing::Values(SizeKeyCase{"pageUp", Qt::Key_PageUp, Qt::NoModifier, 8},
+                                           SizeKeyCase{"minus", Qt::Key_Minus, Qt::NoModifier, 8},
+                                           SizeKeyCase{"keypadMinus", Qt::Key_Minus, Qt::KeypadModifier, 8},
+                                           SizeKeyCase{"pageDown", Qt::Key_PageDown, Qt::NoModifier, 11},
+                                           SizeKeyCase{"shiftPlus", Qt::Key_Plus, Qt::ShiftModifier, 11},
+                                           SizeKeyCase{"keypadPlus", Qt::Key_Plus, Qt::KeypadModifier, 11}),
+                         NamedParam());
 
 TEST_F(KeyPlayTest, UndoAndRedoRestoreTheBoardThePictureAndTheCount) {
     d.dragCells(1, 1, 3, 1);
@@ -285,12 +271,12 @@ TEST_F(KeyPlayTest, KeysReachTheBoardWhileTheHelpButtonHasTheFocus) {
     d.key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(form.model.cell(1, 1), cellHLeft);
     EXPECT_EQ(QApplication::focusWidget(), form.helpBtn);
-    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(KeyPlayTest, F1OpensTheHelpPage) {
     d.key(Qt::Key_F1);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(form.model.tilesOnBoard(), 0);
 }
 

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/search.h"
-#include "form_driver.h"
+#include "support/param_names.h"
+#include "support/qt/window_fixture.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -10,13 +11,9 @@ namespace {
 
 using ui::BoardPicture;
 
-class MousePlayTest : public ::testing::Test {
+class MousePlayTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-    QRgb background() const { return form.picture.gridBmp.pixel(15, 15); }
+    QRgb background() const { return d.emptyCellColour(); }
     // The board image has no pixel of the colour.
     bool noPixel(QRgb colour) const { return !d.boardHasColour(colour); }
     // Every cell outside the square in play is still empty.
@@ -26,19 +23,17 @@ protected:
                 if (!form.model.inBoard(x, y) && form.model.cell(x, y) != cellEmpty) return false;
         return true;
     }
-    TForm1 form;
-    FormDriver d{form};
 };
 
 TEST_F(MousePlayTest, HoverMarksTheCellAndWhereATileCouldGo) {
-    d.move(FormDriver::cellCentre(1, 1));
+    d.move(cellCentre(1, 1));
     EXPECT_EQ(d.cellColour(1, 1), BoardPicture::markOwnCell);
     for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {1, 2}, {1, 3}})
         EXPECT_EQ(d.cellColour(x, y), BoardPicture::markCovered) << x << "," << y;
     EXPECT_EQ(d.cellColour(4, 1), background());
     EXPECT_EQ(d.cellColour(2, 2), background());
     // Moving on to another cell takes the old marks away.
-    d.move(FormDriver::cellCentre(8, 8));
+    d.move(cellCentre(8, 8));
     EXPECT_EQ(d.cellColour(1, 1), background());
     EXPECT_EQ(d.cellColour(8, 8), BoardPicture::markOwnCell);
     EXPECT_EQ(d.cellColour(6, 8), BoardPicture::markCovered);
@@ -72,7 +67,7 @@ TEST_F(MousePlayTest, GrabbedFourByFourBoardHasExactPixels) {
     EXPECT_EQ(img.pixel(1, 1), background());
     EXPECT_EQ(img.pixel(29, 29), background());
 
-    d.move(FormDriver::cellCentre(1, 1));
+    d.move(cellCentre(1, 1));
     img = d.board();
     EXPECT_EQ(img.pixel(15, 15), BoardPicture::markOwnCell);
     EXPECT_EQ(img.pixel(75, 15), BoardPicture::markCovered);
@@ -120,13 +115,13 @@ TEST_F(MousePlayTest, DragUpLaysAVerticalTileEndingOnThePressedCell) {
 }
 
 TEST_F(MousePlayTest, OnePressLaysOneTile) {
-    const QPoint start = FormDriver::cellCentre(7, 7);
+    const QPoint start = cellCentre(7, 7);
     d.move(start);
     d.press(start);
-    d.move(FormDriver::cellCentre(10, 7), Qt::LeftButton);
+    d.move(cellCentre(10, 7), Qt::LeftButton);
     for (auto [x, y] : {std::pair{7, 10}, {7, 1}, {1, 7}, {9, 7}, {7, 9}})
-        d.move(FormDriver::cellCentre(x, y), Qt::LeftButton);
-    d.release(FormDriver::cellCentre(7, 9));
+        d.move(cellCentre(x, y), Qt::LeftButton);
+    d.release(cellCentre(7, 9));
     EXPECT_EQ(form.model.tilesOnBoard(), 1);
     EXPECT_EQ(form.model.cell(7, 7), cellHLeft);
     EXPECT_EQ(d.status(), "zet 1 / 33");
@@ -149,7 +144,7 @@ TEST_F(MousePlayTest, PressOnTheMiddleCellLiftsTheWholeTile) {
 }
 
 TEST_F(MousePlayTest, APressThatLaysNothingLeavesNoMarksAfterRelease) {
-    const QPoint p = FormDriver::cellCentre(1, 1);
+    const QPoint p = cellCentre(1, 1);
     d.move(p);
     d.press(p);
     d.release(p);
@@ -161,7 +156,7 @@ TEST_F(MousePlayTest, APressThatLaysNothingLeavesNoMarksAfterRelease) {
 }
 
 TEST_F(MousePlayTest, LeavingTheBoardForTheWindowErasesTheMarks) {
-    d.move(FormDriver::cellCentre(1, 1));
+    d.move(cellCentre(1, 1));
     ASSERT_EQ(d.cellColour(1, 1), BoardPicture::markOwnCell);
     QMouseEvent ev(QEvent::MouseMove, QPointF(120, 300), QPointF(form.mapToGlobal(QPoint(120, 300))),
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -173,7 +168,7 @@ TEST_F(MousePlayTest, LeavingTheBoardForTheWindowErasesTheMarks) {
 // The pointer may leave the board in one step, for far outside the window
 // or straight onto a control: the board surface then only gets a leave.
 TEST_F(MousePlayTest, LeavingTheBoardSurfaceErasesTheMarks) {
-    d.move(FormDriver::cellCentre(1, 1));
+    d.move(cellCentre(1, 1));
     ASSERT_EQ(d.cellColour(1, 1), BoardPicture::markOwnCell);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(form.PaintBox1, &leave);
@@ -181,7 +176,7 @@ TEST_F(MousePlayTest, LeavingTheBoardSurfaceErasesTheMarks) {
     EXPECT_TRUE(noPixel(BoardPicture::markCovered));
     EXPECT_EQ(form.hintSet, 0);
     // Coming back shows them again.
-    d.move(FormDriver::cellCentre(1, 1));
+    d.move(cellCentre(1, 1));
     EXPECT_EQ(d.cellColour(1, 1), BoardPicture::markOwnCell);
 }
 
@@ -191,10 +186,10 @@ TEST_F(MousePlayTest, APressRightAfterAReleaseLaysATile) {
     // The first drag ends exactly where the next tile starts.
     d.dragCells(1, 1, 4, 1);
     ASSERT_EQ(form.model.cell(1, 1), cellHLeft);
-    d.press(FormDriver::cellCentre(4, 1));
+    d.press(cellCentre(4, 1));
     EXPECT_EQ(d.cellColour(4, 1), BoardPicture::markOwnCell);
-    d.move(FormDriver::cellCentre(4, 3), Qt::LeftButton);
-    d.release(FormDriver::cellCentre(4, 3));
+    d.move(cellCentre(4, 3), Qt::LeftButton);
+    d.release(cellCentre(4, 3));
     EXPECT_EQ(form.model.tileAt(4, 2), (Tile{kindV, 4, 1}));
     EXPECT_EQ(d.status(), "zet 2 / 33");
     EXPECT_TRUE(noPixel(BoardPicture::markOwnCell));
@@ -202,9 +197,9 @@ TEST_F(MousePlayTest, APressRightAfterAReleaseLaysATile) {
     // A press on a cell that lifting a tile has just freed.
     d.clickCell(2, 1);
     ASSERT_EQ(form.model.cell(2, 1), cellEmpty);
-    d.press(FormDriver::cellCentre(2, 1));
-    d.move(FormDriver::cellCentre(2, 4), Qt::LeftButton);
-    d.release(FormDriver::cellCentre(2, 4));
+    d.press(cellCentre(2, 1));
+    d.move(cellCentre(2, 4), Qt::LeftButton);
+    d.release(cellCentre(2, 4));
     EXPECT_EQ(form.model.tileAt(2, 1), (Tile{kindV, 2, 1}));
     EXPECT_EQ(d.status(), "zet 2 / 33");
 }
@@ -229,13 +224,13 @@ TEST_F(MousePlayTest, DraggingTheGreenTileClearsTheTilesAndKeepsTheCountTrue) {
 }
 
 TEST_F(MousePlayTest, GreenDragFollowsThePointerCellByCell) {
-    const QPoint start = FormDriver::cellCentre(5, 5);
+    const QPoint start = cellCentre(5, 5);
     d.move(start);
     d.press(start);
-    d.move(FormDriver::cellCentre(5, 7), Qt::LeftButton);
+    d.move(cellCentre(5, 7), Qt::LeftButton);
     EXPECT_EQ(form.model.cell(5, 7), cellGreen);
-    d.move(FormDriver::cellCentre(2, 7), Qt::LeftButton);
-    d.release(FormDriver::cellCentre(2, 7));
+    d.move(cellCentre(2, 7), Qt::LeftButton);
+    d.release(cellCentre(2, 7));
     EXPECT_EQ(form.model.cell(2, 7), cellGreen);
     EXPECT_EQ(form.model.cell(5, 7), cellEmpty);
     EXPECT_EQ(form.model.greenX, 2);
@@ -290,8 +285,8 @@ TEST_P(OuterEdgeTest, NeverReachesACellOffTheBoard) {
 
     // Hovering on the outer line shows no marks.
     for (int i = 1; i <= dim; ++i) {
-        d.move(QPoint(edge, FormDriver::cellCentre(1, i).y()));
-        d.move(QPoint(FormDriver::cellCentre(i, 1).x(), edge));
+        d.move(QPoint(edge, cellCentre(1, i).y()));
+        d.move(QPoint(cellCentre(i, 1).x(), edge));
     }
     EXPECT_TRUE(noPixel(BoardPicture::markOwnCell));
     // A press there lays and lifts nothing.
@@ -301,25 +296,25 @@ TEST_P(OuterEdgeTest, NeverReachesACellOffTheBoard) {
     EXPECT_EQ(form.model.tilesOnBoard(), 0);
 
     // A drag may end beyond the board: the tile is laid from the pressed cell.
-    d.drag(FormDriver::cellCentre(dim - 2, dim), QPoint(edge + 50, FormDriver::cellCentre(1, dim).y()));
+    d.drag(cellCentre(dim - 2, dim), QPoint(edge + 50, cellCentre(1, dim).y()));
     EXPECT_EQ(form.model.cell(dim - 2, dim), cellHLeft);
-    d.drag(FormDriver::cellCentre(1, 4), QPoint(15, -500));
+    d.drag(cellCentre(1, 4), QPoint(15, -500));
     EXPECT_EQ(form.model.tileAt(1, 4), (Tile{kindV, 1, 2}));
 
     // The green tile is held to the board when dragged past either edge.
-    d.drag(FormDriver::cellCentre(1, 1), QPoint(edge, edge));
+    d.drag(cellCentre(1, 1), QPoint(edge, edge));
     EXPECT_EQ(form.model.greenX, dim);
     EXPECT_EQ(form.model.greenY, dim);
-    d.drag(FormDriver::cellCentre(dim, dim), QPoint(edge + 1000, -1000));
+    d.drag(cellCentre(dim, dim), QPoint(edge + 1000, -1000));
     EXPECT_EQ(form.model.greenX, dim);
     EXPECT_EQ(form.model.greenY, 1);
-    d.drag(FormDriver::cellCentre(dim, 1), QPoint(-1000, 40000));
+    d.drag(cellCentre(dim, 1), QPoint(-1000, 40000));
     EXPECT_EQ(form.model.greenX, 1);
     EXPECT_EQ(form.model.greenY, dim);
     EXPECT_TRUE(outsideUntouched());
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, OuterEdgeTest, ::testing::Values(4, 5, 7, 8, 10, 11, 13));
+INSTANTIATE_TEST_SUITE_P(EverySize, OuterEdgeTest, ::testing::Values(4, 5, 7, 8, 10, 11, 13), NumberedParam{"dim"});
 
 }  // namespace
 }  // namespace vullo::test

@@ -3,7 +3,8 @@
 // window, every rule checked after every event.
 #include <gtest/gtest.h>
 
-#include "window_player.h"
+#include "support/param_names.h"
+#include "support/qt/window_player.h"
 
 namespace vullo::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_P(PlayRegression, PlaysClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Found, PlayRegression, ::testing::ValuesIn(regressions),
-                         [](const ::testing::TestParamInfo<Regression>& p) { return std::string(p.param.name); });
+                         NamedParam());
 
 }  // namespace
 }  // namespace vullo::test

@@ -16,6 +16,7 @@
 #include "ui/desktop_session.h"
 #include "ui/web_links_config.h"
 
+namespace vullo::test {
 namespace {
 
 struct ChildRun {
@@ -211,3 +212,4 @@ TEST(ProgramStart, FromTheBuildTreeTheHelpButtonAndTheLogoOpenTheBuildTreesPages
 }
 
 }  // namespace
+}  // namespace vullo::test

@@ -3,7 +3,7 @@
 // erased or redrawn must still cover exactly its logical area.
 #include <gtest/gtest.h>
 
-#include "random_play.h"
+#include "support/qt/random_play.h"
 
 namespace vullo::test {
 namespace {

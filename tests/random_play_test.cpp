@@ -2,7 +2,7 @@
 // on the edge of and far off the board, the size selector with every
 // button, clear, short searches with events at their report points, stop,
 // step mode and the space bar, on every board size. The window's rules are
-// checked after every event (see board_invariants.h). A failure prints its
+// checked after every event (see support/qt/window_rules.h). A failure prints its
 // seed and the shortest run of events found that still breaks the same rule.
 //
 // VULLO_PLAY_SEED=<n> (and optionally VULLO_PLAY_EVENTS=<events per board
@@ -11,7 +11,9 @@
 
 #include <cstdlib>
 
-#include "random_play.h"
+#include "support/param_names.h"
+#include "support/qt/random_play.h"
+#include "ui/board_geometry.h"
 
 namespace vullo::test {
 namespace {
@@ -25,9 +27,7 @@ class RandomPlay : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(RandomPlay, KeepsTheBoardCounterAndPictureRight) { expectSeedPlaysClean(GetParam(), eventsPerSize); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 20261215u, 7777777u, 424242u),
-                         [](const ::testing::TestParamInfo<std::uint64_t>& p) {
-                             return "seed" + std::to_string(p.param);
-                         });
+                         NumberedParam{"seed"});
 
 TEST(RandomPlayChosen, ChosenSeed) {
     const char* seed = std::getenv("VULLO_PLAY_SEED");
@@ -41,17 +41,16 @@ TEST(RandomPlayChosen, ChosenSeed) {
 // point at each cell before its press go too, as a press draws its cell's
 // marks itself.
 TEST(RandomPlayShrink, KeepsOnlyTheEventsThatMatter) {
-    const auto cell = [](int x, int y) { return QPoint((x - 1) * 30 + 15, (y - 1) * 30 + 15); };
     Events events;
     const auto add = [&](PlayEvent::Kind k, QPoint p, Qt::MouseButton b, Qt::MouseButtons held) {
         events.push_back({k, p.x(), p.y(), b, held});
     };
     for (int row = 1; row <= 3; ++row) {
-        for (int i = 0; i < 4; ++i) add(PlayEvent::move, cell(8, 7 + i), Qt::NoButton, Qt::NoButton);
-        add(PlayEvent::move, cell(1, row), Qt::NoButton, Qt::NoButton);
-        add(PlayEvent::press, cell(1, row), Qt::LeftButton, Qt::LeftButton);
-        add(PlayEvent::move, cell(3, row), Qt::NoButton, Qt::LeftButton);
-        add(PlayEvent::release, cell(3, row), Qt::LeftButton, Qt::NoButton);
+        for (int i = 0; i < 4; ++i) add(PlayEvent::move, cellCentre(8, 7 + i), Qt::NoButton, Qt::NoButton);
+        add(PlayEvent::move, cellCentre(1, row), Qt::NoButton, Qt::NoButton);
+        add(PlayEvent::press, cellCentre(1, row), Qt::LeftButton, Qt::LeftButton);
+        add(PlayEvent::move, cellCentre(3, row), Qt::NoButton, Qt::LeftButton);
+        add(PlayEvent::release, cellCentre(3, row), Qt::LeftButton, Qt::NoButton);
     }
     // Stands in for a broken rule: the board holds three tiles.
     const auto threeTiles = [](Events& e) {
@@ -70,7 +69,7 @@ TEST(RandomPlayShrink, KeepsOnlyTheEventsThatMatter) {
     const Events shortest = shrink(events, threeTiles, std::chrono::steady_clock::now() + std::chrono::minutes(1));
     // Press and drag for each tile, and a release between tiles.
     EXPECT_EQ(shortest.size(), 8u);
-    for (const PlayEvent& e : shortest) EXPECT_LT(e.y, 3 * 30) << describe(e);
+    for (const PlayEvent& e : shortest) EXPECT_LE(ui::pixelToCell(e.y), 3) << describe(e);
     Events again = shortest;
     EXPECT_TRUE(threeTiles(again));
 }

@@ -4,19 +4,15 @@
 // with the same result, tile count and board.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
 #include <vector>
 
 #include "core/fast_search.h"
-#include "search_recording.h"
+#include "support/board_pictures.h"
+#include "support/param_names.h"
+#include "support/search_runs.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
-
-using testing::Green;
-using testing::HostScript;
-using testing::RunRecord;
 
 // Uses the table from the first tile on, so that small boards exercise it.
 SubtreeTable& sharedTable() {
@@ -24,34 +20,18 @@ SubtreeTable& sharedTable() {
     return table;
 }
 
-RunRecord plainRun(int dim, const Green& green, const HostScript& script = {}) {
-    return testing::record(dim, green, script, [](BoardModel& b, SearchHost& h) { return plainSearch(b, h); });
+SearchFn plainLoop() {
+    return [](BoardModel& b, SearchHost& h) { return plainSearch(b, h); };
 }
 
-RunRecord fastRun(int dim, const Green& green, SubtreeTable& table, const HostScript& script = {}) {
-    return testing::record(dim, green, script,
-                           [&table](BoardModel& b, SearchHost& h) { return fastSearch(b, h, table); });
+SearchFn fastLoop(SubtreeTable& table) {
+    return [&table](BoardModel& b, SearchHost& h) { return fastSearch(b, h, table); };
 }
 
-struct Position {
-    int dim;
-    Green green;
-};
+RunRecord plainRun(const Position& p, const HostScript& script = {}) { return record(p, script, plainLoop()); }
 
-void PrintTo(const Position& p, std::ostream* os) { *os << testing::positionName(p.dim, p.green); }
-
-std::vector<Position> everyPosition(std::initializer_list<int> dims) {
-    std::vector<Position> out;
-    for (int dim : dims) {
-        for (int y = 1; y <= dim; ++y)
-            for (int x = 1; x <= dim; ++x) out.push_back({dim, std::pair{x, y}});
-        out.push_back({dim, std::nullopt});
-    }
-    return out;
-}
-
-std::string positionParamName(const ::testing::TestParamInfo<Position>& info) {
-    return testing::positionName(info.param.dim, info.param.green);
+RunRecord fastRun(const Position& p, SubtreeTable& table, const HostScript& script = {}) {
+    return record(p, script, fastLoop(table));
 }
 
 // Whole runs: the plain loop finishes these in well under a second each.
@@ -61,30 +41,29 @@ class WholeRun : public ::testing::TestWithParam<Position> {};
 
 TEST_P(WholeRun, MatchesPlainWithLargeAndTinyTable) {
     const Position p = GetParam();
-    const RunRecord plain = plainRun(p.dim, p.green);
+    const RunRecord plain = plainRun(p);
     for (std::uint64_t reportPass : plain.reportPasses) EXPECT_EQ(reportPass % progressInterval, 0u);
     {
         SCOPED_TRACE("shared table");
-        testing::expectSameRun(plain, fastRun(p.dim, p.green, sharedTable()));
+        expectSameRun(plain, fastRun(p, sharedTable()));
     }
     {
         SCOPED_TRACE("tiny table");
         SubtreeTable tiny(64 * 64, 0);
-        testing::expectSameRun(plain, fastRun(p.dim, p.green, tiny));
+        expectSameRun(plain, fastRun(p, tiny));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallBoards, WholeRun, ::testing::ValuesIn(everyPosition({4, 5, 7, 8, 10})),
-                         positionParamName);
+                         NamedParam());
 
 // 11 x 11 takes the plain loop about two seconds a position: corners, an
 // edge, the middle, two coverable cells and the board without green tile.
 INSTANTIATE_TEST_SUITE_P(ElevenByEleven, WholeRun,
-                         ::testing::Values(Position{11, std::pair{1, 1}}, Position{11, std::pair{2, 1}},
-                                           Position{11, std::pair{11, 10}}, Position{11, std::pair{5, 7}},
-                                           Position{11, std::pair{6, 6}}, Position{11, std::pair{9, 3}},
-                                           Position{11, std::nullopt}),
-                         positionParamName);
+                         ::testing::Values(Position{11, 1, 1}, Position{11, 2, 1}, Position{11, 11, 10},
+                                           Position{11, 5, 7}, Position{11, 6, 6}, Position{11, 9, 3},
+                                           Position{11, 0, 0}),
+                         NamedParam());
 
 // What one board leaves in the table must not mislead a search on another:
 // one table through many positions of several sizes, with and without the
@@ -92,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(ElevenByEleven, WholeRun,
 TEST(TableAcrossBoards, OneTableThroughManyPositionsMatchesPlain) {
     SubtreeTable table(SubtreeTable::defaultBytes, 0);
     std::vector<Position> positions = everyPosition({4, 5, 7, 8});
-    for (int i = 1; i <= 10; ++i) positions.push_back({10, std::pair{i, 11 - i}});
-    positions.push_back({10, std::nullopt});
+    for (int i = 1; i <= 10; ++i) positions.push_back({10, i, 11 - i});
+    positions.push_back({10, 0, 0});
     for (const Position& p : positions) {
-        SCOPED_TRACE(testing::positionName(p.dim, p.green));
-        testing::expectSameRun(plainRun(p.dim, p.green), fastRun(p.dim, p.green, table));
+        SCOPED_TRACE(p.name());
+        expectSameRun(plainRun(p), fastRun(p, table));
     }
 }
 
@@ -106,21 +85,17 @@ TEST(TableAcrossBoards, OneTableThroughManyPositionsMatchesPlain) {
 // where the boards differ only below the rows a key looks at.
 TEST(LeftoverTiles, AreFixedObstaclesForBothLoops) {
     SubtreeTable table(SubtreeTable::defaultBytes, 0);
-    const auto withLeftovers = [&](const std::vector<Tile>& leftovers, bool fast) {
-        BoardModel b = testing::freshBoard(10, std::pair{5, 5});
-        for (const Tile& t : leftovers) b.layTile(t.kind, t.x, t.y);
-        testing::ScriptedHost host(b, {});
-        const SearchOutcome out = fast ? fastSearch(b, host, table) : plainSearch(b, host);
-        return RunRecord{10, out.result, out.tilesLaid, b.board, std::move(host.events), {}};
+    const char* const boards[] = {
+        "..........\n..........\n..........\n..........\n....G.....\n"
+        ".^........\n.|........\n.v........\n.......<->\n..........\n",
+        "..........\n..........\n..........\n..........\n....G.....\n"
+        "..........\n..........\n..........\n.......<->\n..........\n",
+        "..........\n..........\n..........\n..........\n....G.....\n"
+        "..........\n..........\n..........\n..........\n..........\n",
     };
-    const std::vector<std::vector<Tile>> boards = {
-        {{kindV, 2, 6}, {kindH, 8, 9}},
-        {{kindH, 8, 9}},
-        {},
-    };
-    for (const auto& leftovers : boards) {
-        SCOPED_TRACE(std::to_string(leftovers.size()) + " leftover tiles");
-        testing::expectSameRun(withLeftovers(leftovers, false), withLeftovers(leftovers, true));
+    for (const char* board : boards) {
+        SCOPED_TRACE(board);
+        expectSameRun(record(pictured(board), {}, plainLoop()), record(pictured(board), {}, fastLoop(table)));
     }
 }
 
@@ -131,13 +106,12 @@ TEST_P(OneBucketTable, MatchesPlain) {
     const Position p = GetParam();
     SubtreeTable one(0, 0);
     ASSERT_LE(one.bytes(), 256u);
-    testing::expectSameRun(plainRun(p.dim, p.green), fastRun(p.dim, p.green, one));
+    expectSameRun(plainRun(p), fastRun(p, one));
 }
 
 INSTANTIATE_TEST_SUITE_P(Degenerate, OneBucketTable,
-                         ::testing::Values(Position{8, std::pair{1, 1}}, Position{10, std::pair{5, 5}},
-                                           Position{10, std::nullopt}),
-                         positionParamName);
+                         ::testing::Values(Position{8, 1, 1}, Position{10, 5, 5}, Position{10, 0, 0}),
+                         NamedParam());
 
 // The report may fall on any pass, among them the last pass of a subtree
 // the table remembers. With the whole tree in the table, the first report
@@ -150,7 +124,7 @@ class EveryReportPass : public ::testing::TestWithParam<Position> {};
 TEST_P(EveryReportPass, MatchesPlain) {
     const Position p = GetParam();
     SubtreeTable table(std::size_t{1} << 20, 0);
-    const RunRecord whole = fastRun(p.dim, p.green, table);
+    const RunRecord whole = fastRun(p, table);
     ASSERT_LT(whole.tilesLaid, std::uint64_t{progressInterval});
     const auto from = [](std::int32_t countdown, SubtreeTable* fast) {
         return [countdown, fast](BoardModel& b, SearchHost& h) {
@@ -168,17 +142,15 @@ TEST_P(EveryReportPass, MatchesPlain) {
     for (const auto& [name, script] : scripts) {
         for (std::int32_t c = 1; c <= static_cast<std::int32_t>(whole.tilesLaid) + 2; ++c) {
             SCOPED_TRACE(std::string(name) + ": first report at pass " + std::to_string(c));
-            testing::expectSameRun(testing::record(p.dim, p.green, script, from(c, nullptr)),
-                                   testing::record(p.dim, p.green, script, from(c, &table)));
+            expectSameRun(record(p, script, from(c, nullptr)), record(p, script, from(c, &table)));
             if (HasFailure()) return;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(RememberedTrees, EveryReportPass,
-                         ::testing::Values(Position{7, std::nullopt}, Position{7, std::pair{3, 7}},
-                                           Position{8, std::pair{1, 1}}),
-                         positionParamName);
+                         ::testing::Values(Position{7, 0, 0}, Position{7, 3, 7}, Position{8, 1, 1}),
+                         NamedParam());
 
 // Capped runs: stopped from inside the third progress report. The result
 // is "aborted", and the board then is the partial tiling of that pass.
@@ -187,10 +159,10 @@ class CappedRun : public ::testing::TestWithParam<Position> {};
 TEST_P(CappedRun, StopsAtTheSameReportWithTheSameBoards) {
     const Position p = GetParam();
     const HostScript script{.stopAtReport = 3};
-    const RunRecord plain = plainRun(p.dim, p.green, script);
+    const RunRecord plain = plainRun(p, script);
     EXPECT_EQ(int{plain.result}, int{resultAborted});
     EXPECT_EQ(plain.tilesLaid, std::uint64_t{3} * progressInterval - 1);
-    testing::expectSameRun(plain, fastRun(p.dim, p.green, sharedTable(), script));
+    expectSameRun(plain, fastRun(p, sharedTable(), script));
 }
 
 // A host that looks at the board only at some reports: wherever it looks
@@ -201,16 +173,15 @@ TEST_P(CappedRun, HostLookingAtSomeReportsSeesTheSameBoardsThere) {
     const HostScript scripts[] = {{.stopAtReport = 8, .lookEvery = 3}, {.stopAtReport = 3, .lookEvery = 0}};
     for (const HostScript& script : scripts) {
         SCOPED_TRACE("lookEvery = " + std::to_string(script.lookEvery));
-        testing::expectSameRun(plainRun(p.dim, p.green, script), fastRun(p.dim, p.green, sharedTable(), script));
+        expectSameRun(plainRun(p, script), fastRun(p, sharedTable(), script));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(LargeBoards, CappedRun,
-                         ::testing::Values(Position{11, std::pair{10, 11}}, Position{11, std::pair{4, 4}},
-                                           Position{13, std::pair{12, 13}}, Position{13, std::pair{13, 12}},
-                                           Position{13, std::pair{5, 5}}, Position{13, std::pair{2, 1}},
-                                           Position{13, std::nullopt}),
-                         positionParamName);
+                         ::testing::Values(Position{11, 10, 11}, Position{11, 4, 4}, Position{13, 12, 13},
+                                           Position{13, 13, 12}, Position{13, 5, 5}, Position{13, 2, 1},
+                                           Position{13, 0, 0}),
+                         NamedParam());
 
 // Step mode and stop, switched by the host from inside its callbacks.
 struct ScriptCase {
@@ -219,69 +190,64 @@ struct ScriptCase {
     HostScript script;
 };
 
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-
 class ScriptedRun : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(ScriptedRun, MatchesPlain) {
     const ScriptCase& c = GetParam();
-    const RunRecord plain = plainRun(c.position.dim, c.position.green, c.script);
-    const RunRecord fast = fastRun(c.position.dim, c.position.green, sharedTable(), c.script);
-    testing::expectSameRun(plain, fast);
+    expectSameRun(plainRun(c.position, c.script), fastRun(c.position, sharedTable(), c.script));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StepAndStop, ScriptedRun,
     ::testing::Values(
         // Five pauses, depths 1 to 5, then solved.
-        ScriptCase{"StepFromStartSolved", {4, std::pair{1, 1}}, {.stepAtStart = true}},
+        ScriptCase{"StepFromStartSolved", {4, 1, 1}, {.stepAtStart = true}},
         // Every pass of a refutation pauses.
-        ScriptCase{"StepFromStartRefuted", {5, std::pair{1, 1}}, {.stepAtStart = true}},
+        ScriptCase{"StepFromStartRefuted", {5, 1, 1}, {.stepAtStart = true}},
         // Step mode off after 40 pauses: the countdown goes on from where it
         // stood, so the first report comes 40 passes late.
-        ScriptCase{"StepOffMidway", {8, std::pair{1, 1}}, {.stepOffAtPause = 40, .stepAtStart = true}},
+        ScriptCase{"StepOffMidway", {8, 1, 1}, {.stepOffAtPause = 40, .stepAtStart = true}},
         ScriptCase{"StepOnAtReportThenOff",
-                   {11, std::pair{10, 11}},
+                   {11, 10, 11},
                    {.stopAtReport = 5, .stepOnAtReport = 2, .stepOffAtPause = 300}},
         ScriptCase{"StepOnAtReportThenOffLarge",
-                   {13, std::pair{12, 13}},
+                   {13, 12, 13},
                    {.stopAtReport = 4, .stepOnAtReport = 1, .stepOffAtPause = 1000}},
-        ScriptCase{"StopWhileStepping", {13, std::pair{5, 5}}, {.stepOnAtReport = 1, .stopAtPause = 25}},
-        ScriptCase{"StopAtFirstReport", {10, std::nullopt}, {.stopAtReport = 1}},
+        ScriptCase{"StopWhileStepping", {13, 5, 5}, {.stepOnAtReport = 1, .stopAtPause = 25}},
+        ScriptCase{"StopAtFirstReport", {10, 0, 0}, {.stopAtReport = 1}},
         // Step mode ticked at a report no one looks at: the pauses after it
         // show the board.
         ScriptCase{"StepOnAtUnseenReport",
-                   {13, std::pair{12, 13}},
+                   {13, 12, 13},
                    {.stopAtReport = 6, .stepOnAtReport = 3, .stepOffAtPause = 500, .lookEvery = 0}},
         ScriptCase{"StepOnAtUnseenReportThenStopWhileStepping",
-                   {13, std::nullopt},
+                   {13, 0, 0},
                    {.stepOnAtReport = 4, .stopAtPause = 40, .lookEvery = 2}}),
-    [](const ::testing::TestParamInfo<ScriptCase>& param) { return std::string(param.param.name); });
+    NamedParam());
 
 // A fresh table (nothing remembered yet) and a resumption deep into a long
 // refutation: from the state the fast search stopped in, both loops must go
 // on identically. Here most of what the fast search meets is remembered.
 TEST(DeepResume, PlainAndFastContinueAlikeFromAStateFarIntoTheRun) {
-    const Position p{13, std::pair{12, 13}};
     SubtreeTable table(SubtreeTable::defaultBytes, 0);
-    BoardModel board = testing::freshBoard(p.dim, p.green);
+    BoardModel board = Position{13, 12, 13}.board();
     SearchState state;
     {
-        testing::ScriptedHost host(board, {.stopAtReport = 20000});
+        ScriptedHost host(board, {.stopAtReport = 20000, .keepEvents = false});
         ASSERT_EQ(int{fastSearchFrom(board, host, state, table)}, int{resultAborted});
     }
     ASSERT_EQ(state.tilesLaid, std::uint64_t{20000} * progressInterval - 1);
     ASSERT_EQ(board.tilesOnBoard(), state.depth);
 
     const auto resume = [&](bool fast) {
-        BoardModel b = board;
-        SearchState s = state;
-        testing::ScriptedHost host(b, {.stopAtReport = 3});
-        const SearchResult r = fast ? fastSearchFrom(b, host, s, table) : plainSearchFrom(b, host, s);
-        return RunRecord{p.dim, r, s.tilesLaid, b.board, std::move(host.events), {}};
+        return record(board, {.stopAtReport = 3}, [&](BoardModel& b, SearchHost& h) {
+            SearchState s = state;
+            const SearchResult r = fast ? fastSearchFrom(b, h, s, table) : plainSearchFrom(b, h, s);
+            return SearchOutcome{r, s.tilesLaid};
+        });
     };
-    testing::expectSameRun(resume(false), resume(true));
+    expectSameRun(resume(false), resume(true));
 }
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

@@ -2,7 +2,7 @@
 // moments timers press clear, the size selector with any button, solve
 // (again), stop, the step-mode box, the space bar and the board, and in the
 // end either stop the search or close the window in the middle of it. The
-// rules of board_invariants.h are checked after every action; actions made
+// rules of support/qt/window_rules.h are checked after every action; actions made
 // while the search runs must leave its board alone. A watchdog fails a run
 // that hangs; exec() must return 0.
 #include <gtest/gtest.h>
@@ -10,10 +10,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <iostream>
-#include <random>
 
-#include "board_invariants.h"
-#include "form_driver.h"
+#include "support/qt/form_driver.h"
+#include "support/qt/window_fixture.h"
+#include "support/qt/hang_watchdog.h"
+#include "support/qt/window_rules.h"
+#include "support/random_picks.h"
+#include "ui/board_geometry.h"
 
 namespace vullo::test {
 namespace {
@@ -32,7 +35,7 @@ void PrintTo(const FaultRun& r, std::ostream* os) {
 class Chaos {
 public:
     Chaos(TForm1& form, const FaultRun& run, int actions)
-        : f_(form), d_(form), run_(run), rng_(run.seed), actionsLeft_(actions), fresh_(form.picture.scale()) {}
+        : f_(form), d_(form), run_(run), picks_(run.seed), actionsLeft_(actions), fresh_(form.picture.scale()) {}
 
     void start() { arm(); }
     const std::vector<std::string>& faults() const { return faults_; }
@@ -41,7 +44,7 @@ public:
     bool closedDuringSearch() const { return closedDuringSearch_; }
 
 private:
-    int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    int below(int n) { return picks_.below(n); }
 
     // Every tick is a fresh single-shot timer, so a tick may fire inside a
     // search that an earlier tick started.
@@ -94,7 +97,7 @@ private:
 
     QPoint somewhere() {
         const int side = f_.picture.side();
-        const int spots[] = {-40, -1, 0, 15, side / 2, side - 2, side - 1, side, side + 30, 40000};
+        const int spots[] = {-40, -1, 0, 15, side / 2, side - 2, side - 1, side, side + ui::cellPitch, 40000};
         return {spots[below(10)], spots[below(10)]};
     }
 
@@ -118,11 +121,11 @@ private:
             QTest::keyClick(&f_, Qt::Key_Space);
         } else {
             const Qt::MouseButton b = below(2) ? Qt::LeftButton : Qt::RightButton;
-            const QPoint p = below(2) ? FormDriver::cellCentre(1 + below(f_.model.dim), 1 + below(f_.model.dim))
+            const QPoint p = below(2) ? cellCentre(1 + below(f_.model.dim), 1 + below(f_.model.dim))
                                       : somewhere();
             d_.move(p);
             d_.press(p, b);
-            d_.move(p + QPoint(below(3) * 30, below(3) * 30), b);
+            d_.move(p + QPoint(below(3), below(3)) * ui::cellPitch, b);
             d_.release(p, b);
         }
         if (busyBefore) ++duringSearch_;
@@ -133,9 +136,7 @@ private:
         if (auto m = boardFault(f_.model); !m.empty()) return fault("board: " + m);
         if (busyBefore && f_.busy) {
             // The search was suspended in its report point or pause all along.
-            if (f_.model.board != before.board || f_.model.dim != before.dim ||
-                f_.model.greenPlaced != before.greenPlaced || f_.model.greenX != before.greenX ||
-                f_.model.greenY != before.greenY)
+            if (f_.model != before)
                 return fault("an action changed the board under the search");
             return;
         }
@@ -147,7 +148,7 @@ private:
     TForm1& f_;
     FormDriver d_;
     FaultRun run_;
-    std::mt19937_64 rng_;
+    RandomPicks picks_;
     int actionsLeft_;
     FreshPicture fresh_;
     std::vector<std::string> faults_;
@@ -157,17 +158,9 @@ private:
     int searches_ = 0;
 };
 
-class SearchFaults : public ::testing::TestWithParam<FaultRun> {
+class SearchFaults : public WindowFixture, public ::testing::WithParamInterface<FaultRun> {
 protected:
-    void SetUp() override {
-        form.openUrl = [](const QUrl&) { return true; };
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
     void TearDown() override { QApplication::setQuitOnLastWindowClosed(false); }
-
-    TForm1 form;
-    FormDriver d{form};
 };
 
 TEST_P(SearchFaults, NoCrashNoHangAndExecReturnsZero) {
@@ -181,25 +174,17 @@ TEST_P(SearchFaults, NoCrashNoHangAndExecReturnsZero) {
     if (run.stepMode) QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
 
     Chaos chaos(form, run, 150);
-    bool timedOut = false;
     QTimer::singleShot(0, &form, [&] {
         QTest::mouseClick(form.solveBtn, Qt::LeftButton);
     });
     QTimer::singleShot(0, &form, [&] { chaos.start(); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        form.stopRequested = true;
-        form.stepWait = false;
-        QApplication::exit(1);
-    });
-    watchdog.start(60000);
+    HangWatchdog watchdog(form, [] { QApplication::exit(1); });
+    watchdog.arm(60000);
     QApplication::setQuitOnLastWindowClosed(true);
     const int rc = QApplication::exec();
-    watchdog.stop();
+    watchdog.disarm();
 
-    EXPECT_FALSE(timedOut) << "hung";
+    EXPECT_FALSE(watchdog.fired()) << "hung";
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(form.busy);
     for (const std::string& f : chaos.faults()) ADD_FAILURE() << f;

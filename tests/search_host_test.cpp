@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "core/search.h"
-#include "form_driver.h"
+#include "support/qt/form_driver.h"
 #include "ui/window_search_host.h"
 
 namespace vullo::test {

@@ -5,7 +5,7 @@
 
 #include "core/subtree_table.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
 
 // The hardest board lays 171,072,081,059 tiles: counts pass 2^32.
@@ -53,4 +53,4 @@ TEST(SubtreeTable, AFullBucketGivesUpItsSmallestTotal) {
 }
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

@@ -2,7 +2,7 @@
 
 #include "solve_args.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
 
 TEST(SolveArgs, AcceptsEverySizeWithAndWithoutAGreenTile) {
@@ -55,4 +55,4 @@ TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
 }
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

@@ -3,7 +3,7 @@
 
 #include "ui/status_texts.h"
 
-namespace vullo {
+namespace vullo::test {
 namespace {
 
 using ui::statusText;
@@ -43,4 +43,4 @@ TEST(StatusTexts, MillisecondsInOtherDigitsAndSeparators) {
 }
 
 }  // namespace
-}  // namespace vullo
+}  // namespace vullo::test

@@ -6,6 +6,7 @@
 
 #include "timing/timer_unit.h"
 
+namespace vullo::test {
 namespace {
 
 // A fake machine: a millisecond tick and a cycle counter driven by one
@@ -128,3 +129,4 @@ TEST(Stopwatch, StartsAt2400AndTheRealCounterAdvances) {
 }
 
 }  // namespace
+}  // namespace vullo::test

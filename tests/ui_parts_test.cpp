@@ -5,12 +5,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include "support/param_names.h"
 #include "ui/frame_look.h"
 #include "ui/report_throttle.h"
 #include "ui/time_text.h"
 
-namespace vullo::ui {
+namespace vullo::test {
 namespace {
+
+using namespace vullo::ui;
 
 TEST(DrawFrame, TwoRingsOutsideTheBoundsWithCornersSplitBetweenTheColours) {
     QImage img(40, 30, QImage::Format_RGB32);
@@ -55,6 +58,7 @@ struct TimeCase {
     std::int64_t microseconds;
     const char* c;      // C locale
     const char* comma;  // Dutch and German
+    std::string name() const { return "microseconds" + std::to_string(microseconds); }
 };
 
 class MsecsTextTest : public ::testing::TestWithParam<TimeCase> {};
@@ -77,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{10'000'010, "10000.01", "10000,01"},
                       // three hours: past 2^31 microseconds
                       TimeCase{10'800'000'000, "10800000", "10800000"},
-                      TimeCase{4'000'000'000'123, "4000000000.123", "4000000000,123"}));
+                      TimeCase{4'000'000'000'123, "4000000000.123", "4000000000,123"}),
+    NamedParam());
 
 using namespace std::chrono_literals;
 
@@ -100,4 +105,4 @@ TEST(ReportThrottle, FirstReportPassesWhateverTheClockReads) {
 }
 
 }  // namespace
-}  // namespace vullo::ui
+}  // namespace vullo::test

@@ -2,7 +2,7 @@
 // geometry stays logical, the board is drawn at full density.
 #include <gtest/gtest.h>
 
-#include "form_driver.h"
+#include "support/qt/form_driver.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "form_driver.h"
+#include "support/qt/form_driver.h"
 #include "ui/window_style.h"
 
 namespace vullo::test {

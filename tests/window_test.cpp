@@ -7,28 +7,15 @@
 #include <QUrl>
 #include <vector>
 
-#include "board_invariants.h"
-#include "form_driver.h"
+#include "support/qt/window_rules.h"
+#include "support/param_names.h"
+#include "support/qt/window_fixture.h"
 #include "ui/help_pages.h"
 
 namespace vullo::test {
 namespace {
 
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.openUrl = [this](const QUrl& url) {
-            opened.push_back(url);
-            return openerWorks;
-        };
-    }
-    TForm1 form;
-    FormDriver d{form};
-    std::vector<QUrl> opened;
-    bool openerWorks = true;
-};
+using WindowTest = WindowFixture;
 
 TEST_F(WindowTest, StartsWithTenByTenAndTheGreenTileOnFiveFive) {
     EXPECT_EQ(form.windowTitle(), "Vullo");
@@ -42,7 +29,7 @@ TEST_F(WindowTest, StartsWithTenByTenAndTheGreenTileOnFiveFive) {
     EXPECT_EQ(form.model.tilesPlaced, 0);
     EXPECT_EQ(form.PaintBox1->geometry(), QRect(144, 48, 301, 301));
     EXPECT_EQ(d.cellColour(5, 5), ui::BoardPicture::greenDisc);
-    EXPECT_EQ(d.cellColour(4, 5), form.picture.gridBmp.pixel(3 * 30 + 15, 4 * 30 + 15));
+    EXPECT_EQ(d.cellColour(4, 5), form.picture.gridBmp.pixel(cellCentre(4, 5)));
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_FALSE(form.busy || form.stopRequested || form.stepWait);
 }
@@ -112,6 +99,10 @@ struct SizeCase {
     int from;
     Qt::MouseButton button;
     int to;
+    std::string name() const {
+        const char* press = button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
+        return "from" + std::to_string(from) + "_" + press + "_to" + std::to_string(to);
+    }
 };
 
 class SizeSelectorTest : public WindowTest, public ::testing::WithParamInterface<SizeCase> {};
@@ -134,7 +125,7 @@ TEST_P(SizeSelectorTest, PressPicksTheSizeAndEmptiesTheBoard) {
     // The grid with the green-cell discs on it.
     EXPECT_EQ(d.board(), freshPictureOf(form));
     // With no green tile the board shows no marks, and a press places it.
-    d.move(FormDriver::cellCentre(2, 2));
+    d.move(cellCentre(2, 2));
     EXPECT_EQ(d.board(), freshPictureOf(form));
     d.clickCell(2, 2);
     EXPECT_EQ(form.model.cell(2, 2), cellGreen);
@@ -145,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, SizeSelectorTest,
                          ::testing::Values(SizeCase{10, Qt::LeftButton, 8}, SizeCase{10, Qt::RightButton, 11},
                                            SizeCase{13, Qt::RightButton, 13}, SizeCase{4, Qt::LeftButton, 4},
                                            SizeCase{5, Qt::LeftButton, 4}, SizeCase{11, Qt::RightButton, 13},
-                                           SizeCase{7, Qt::MiddleButton, 7}));
+                                           SizeCase{7, Qt::MiddleButton, 7}),
+                         NamedParam());
 
 TEST_F(WindowTest, SelectorFrameIsFlatRaisedAndSunken) {
     const QRect b = form.dimlabel->geometry();

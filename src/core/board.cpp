@@ -45,75 +45,47 @@ void BoardModel::resetTileCount() {
 Candidate BoardModel::candidateSet(int x, int y) const {
     Candidate c{0, static_cast<u8>(x), static_cast<u8>(y)};
     if (!inBoard(x, y) || cell(x, y) != cellEmpty) return c;
-    if (x <= dim - 2 && cell(x + 1, y) == cellEmpty && cell(x + 2, y) == cellEmpty) c.set |= dirRight;
-    if (y <= dim - 2 && cell(x, y + 1) == cellEmpty && cell(x, y + 2) == cellEmpty) c.set |= dirDown;
-    if (x >= 3 && cell(x - 1, y) == cellEmpty && cell(x - 2, y) == cellEmpty) c.set |= dirLeft;
-    if (y >= 3 && cell(x, y - 1) == cellEmpty && cell(x, y - 2) == cellEmpty) c.set |= dirUp;
+    for (const Direction& d : directions)
+        if (twoFreeCellsFrom(x, y, d)) c.set |= d.bit;
     return c;
 }
 
-namespace {
-// Whether the tile anchored at (x, y) lies wholly on a board of side dim.
-bool tileOnBoard(const BoardModel& b, char kind, int x, int y) {
-    if (kind == kindH) return b.inBoard(x, y) && x + 2 <= b.dim;
-    if (kind == kindV) return b.inBoard(x, y) && y + 2 <= b.dim;
-    return false;
-}
-}  // namespace
-
 bool BoardModel::layTile(char kind, int x, int y) {
-    if (!tileOnBoard(*this, kind, x, y)) return false;
-    if (kind == kindH) {
-        cell(x, y) = cellHLeft;
-        cell(x + 1, y) = cellHMiddle;
-        cell(x + 2, y) = cellHRight;
-    } else {
-        cell(x, y) = cellVTop;
-        cell(x, y + 1) = cellVMiddle;
-        cell(x, y + 2) = cellVBottom;
-    }
-    return true;
+    return withTileDirection(kind, [&](const Direction& d) {
+        if (!tileOnBoard(x, y, d)) return false;
+        for (int i = 0; i < 3; ++i) cell(x + i * d.dx, y + i * d.dy) = tileCellCode(d.kind, i);
+        return true;
+    });
 }
 
 bool BoardModel::liftTile(char kind, int x, int y) {
-    if (!tileOnBoard(*this, kind, x, y)) return false;
-    const int dx = kind == kindH ? 1 : 0;
-    const int dy = kind == kindV ? 1 : 0;
-    for (int i = 0; i < 3; ++i) cell(x + i * dx, y + i * dy) = cellEmpty;
-    return true;
+    return withTileDirection(kind, [&](const Direction& d) {
+        if (!tileOnBoard(x, y, d)) return false;
+        for (int i = 0; i < 3; ++i) cell(x + i * d.dx, y + i * d.dy) = cellEmpty;
+        return true;
+    });
 }
 
 std::optional<Tile> BoardModel::layTileInDirection(u8 d, int x, int y) {
-    Tile t;
-    switch (d) {
-        case dirRight: t = {kindH, static_cast<u8>(x), static_cast<u8>(y)}; break;
-        case dirUp: t = {kindV, static_cast<u8>(x), static_cast<u8>(y - 2)}; break;
-        case dirLeft: t = {kindH, static_cast<u8>(x - 2), static_cast<u8>(y)}; break;
-        case dirDown: t = {kindV, static_cast<u8>(x), static_cast<u8>(y)}; break;
-        default: return std::nullopt;
-    }
-    // Anchors are computed as ints first so that x - 2 < 1 is caught here
+    const Direction* direction = findDirection(d);
+    if (!direction) return std::nullopt;
+    // The anchor is an int here, so that x - 2 < 1 is refused by layTile
     // rather than wrapping to a large byte.
-    const int ax = d == dirLeft ? x - 2 : x;
-    const int ay = d == dirUp ? y - 2 : y;
-    if (!layTile(t.kind, ax, ay)) return std::nullopt;
-    return t;
+    const int ax = direction->anchorX(x);
+    const int ay = direction->anchorY(y);
+    if (!layTile(direction->kind, ax, ay)) return std::nullopt;
+    return Tile{direction->kind, static_cast<u8>(ax), static_cast<u8>(ay)};
 }
 
 std::optional<Tile> BoardModel::tileAt(int x, int y) const {
     if (!inBoard(x, y)) return std::nullopt;
-    const auto tile = [](char k, int ax, int ay) {
-        return Tile{k, static_cast<u8>(ax), static_cast<u8>(ay)};
-    };
-    switch (cell(x, y)) {
-        case cellHLeft: return tile(kindH, x, y);
-        case cellHMiddle: return tile(kindH, x - 1, y);
-        case cellHRight: return tile(kindH, x - 2, y);
-        case cellVTop: return tile(kindV, x, y);
-        case cellVMiddle: return tile(kindV, x, y - 1);
-        case cellVBottom: return tile(kindV, x, y - 2);
-        default: return std::nullopt;
-    }
+    const u8 code = cell(x, y);
+    if (code < cellHLeft || code > cellVBottom) return std::nullopt;
+    const char kind = code <= cellHRight ? kindH : kindV;
+    // The cell's place in its tile, counted from the anchor.
+    const int i = code - tileCellCode(kind, 0);
+    const Direction& d = alongTile(kind);
+    return Tile{kind, static_cast<u8>(x - i * d.dx), static_cast<u8>(y - i * d.dy)};
 }
 
 bool BoardModel::findEmpty(u8& x, u8& y) const {
@@ -135,13 +107,9 @@ bool BoardModel::findEmpty(u8& x, u8& y) const {
     return false;
 }
 
-bool BoardModel::fitsH(int x, int y) const {
-    return inBoard(x, y) && x <= dim - 2 && cell(x + 1, y) == cellEmpty && cell(x + 2, y) == cellEmpty;
-}
+bool BoardModel::fitsH(int x, int y) const { return inBoard(x, y) && twoFreeCellsFrom(x, y, alongTile(kindH)); }
 
-bool BoardModel::fitsV(int x, int y) const {
-    return inBoard(x, y) && y <= dim - 2 && cell(x, y + 1) == cellEmpty && cell(x, y + 2) == cellEmpty;
-}
+bool BoardModel::fitsV(int x, int y) const { return inBoard(x, y) && twoFreeCellsFrom(x, y, alongTile(kindV)); }
 
 BoardModel emptyBoardOfSize(u8 dim) {
     BoardModel b;

@@ -48,6 +48,53 @@ enum : u8 {
     dirDown = 8,   // 'V' anchored at (x, y)
 };
 
+// One direction of a set, with the tile laid that way from a cell: the
+// tile covers the cell and the two cells after it along (dx, dy), and its
+// anchor (left or top cell) lies anchorSteps steps along (dx, dy) from the
+// cell: 0 when the tile runs right or down from it, 2 when up or left.
+struct Direction {
+    u8 bit;
+    int dx;
+    int dy;
+    char kind;
+    int anchorSteps;
+
+    constexpr int anchorX(int x) const { return x + anchorSteps * dx; }
+    constexpr int anchorY(int y) const { return y + anchorSteps * dy; }
+};
+
+// The four directions in the order of their bits.
+inline constexpr std::array<Direction, 4> directions = {{
+    {dirRight, 1, 0, kindH, 0},
+    {dirUp, 0, -1, kindV, 2},
+    {dirLeft, -1, 0, kindH, 2},
+    {dirDown, 0, 1, kindV, 0},
+}};
+
+// The entry of a single direction bit; nullptr for anything else.
+constexpr const Direction* findDirection(u8 bit) {
+    for (const Direction& d : directions)
+        if (d.bit == bit) return &d;
+    return nullptr;
+}
+
+// The direction from a tile's anchor to its other two cells: right for an
+// 'H' tile, down for any other.
+constexpr const Direction& alongTile(char kind) { return kind == kindH ? directions[0] : directions[3]; }
+
+// Calls f(d) with d the direction from the anchor of a tile of this kind
+// to its other two cells (right for 'H', down for 'V') and returns what f
+// returns; false for any other kind.
+template <class F>
+constexpr bool withTileDirection(char kind, F f) {
+    if (kind == kindH) return f(directions[0]);
+    if (kind == kindV) return f(directions[3]);
+    return false;
+}
+
+// The code of cell i of a tile, counted from its anchor (0 to 2).
+constexpr u8 tileCellCode(char kind, int i) { return static_cast<u8>((kind == kindH ? cellHLeft : cellVTop) + i); }
+
 // A tile named by its kind and its anchor (left or top cell).
 struct Tile {
     char kind = kindNone;
@@ -56,6 +103,14 @@ struct Tile {
     friend bool operator==(const Tile&, const Tile&) = default;
 };
 
+// Calls f(x, y, code) for the three cells of a tile, its anchor first, with
+// the code each holds; the cells may lie off the board.
+template <class F>
+constexpr void forTileCells(const Tile& t, F f) {
+    const Direction& d = alongTile(t.kind);
+    for (int i = 0; i < 3; ++i) f(t.x + i * d.dx, t.y + i * d.dy, tileCellCode(t.kind, i));
+}
+
 // The directions in which a tile fits from a cell, with that cell.
 struct Candidate {
     u8 set = 0;
@@ -63,6 +118,17 @@ struct Candidate {
     u8 y = 0;
     friend bool operator==(const Candidate&, const Candidate&) = default;
 };
+
+// Calls f(x, y) for the candidate's cell and, for each direction of its
+// set, the two further cells a tile laid that way covers: the cells its
+// marks are drawn on. The cells may lie off the board.
+template <class F>
+constexpr void forMarkedCells(const Candidate& c, F f) {
+    f(c.x, c.y);
+    for (const Direction& d : directions)
+        if (c.set & d.bit)
+            for (int i = 1; i <= 2; ++i) f(c.x + i * d.dx, c.y + i * d.dy);
+}
 
 struct BoardModel {
     using Array = std::array<std::array<u8, maxDim>, maxDim>;
@@ -119,6 +185,21 @@ struct BoardModel {
 
     // Number of 1 x 3 tiles on the board (each counted once, by its anchor).
     int tilesOnBoard() const;
+
+    // Every field alike, the cells off the square in play included.
+    friend bool operator==(const BoardModel&, const BoardModel&) = default;
+
+private:
+    // Whether the tile anchored at (x, y) that runs along d lies wholly on
+    // the board.
+    bool tileOnBoard(int x, int y, const Direction& d) const {
+        return inBoard(x, y) && inBoard(x + 2 * d.dx, y + 2 * d.dy);
+    }
+    // Whether the two cells after (x, y) along d are on the board and empty.
+    bool twoFreeCellsFrom(int x, int y, const Direction& d) const {
+        return inBoard(x + 2 * d.dx, y + 2 * d.dy) && cell(x + d.dx, y + d.dy) == cellEmpty &&
+               cell(x + 2 * d.dx, y + 2 * d.dy) == cellEmpty;
+    }
 };
 
 // A board of side dim holding nothing, not even the green tile, with its

@@ -103,17 +103,16 @@ ParsedBoard boardFromText(std::string_view text) {
     BoardModel board = emptyBoardOfSize(static_cast<u8>(dim));
     // Checks that the tile starting at (x, y) is whole, then lays it.
     const auto takeTile = [&](char kind, int x, int y) -> std::optional<BoardTextError> {
-        const int dx = kind == kindH ? 1 : 0;
-        const int dy = kind == kindV ? 1 : 0;
-        const char* rest = kind == kindH ? "->" : "|v";
+        const Direction& d = alongTile(kind);
         const char* name = kind == kindH ? "horizontal" : "vertical";
         for (int i = 1; i <= 2; ++i) {
-            const int cx = x + i * dx;
-            const int cy = y + i * dy;
+            const int cx = x + i * d.dx;
+            const int cy = y + i * d.dy;
             if (cx > dim || cy > dim)
                 return BoardTextError{y, x, std::string("the ") + name + " tile starting here runs off the board"};
-            if (glyph(cx, cy) != rest[i - 1])
-                return BoardTextError{cy, cx, std::string("broken ") + name + " tile: expected '" + rest[i - 1] +
+            const char want = cellGlyph(tileCellCode(kind, i));
+            if (glyph(cx, cy) != want)
+                return BoardTextError{cy, cx, std::string("broken ") + name + " tile: expected '" + want +
                                                   "', found " + quoted(glyph(cx, cy))};
         }
         board.layTile(kind, x, y);

@@ -65,7 +65,7 @@ void Game::dropPress(GameChanges& c, bool redrawFollows) {
         press_.hintSet = 0;
     else
         eraseMarks(c);
-    press_.pressMode = 0;
+    press_.pressMode = pressNone;
     press_.laidThisPress = false;
     press_.draggingGreen = false;
     dragStepOpen_ = false;
@@ -109,11 +109,11 @@ GameChanges Game::pressAt(int x, int y) {
         record(before);
         return withDiscs(c);
     }
-    press_.pressMode = 1;
+    press_.pressMode = pressOnEmptyCell;
     if (code != cellEmpty) {
         liftTileAt(x, y, c);
         record(before);
-        press_.pressMode = 2;
+        press_.pressMode = pressLiftedTile;
         return withDiscs(c);
     }
     // The cell's own marks, also when the pointer has not moved since the
@@ -140,29 +140,25 @@ GameChanges Game::moveTo(int x, int y) {
             return withDiscs(c);
         }
     }
-    if (press_.pressMode == 0) {
+    if (press_.pressMode == pressNone) {
         // Off the board this is the empty set: old marks go, none are drawn.
         showMarksFor(board_.candidateSet(x, y), c);
         return withDiscs(c);
     }
-    if (press_.pressMode != 1 || press_.laidThisPress) return withDiscs(c);
+    if (press_.pressMode != pressOnEmptyCell || press_.laidThisPress) return withDiscs(c);
 
-    const u8 set = press_.hintSet;
+    // The direction of the marks in which the pointer now lies, straight
+    // along a row or column from the pressed cell.
     const int hx = press_.hintX;
     const int hy = press_.hintY;
-    u8 d = 0;
-    if ((set & dirRight) && x > hx && y == hy)
-        d = dirRight;
-    else if ((set & dirDown) && y > hy && x == hx)
-        d = dirDown;
-    else if ((set & dirUp) && y < hy && x == hx)
-        d = dirUp;
-    else if ((set & dirLeft) && x < hx && y == hy)
-        d = dirLeft;
-    if (d == 0) return withDiscs(c);
+    const auto pointsAlong = [&](const Direction& d) {
+        return (press_.hintSet & d.bit) && (x > hx) - (x < hx) == d.dx && (y > hy) - (y < hy) == d.dy;
+    };
+    const auto d = std::find_if(directions.begin(), directions.end(), pointsAlong);
+    if (d == directions.end()) return withDiscs(c);
     const BoardModel before = board_;
     eraseMarks(c);
-    layTile(d, hx, hy, c);
+    layTile(d->bit, hx, hy, c);
     press_.laidThisPress = true;
     record(before);
     return withDiscs(c);
@@ -182,7 +178,7 @@ GameChanges Game::release() {
 GameChanges Game::pointerLeftBoard() {
     GameChanges c;
     // A press on an empty cell keeps its marks: the drag may go on outside.
-    if (searching_ || press_.pressMode == 1) return c;
+    if (searching_ || press_.pressMode == pressOnEmptyCell) return c;
     eraseMarks(c);
     return withDiscs(c);
 }
@@ -219,17 +215,9 @@ GameChanges Game::clear() {
     if (searching_) return c;
     const BoardModel before = board_;
     dropPress(c, true);
-    bool changed = false;
-    for (int x = 1; x <= board_.dim; ++x) {
-        for (int y = 1; y <= board_.dim; ++y) {
-            u8& code = board_.cell(x, y);
-            if (code != cellEmpty && code != cellGreen) {
-                code = cellEmpty;
-                changed = true;
-            }
-        }
-    }
-    if (changed)
+    const BoardModel::Array cells = board_.board;
+    board_.clearTiles();
+    if (board_.board != cells)
         board_.putGreenBack();
     else
         board_.removeGreen();

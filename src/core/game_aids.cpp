@@ -11,16 +11,9 @@ namespace {
 // marked cell and the two cells beyond it in each direction of the set.
 CellFlags cellsUnderMarks(const Candidate& marks, const BoardModel& board) {
     CellFlags cells{};
-    const auto add = [&](int x, int y) {
+    forMarkedCells(marks, [&](int x, int y) {
         if (board.inBoard(x, y)) cells[x - 1][y - 1] = true;
-    };
-    add(marks.x, marks.y);
-    for (int i = 1; i <= 2; ++i) {
-        if (marks.set & dirRight) add(marks.x + i, marks.y);
-        if (marks.set & dirUp) add(marks.x, marks.y - i);
-        if (marks.set & dirLeft) add(marks.x - i, marks.y);
-        if (marks.set & dirDown) add(marks.x, marks.y + i);
-    }
+    });
     return cells;
 }
 
@@ -34,12 +27,9 @@ CellFlags cellsWipedBy(const GameChanges& c, const BoardModel& board) {
     }
     if (c.erasedMarks) wiped = cellsUnderMarks(*c.erasedMarks, board);
     if (c.lifted) {
-        const bool h = c.lifted->kind == kindH;
-        for (int i = 0; i < 3; ++i) {
-            const int x = c.lifted->x + (h ? i : 0);
-            const int y = c.lifted->y + (h ? 0 : i);
+        forTileCells(*c.lifted, [&](int x, int y, u8) {
             if (board.inBoard(x, y)) wiped[x - 1][y - 1] = true;
-        }
+        });
     }
     return wiped;
 }

@@ -16,8 +16,9 @@ struct KeyCursor {
     // One cell in the direction (a single direction bit), stopping at the
     // board's edge. Returns whether the cursor moved.
     bool step(u8 direction, u8 dim) {
-        const int nx = std::clamp(x + (direction == dirRight) - (direction == dirLeft), 1, int{dim});
-        const int ny = std::clamp(y + (direction == dirDown) - (direction == dirUp), 1, int{dim});
+        const Direction* d = findDirection(direction);
+        const int nx = std::clamp(x + (d ? d->dx : 0), 1, int{dim});
+        const int ny = std::clamp(y + (d ? d->dy : 0), 1, int{dim});
         const bool moved = nx != x || ny != y;
         x = static_cast<u8>(nx);
         y = static_cast<u8>(ny);

@@ -6,10 +6,15 @@
 
 namespace vullo {
 
+// What the press going on has done: the values of pressMode.
+enum : u8 {
+    pressNone = 0,
+    pressOnEmptyCell = 1,  // a drag may lay a tile
+    pressLiftedTile = 2,   // the press does nothing more
+};
+
 struct PressState {
-    // 0 no press; 1 pressed on an empty cell, so a drag may lay a tile;
-    // 2 the press lifted a tile and does nothing more.
-    u8 pressMode = 0;
+    u8 pressMode = pressNone;
     // The direction set whose marks are drawn and its cell; an empty set
     // means no marks are drawn.
     u8 hintSet = 0;

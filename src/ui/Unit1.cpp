@@ -130,7 +130,7 @@ void TForm1::createControls() {
     dimlabel->setGeometry(16, 72, 73, 21);
     dimlabel->setAlignment(Qt::AlignCenter);
     dimlabel->setFont(arial(13, true));
-    dimlabel->setText(QStringLiteral("%1 * %1").arg(model.dim));
+    dimlabel->setText(sizeCaption(model.dim));
     dimlabel->setAccessibleName(QStringLiteral("afmeting"));
     connect(dimlabel, &EventLabel::pressed, this, &TForm1::dimlabelMouseDown);
     connect(dimlabel, &EventLabel::released, this, &TForm1::dimlabelMouseUp);
@@ -174,7 +174,7 @@ void TForm1::createControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, helpBtn, Label1, clearBtn, solveBtn, CheckBox1, stopBtn})
         shrinkFontToFit(w, {controlText(w)});
     QStringList sizeCaptions;
-    for (std::size_t i = 1; i < dimTable.size(); ++i) sizeCaptions << QStringLiteral("%1 * %1").arg(dimTable[i]);
+    for (std::size_t i = 1; i < dimTable.size(); ++i) sizeCaptions << sizeCaption(dimTable[i]);
     shrinkFontToFit(dimlabel, sizeCaptions);
 
     // Only the help button takes part in the Tab chain.
@@ -194,6 +194,8 @@ void TForm1::setStatus(const QString& text) {
 }
 
 void TForm1::setStatus(const StatusMessage& message) { setStatus(statusString(message)); }
+
+QString TForm1::sizeCaption(int dim) { return QStringLiteral("%1 * %1").arg(dim); }
 
 void TForm1::resizeBoard() {
     picture.resizeBoard(model.dim);

@@ -81,6 +81,8 @@ public:
     void setStatus(const vullo::StatusMessage& message);
 
     // Size selector.
+    // Its text for a board of side dim: "10 * 10".
+    static QString sizeCaption(int dim);
     void dimlabelMouseDown(Qt::MouseButton button);
     void dimlabelMouseUp(Qt::MouseButton button);
     void dimlabelMouseEnter();

@@ -11,7 +11,7 @@ using namespace vullo::ui;
 void TForm1::showChanges(const GameChanges& c) {
     if (c.erasedMarks) picture.eraseMarks(c.erasedMarks->set, c.erasedMarks->x, c.erasedMarks->y);
     if (c.resized) {
-        dimlabel->setText(QStringLiteral("%1 * %1").arg(model.dim));
+        dimlabel->setText(sizeCaption(model.dim));
         resizeBoard();
     }
     if (c.redraw) picture.redrawAll(model);

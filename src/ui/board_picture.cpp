@@ -126,23 +126,9 @@ void BoardPicture::drawDisc(QRgb colour, int x, int y) {
 }
 
 void BoardPicture::drawMarks(u8 set, int x, int y) {
-    drawDisc(markOwnCell, x, y);
-    if (set & dirRight) {
-        drawDisc(markCovered, x + 1, y);
-        drawDisc(markCovered, x + 2, y);
-    }
-    if (set & dirUp) {
-        drawDisc(markCovered, x, y - 1);
-        drawDisc(markCovered, x, y - 2);
-    }
-    if (set & dirLeft) {
-        drawDisc(markCovered, x - 1, y);
-        drawDisc(markCovered, x - 2, y);
-    }
-    if (set & dirDown) {
-        drawDisc(markCovered, x, y + 1);
-        drawDisc(markCovered, x, y + 2);
-    }
+    forMarkedCells({set, static_cast<u8>(x), static_cast<u8>(y)}, [&](int cx, int cy) {
+        drawDisc(cx == x && cy == y ? markOwnCell : markCovered, cx, cy);
+    });
     showBoard();
 }
 
@@ -153,18 +139,15 @@ void BoardPicture::restoreFromGrid(const QRect& r) {
 }
 
 void BoardPicture::eraseMarks(u8 set, int x, int y) {
-    const int px = cellToPixel(x);
-    const int py = cellToPixel(y);
-    if (set & dirRight) restoreFromGrid(QRect(px, py, 90, 30));
-    if (set & dirUp) restoreFromGrid(QRect(px, py - 60, 30, 90));
-    if (set & dirLeft) restoreFromGrid(QRect(px - 60, py, 90, 30));
-    if (set & dirDown) restoreFromGrid(QRect(px, py, 30, 90));
+    for (const Direction& d : directions)
+        if (set & d.bit) restoreFromGrid(tileArea(d.kind, d.anchorX(x), d.anchorY(y)));
 }
 
-void BoardPicture::eraseTile(char kind, int x, int y) {
-    const int px = cellToPixel(x);
-    const int py = cellToPixel(y);
-    restoreFromGrid(kind == kindH ? QRect(px, py, 90, 30) : QRect(px, py, 30, 90));
+void BoardPicture::eraseTile(char kind, int x, int y) { restoreFromGrid(tileArea(kind, x, y)); }
+
+QRect BoardPicture::tileArea(char kind, int x, int y) {
+    const Direction& d = alongTile(kind);
+    return QRect(cellToPixel(x), cellToPixel(y), cellPitch * (1 + 2 * d.dx), cellPitch * (1 + 2 * d.dy));
 }
 
 void BoardPicture::drawGreenCellDisc(int x, int y) {

@@ -96,6 +96,9 @@ public:
 private:
     QImage makeImage(int width, int height) const;
     void placeTile(char kind, int x, int y);
+    // The area erasing a tile anchored at (x, y) restores: its cells and
+    // the grid lines between and after them.
+    static QRect tileArea(char kind, int x, int y);
     void drawDisc(QRgb colour, int x, int y);
     // Copies a logical rectangle from gridBmp into workBmp, then shows it.
     void restoreFromGrid(const QRect& r);

@@ -11,6 +11,12 @@ class EventLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
 signals:
     void pressed(Qt::MouseButton button);
     void released(Qt::MouseButton button);
@@ -18,12 +24,6 @@ signals:
     void clicked();
     void entered();
     void left();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 };
 
 }  // namespace vullo::ui

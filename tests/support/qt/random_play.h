@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "play_generator.h"

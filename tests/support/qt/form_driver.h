@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "cell_pixels.h"
+#include "hang_watchdog.h"
 #include "ui/Unit1.h"
 #include "ui/event_label.h"
 #include "ui/paint_box.h"
@@ -22,8 +24,6 @@ namespace vullo::test {
 class FormDriver {
 public:
     explicit FormDriver(TForm1& form) : f(form) {}
-
-    static QPoint cellCentre(int x, int y) { return {(x - 1) * 30 + 15, (y - 1) * 30 + 15}; }
 
     void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                    Qt::MouseButtons held) {
@@ -92,6 +92,8 @@ public:
                 if (img.pixel(x, y) == colour) return true;
         return false;
     }
+    // The colour of an empty cell's interior.
+    QRgb emptyCellColour() const { return f.picture.gridBmp.pixel(cellCentre(1, 1)); }
     QRgb cellColour(int x, int y) const {
         const QPoint c = cellCentre(x, y);
         return boardPixel(c.x(), c.y());
@@ -102,26 +104,18 @@ public:
 };
 
 // Runs `start` inside an event loop and returns when it returns. A watchdog
-// ends a search that hangs (stop, and close to leave a step pause) and
-// reports false, so a hang fails the test instead of blocking it.
+// ends a search that hangs and reports false, so a hang fails the test
+// instead of blocking it.
 inline bool runInEventLoop(TForm1& form, const std::function<void()>& start, int watchdogMs = 30000) {
     QEventLoop loop;
-    bool timedOut = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        form.stopRequested = true;
-        form.close();
-        loop.quit();
-    });
-    watchdog.start(watchdogMs);
+    HangWatchdog watchdog(form, [&loop] { loop.quit(); });
+    watchdog.arm(watchdogMs);
     QTimer::singleShot(0, &loop, [&] {
         start();
         loop.quit();
     });
     loop.exec();
-    return !timedOut;
+    return !watchdog.fired();
 }
 
 // Calls `onPause` on a timer while the search waits in a step pause, with

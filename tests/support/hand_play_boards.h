@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/coverable_cells.h"
 
-namespace vullo::testing {
+namespace vullo::test {
 
 struct HandPlay {
     int moves = 10;             // hand moves after the green tile
@@ -42,9 +43,8 @@ inline std::vector<Tile> tilesOn(const BoardModel& b) {
     return tiles;
 }
 
-// coverable(x, y) says whether the green tile may lie there.
-template <class Rng, class Coverable>
-BoardModel handPlayBoard(int dim, const HandPlay& play, Rng& rng, Coverable coverable) {
+template <class Rng>
+BoardModel handPlayBoard(int dim, const HandPlay& play, Rng& rng) {
     BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::uniform_int_distribution<int> cellPick(1, dim);
@@ -53,7 +53,7 @@ BoardModel handPlayBoard(int dim, const HandPlay& play, Rng& rng, Coverable cove
         for (;;) {
             const int x = cellPick(rng);
             const int y = cellPick(rng);
-            if (!wantCoverable || coverable(x, y)) {
+            if (!wantCoverable || greenCellCoverable(dim, x, y)) {
                 b.setGreen(x, y);
                 break;
             }
@@ -76,4 +76,4 @@ BoardModel handPlayBoard(int dim, const HandPlay& play, Rng& rng, Coverable cove
     return b;
 }
 
-}  // namespace vullo::testing
+}  // namespace vullo::test

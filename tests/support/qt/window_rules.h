@@ -13,10 +13,11 @@
 #include <sstream>
 #include <string>
 
-#include "board_rules.h"
 #include "core/board.h"
-#include "disc_rules.h"
+#include "support/board_rules.h"
+#include "support/disc_rules.h"
 #include "ui/Unit1.h"
+#include "ui/board_geometry.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -65,8 +66,9 @@ inline std::string pictureFault(const TForm1& f, FreshPicture& fresh) {
         for (int x = 0; x < got.width(); ++x) {
             if (got.pixel(x, y) != want.pixel(x, y)) {
                 std::ostringstream out;
+                const int scale = f.picture.scale();
                 out << "workBmp differs from a redraw of the board at pixel (" << x << ", " << y << ") in cell ("
-                    << x / (30 * f.picture.scale()) + 1 << ", " << y / (30 * f.picture.scale()) + 1 << "): "
+                    << ui::pixelToCell(x / scale) << ", " << ui::pixelToCell(y / scale) << "): "
                     << std::hex << got.pixel(x, y) << " instead of " << want.pixel(x, y);
                 return out.str();
             }

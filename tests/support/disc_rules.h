@@ -67,12 +67,9 @@ public:
         }
         for (const std::optional<Tile>& t : {c.lifted, c.laid}) {
             if (!t) continue;
-            const bool h = t->kind == kindH;
-            for (int i = 0; i < 3; ++i) {
-                const int x = t->x + (h ? i : 0);
-                const int y = t->y + (h ? 0 : i);
+            forTileCells(*t, [&](int x, int y, u8) {
                 if (b.inBoard(x, y)) disc_[x - 1][y - 1] = false;  // restored, or under the tile
-            }
+            });
         }
         if (c.discs) {
             for (int x = 1; x <= maxDim && fault.empty(); ++x) {
@@ -102,16 +99,9 @@ private:
     // The marked cell and the two beyond it in each direction of the set.
     template <typename F>
     static void forCellsUnder(const Candidate& m, F f) {
-        const auto cell = [&f](int x, int y) {
+        forMarkedCells(m, [&f](int x, int y) {
             if (x >= 1 && y >= 1 && x <= maxDim && y <= maxDim) f(x, y);
-        };
-        cell(m.x, m.y);
-        for (int i = 1; i <= 2; ++i) {
-            if (m.set & dirRight) cell(m.x + i, m.y);
-            if (m.set & dirUp) cell(m.x, m.y - i);
-            if (m.set & dirLeft) cell(m.x - i, m.y);
-            if (m.set & dirDown) cell(m.x, m.y + i);
-        }
+        });
     }
 
     CellFlags disc_{};

@@ -8,7 +8,7 @@
 
 #include "core/board.h"
 
-namespace vullo::testing {
+namespace vullo::test {
 
 struct ReferenceCompletion {
     bool solved = false;
@@ -40,4 +40,4 @@ inline ReferenceCompletion referenceCompletion(BoardModel board) {
     return out;
 }
 
-}  // namespace vullo::testing
+}  // namespace vullo::test

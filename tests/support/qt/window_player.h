@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "board_invariants.h"
 #include "form_driver.h"
+#include "hang_watchdog.h"
 #include "play_events.h"
+#include "window_rules.h"
 
 namespace vullo::test {
 
@@ -52,17 +53,14 @@ struct PlayCoverage {
 class WindowPlayer {
 public:
     // A window sized and placed as at start-up, shown (offscreen).
-    WindowPlayer() : d_(form_), fresh_(form_.picture.scale()), start_(form_.model) {
+    WindowPlayer()
+        : d_(form_),
+          fresh_(form_.picture.scale()),
+          // Only a search left running lets it fire; it ends the search.
+          watchdog_(form_, [this] { fail("hang", "the window did not come back within a minute"); }),
+          start_(form_.model) {
         form_.openUrl = [](const QUrl&) { return true; };
         form_.show();
-        watchdog_.setSingleShot(true);
-        watchdog_.setInterval(60000);
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            // Only a search left running gets here: end it and say so.
-            fail("hang", "the window did not come back within a minute");
-            form_.stopRequested = true;
-            form_.stepWait = false;
-        });
     }
 
     TForm1& form() { return form_; }
@@ -79,10 +77,10 @@ public:
     bool playOne(const PlayEvent& e, std::size_t index) {
         index_ = index;
         const BoardModel before = form_.model;
-        watchdog_.start();
+        watchdog_.arm(60000);
         act(e);
         QCoreApplication::processEvents();
-        watchdog_.stop();
+        watchdog_.disarm();
         if (!fault_.found()) checkIdle();
         count(e, before);
         return !fault_.found();
@@ -115,8 +113,9 @@ private:
         }
         if (e.kind == PlayEvent::move || e.kind == PlayEvent::press || e.kind == PlayEvent::doubleClick) {
             if (now.tilesOnBoard() > before.tilesOnBoard()) ++coverage_.tilesLaidByHand;
-            if (now.tilesOnBoard() < before.tilesOnBoard() && now.greenPlaced == before.greenPlaced &&
-                now.greenX == before.greenX && now.greenY == before.greenY)
+            const bool sameGreen = now.greenPlaced == before.greenPlaced && now.greenX == before.greenX &&
+                                   now.greenY == before.greenY;
+            if (now.tilesOnBoard() < before.tilesOnBoard() && sameGreen)
                 ++coverage_.tilesLifted;
             if (before.greenPlaced && now.greenPlaced && (now.greenX != before.greenX || now.greenY != before.greenY))
                 ++coverage_.greenMoves;
@@ -159,7 +158,7 @@ private:
         }
         if (fault_.found()) return;
         if (form_.game.history().canUndo()) return fail("history", "steps are left to undo after undoing them all");
-        if (!samePosition(form_.model, start_) || form_.model.board != start_.board)
+        if (form_.model != start_)
             return fail("history", "undoing every step does not give the start board");
         const auto redo = [this](std::size_t n) {
             for (std::size_t i = 0; i < n && !fault_.found(); ++i) {
@@ -170,7 +169,7 @@ private:
         const std::size_t all = form_.game.history().steps();
         redo(steps);
         if (fault_.found()) return;
-        if (!samePosition(form_.model, end) || form_.model.board != end.board)
+        if (form_.model != end)
             return fail("history", "redoing the steps undone does not give the board before the undoing");
         redo(all - steps);
         if (!fault_.found() && form_.game.history().canRedo())
@@ -224,9 +223,7 @@ private:
             if (visit_ < e_.during.size())
                 for (const PlayEvent& x : e_.during[visit_]) p_.act(x);
             ++visit_;
-            const BoardModel& after = f.model;
-            if (after.board != before.board || after.dim != before.dim || after.greenPlaced != before.greenPlaced ||
-                after.greenX != before.greenX || after.greenY != before.greenY)
+            if (f.model != before)
                 return abandon("search", "events at a report point changed the board under the search");
             if (!f.busy) return abandon("search", "events at a report point ended busy while the search runs");
             if (inPause) {
@@ -273,7 +270,7 @@ private:
     TForm1 form_;
     FormDriver d_;
     FreshPicture fresh_;
-    QTimer watchdog_;
+    HangWatchdog watchdog_;
     const BoardModel start_;
     PlayFault fault_;
     PlayCoverage coverage_;

@@ -1,30 +1,29 @@
-#include "search_recording.h"
+#include "search_runs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/board_text.h"
 
-namespace vullo::testing {
+namespace vullo::test {
 
 namespace {
-std::string cellsText(int dim, const Cells& cells) {
+std::string cellsText(int dim, const BoardModel::Array& cells) {
     BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
     b.board = cells;
     return boardToText(b);
 }
 }  // namespace
 
-BoardModel freshBoard(int dim, const Green& green) {
-    BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
-    if (green) b.setGreen(green->first, green->second);
-    return b;
+RunRecord record(const Position& start, const HostScript& script, const SearchFn& search) {
+    return record(start.board(), script, search);
 }
 
-RunRecord record(int dim, const Green& green, const HostScript& script, const SearchFn& search) {
-    BoardModel board = freshBoard(dim, green);
+RunRecord record(BoardModel board, const HostScript& script, const SearchFn& search) {
     ScriptedHost host(board, script);
     const SearchOutcome out = search(board, host);
-    return {dim, out.result, out.tilesLaid, board.board, std::move(host.events), std::move(host.reportPasses)};
+    return {board.dim, out.result, out.tilesLaid, board.board, std::move(host.events), std::move(host.reportPasses)};
 }
 
 void expectSameRun(const RunRecord& expected, const RunRecord& actual) {
@@ -47,11 +46,4 @@ void expectSameRun(const RunRecord& expected, const RunRecord& actual) {
     }
 }
 
-std::string positionName(int dim, const Green& green) {
-    std::string name = "dim" + std::to_string(dim);
-    if (green) name += "_x" + std::to_string(green->first) + "_y" + std::to_string(green->second);
-    else name += "_nogreen";
-    return name;
-}
-
-}  // namespace vullo::testing
+}  // namespace vullo::test

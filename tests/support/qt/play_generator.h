@@ -9,18 +9,20 @@
 
 #include <climits>
 #include <cstdint>
-#include <random>
 #include <vector>
 
+#include "cell_pixels.h"
 #include "core/coverable_cells.h"
 #include "play_events.h"
+#include "support/random_picks.h"
 #include "ui/Unit1.h"
+#include "ui/board_geometry.h"
 
 namespace vullo::test {
 
 class PlayGenerator {
 public:
-    explicit PlayGenerator(std::uint64_t seed) : rng_(seed) {}
+    explicit PlayGenerator(std::uint64_t seed) : picks_(seed) {}
 
     // Brings the window to a dim x dim board, with the green tile on a
     // random cell or, now and then, without it. `f` shows the window as it
@@ -95,10 +97,10 @@ public:
     }
 
 private:
-    int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
-    bool chance(int percent) { return below(100) < percent; }
+    int below(int n) { return picks_.below(n); }
+    bool chance(int percent) { return picks_.chance(percent); }
 
-    static QPoint cellPoint(int x, int y) { return {(x - 1) * 30 + 15, (y - 1) * 30 + 15}; }
+    static QPoint cellPoint(int x, int y) { return cellCentre(x, y); }
 
     Qt::MouseButton anyButton() {
         const int r = below(20);
@@ -108,27 +110,32 @@ private:
     // A pixel position along one axis: mostly on the board, often on its
     // edges and grid lines, sometimes far off in either direction.
     int coordinate() {
-        const int side = dim_ * 30 + 1;
+        constexpr int pitch = ui::cellPitch;
+        const int side = ui::boardSide(dim_);
         switch (below(10)) {
             case 0:
             case 1:
             case 2:
-            case 3: return (1 + below(dim_)) * 30 - 15 + below(29) - 14;
+            case 3: {
+                const int cell = 1 + below(dim_);
+                return ui::cellToPixel(cell) + below(pitch - 1);
+            }
             case 4: return below(side);
             case 5: {
-                const int edges[] = {0, 1, 29, 30, dim_ * 30 - 1, dim_ * 30, side, below(dim_ + 1) * 30};
+                const int edges[] = {0, 1, pitch - 1, pitch, dim_ * pitch - 1, dim_ * pitch, side, below(dim_ + 1) * pitch};
                 return edges[below(8)];
             }
             case 6: {
-                const int negative[] = {-1, -2, -15, -29, -30, -31, -60, -below(2000), -40000, INT_MIN / 2};
+                const int negative[] = {-1,         -2, -pitch / 2,   -(pitch - 1), -pitch, -(pitch + 1),
+                                        -2 * pitch, -below(2000), -40000,       INT_MIN / 2};
                 return negative[below(10)];
             }
-            case 7: return side + below(90);
+            case 7: return side + below(3 * pitch);
             case 8: {
                 const int far[] = {1000, 32767, 32768, 40000, 65536 + 15, 1000000, INT_MAX / 2};
                 return far[below(7)];
             }
-            default: return dim_ * 30 - 2 + below(5);
+            default: return dim_ * pitch - 2 + below(5);
         }
     }
     QPoint anywhere() { return {coordinate(), coordinate()}; }
@@ -142,40 +149,45 @@ private:
 
     PlayEvent move(const TForm1& f) {
         // While a press waits for a drag, often go along one of its directions.
-        if (f.pressMode == 1 && f.hintSet != 0 && chance(70)) {
+        if (f.pressMode == pressOnEmptyCell && f.hintSet != 0 && chance(70)) {
             const int dist = chance(85) ? 1 + below(3) : 1 + below(3 * dim_);
-            int x = f.hintX, y = f.hintY;
             // Mostly a direction the marks show, now and then any other.
-            int bit = 1 << below(4);
-            while (chance(85) && !(f.hintSet & bit)) bit = 1 << below(4);
-            if (bit == dirRight) x += dist;
-            if (bit == dirLeft) x -= dist;
-            if (bit == dirDown) y += dist;
-            if (bit == dirUp) y -= dist;
-            return mouse(PlayEvent::move, cellPoint(x, y));
+            const Direction* d = anyDirection();
+            while (chance(85) && !(f.hintSet & d->bit)) d = anyDirection();
+            return mouse(PlayEvent::move, cellPoint(f.hintX + dist * d->dx, f.hintY + dist * d->dy));
         }
         if (f.draggingGreen && chance(50)) return mouse(PlayEvent::move, cellPoint(1 + below(dim_), 1 + below(dim_)));
         return mouse(PlayEvent::move, chance(60) ? cellPoint(1 + below(dim_), 1 + below(dim_)) : anywhere());
     }
 
-    // Plans the gesture that lays a tile where one fits: point at the cell,
-    // press, drag along the row or column, let go. False if none fits.
-    bool planLay(const TForm1& f) {
+    const Direction* anyDirection() { return &directions[static_cast<std::size_t>(below(4))]; }
+
+    // A random cell where a tile fits, and a random direction it fits in
+    // from there; false when none fits anywhere.
+    bool pickFit(const TForm1& f, Candidate& fit, const Direction*& d) {
         std::vector<Candidate> fits;
         for (int x = 1; x <= f.model.dim; ++x)
             for (int y = 1; y <= f.model.dim; ++y)
                 if (const Candidate c = f.model.candidateSet(x, y); c.set != 0) fits.push_back(c);
         if (fits.empty()) return false;
-        const Candidate c = fits[static_cast<std::size_t>(below(static_cast<int>(fits.size())))];
-        int bit = 1 << below(4);
-        while (!(c.set & bit)) bit = 1 << below(4);
+        fit = picks_.oneOf(fits);
+        do d = anyDirection();
+        while (!(fit.set & d->bit));
+        return true;
+    }
+
+    // Plans the gesture that lays a tile where one fits: point at the cell,
+    // press, drag along the row or column, let go. False if none fits.
+    bool planLay(const TForm1& f) {
+        Candidate c;
+        const Direction* d = nullptr;
+        if (!pickFit(f, c, d)) return false;
         const int dist = 1 + below(4);
-        const int tx = c.x + (bit == dirRight ? dist : bit == dirLeft ? -dist : 0);
-        const int ty = c.y + (bit == dirDown ? dist : bit == dirUp ? -dist : 0);
+        const QPoint to = cellPoint(c.x + dist * d->dx, c.y + dist * d->dy);
         planned_.push_back(mouse(PlayEvent::move, cellPoint(c.x, c.y)));
         planned_.push_back(mouse(PlayEvent::press, cellPoint(c.x, c.y), Qt::LeftButton));
-        planned_.push_back(mouse(PlayEvent::move, cellPoint(tx, ty)));
-        planned_.push_back(mouse(PlayEvent::release, cellPoint(tx, ty), Qt::LeftButton));
+        planned_.push_back(mouse(PlayEvent::move, to));
+        planned_.push_back(mouse(PlayEvent::release, to, Qt::LeftButton));
         return true;
     }
 
@@ -189,14 +201,9 @@ private:
     // Plans the keys that lay a tile where one fits: the arrows that bring
     // the cursor there, then Shift and the arrow. False if none fits.
     bool planKeyLay(const TForm1& f) {
-        std::vector<Candidate> fits;
-        for (int x = 1; x <= f.model.dim; ++x)
-            for (int y = 1; y <= f.model.dim; ++y)
-                if (const Candidate c = f.model.candidateSet(x, y); c.set != 0) fits.push_back(c);
-        if (fits.empty()) return false;
-        const Candidate c = fits[static_cast<std::size_t>(below(static_cast<int>(fits.size())))];
-        int bit = 1 << below(4);
-        while (!(c.set & bit)) bit = 1 << below(4);
+        Candidate c;
+        const Direction* d = nullptr;
+        if (!pickFit(f, c, d)) return false;
         const KeyCursor& k = f.game.cursor();
         // The first arrow only shows the cursor.
         if (!k.visible) planned_.push_back(keyEvent(Qt::Key_Up));
@@ -204,7 +211,7 @@ private:
             planned_.push_back(keyEvent(x < c.x ? Qt::Key_Right : Qt::Key_Left));
         for (int y = k.y; y != c.y; y += y < c.y ? 1 : -1)
             planned_.push_back(keyEvent(y < c.y ? Qt::Key_Down : Qt::Key_Up));
-        planned_.push_back(keyEvent(arrowKey(bit), Qt::ShiftModifier));
+        planned_.push_back(keyEvent(arrowKey(d->bit), Qt::ShiftModifier));
         return true;
     }
 
@@ -215,7 +222,7 @@ private:
         for (int x = 1; x <= dim_; ++x)
             for (int y = 1; y <= dim_; ++y)
                 if (coverable[x - 1][y - 1]) cells.push_back(cellPoint(x, y));
-        return cells[static_cast<std::size_t>(below(static_cast<int>(cells.size())))];
+        return picks_.oneOf(cells);
     }
 
     // Plans a few hints in a row; half the time on a fresh start: clear
@@ -242,7 +249,7 @@ private:
 
     // A key: mostly the game's own, now and then one it has no use for.
     PlayEvent keys(const TForm1&) {
-        const Qt::Key arrow = arrowKey(1 << below(4));
+        const Qt::Key arrow = arrowKey(anyDirection()->bit);
         const int r = below(108);
         if (r < 25) return keyEvent(arrow);
         if (r < 40) return keyEvent(arrow, Qt::ShiftModifier);
@@ -288,7 +295,7 @@ private:
             for (int cy = 1; cy <= f.model.dim; ++cy)
                 if (f.model.cell(cx, cy) >= lo && f.model.cell(cx, cy) <= hi) cells.emplace_back(cx, cy);
         if (cells.empty()) return false;
-        const QPoint c = cells[static_cast<std::size_t>(below(static_cast<int>(cells.size())))];
+        const QPoint c = picks_.oneOf(cells);
         x = c.x();
         y = c.y();
         return true;
@@ -372,7 +379,7 @@ private:
         return e;
     }
 
-    std::mt19937_64 rng_;
+    RandomPicks picks_;
     int dim_ = 10;
     Qt::MouseButtons held_ = Qt::NoButton;
     std::vector<PlayEvent> planned_;

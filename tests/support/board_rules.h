@@ -1,11 +1,13 @@
-// The rules a board must keep whatever the player does, as checks that
-// name the first thing found wrong (an empty text: all is well).
+// The rules a board must keep whatever the player or a search does, as
+// checks that name the first thing found wrong (an empty text: all is
+// well). boardFault is the tests' one check that a board is a tiling.
 //   board:   every non-empty cell other than the green one belongs to one
 //            complete tile with its codes in order; at most one green cell,
 //            and it is (greenX, greenY) exactly when greenPlaced.
 //   counter: tilesPlaced is the number of tiles on the board.
 #pragma once
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -19,18 +21,12 @@ inline std::string boardFault(const BoardModel& b) {
     int greens = 0;
     // Whether the tile that a cell's code names lies whole on the board,
     // its three codes in order.
-    const auto tileComplete = [&b](int x, int y, int code) {
-        const bool h = code <= cellHRight;
-        const int offset = h ? code - cellHLeft : code - cellVTop;
-        const int ax = h ? x - offset : x;
-        const int ay = h ? y : y - offset;
-        for (int i = 0; i < 3; ++i) {
-            const int cx = h ? ax + i : ax;
-            const int cy = h ? ay : ay + i;
-            const int want = (h ? cellHLeft : cellVTop) + i;
-            if (!b.inBoard(cx, cy) || b.cell(cx, cy) != want) return false;
-        }
-        return true;
+    const auto tileComplete = [&b](int x, int y) {
+        const std::optional<Tile> t = b.tileAt(x, y);
+        bool whole = t.has_value();
+        if (whole)
+            forTileCells(*t, [&](int cx, int cy, u8 code) { whole = whole && b.inBoard(cx, cy) && b.cell(cx, cy) == code; });
+        return whole;
     };
     for (int x = 1; x <= b.dim && out.tellp() == 0; ++x) {
         for (int y = 1; y <= b.dim; ++y) {
@@ -43,7 +39,7 @@ inline std::string boardFault(const BoardModel& b) {
                         << int{b.greenX} << ", " << int{b.greenY} << ")";
             } else if (code > cellGreen) {
                 out << "code " << code << " on (" << x << ", " << y << ")";
-            } else if (!tileComplete(x, y, code)) {
+            } else if (!tileComplete(x, y)) {
                 out << "code " << code << " on (" << x << ", " << y << ") is not part of a whole tile";
             }
             if (out.tellp() != 0) break;

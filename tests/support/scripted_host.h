@@ -1,0 +1,132 @@
+// The fake search host of the tests and benchmarks. It keeps what a search
+// shows it (every redraw with the board, every status text, every round of
+// events, every step pause) and follows a script that ticks and unticks
+// step mode and asks for a stop from inside its callbacks, as the window's
+// user does while the search lets events through.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "core/search_host.h"
+#include "ui/status_texts.h"
+
+namespace vullo::test {
+
+// What the host does at its callbacks; counts start at 1, 0 means never.
+struct HostScript {
+    int stopAtReport = 0;      // stop requested inside the nth progress report
+    int stepOnAtReport = 0;    // step mode ticked inside the nth progress report
+    int stepOffAtPause = 0;    // step mode unticked while waiting at the nth pause
+    int stopAtPause = 0;       // stop requested while waiting at the nth pause
+    bool stepAtStart = false;  // step mode ticked before the search starts
+    bool stopAtStart = false;  // stop requested before the search starts
+    int lookEvery = 1;         // looks at the board at every nth progress report only (0: never)
+    std::uint32_t firstTick = 0;  // the clock's first reading, in milliseconds
+    std::uint32_t tickStep = 0;   // what the clock moves on between two readings
+    bool keepEvents = true;    // false: counts reports and pauses only, for long runs
+};
+
+// One thing the search showed: a redraw with the board at that moment, a
+// status text, a round of event processing or a wait for the step key.
+struct HostEvent {
+    char kind;  // 'R' redraw, 'r' redraw not looked at (no board), 'S' status, 'E' events, 'W' wait
+    std::string text;
+    BoardModel::Array board{};
+    friend bool operator==(const HostEvent&, const HostEvent&) = default;
+};
+
+class ScriptedHost : public SearchHost {
+public:
+    ScriptedHost(const BoardModel& board, const HostScript& script = {})
+        : board_(board),
+          script_(script),
+          step_(script.stepAtStart),
+          stop_(script.stopAtStart),
+          tick_(script.firstTick) {}
+
+    bool stepMode() override {
+        ++stepModeReads_;
+        return step_;
+    }
+    bool stopRequested() override { return stop_; }
+    bool looksAtBoard() override {
+        const int report = reports + 1;
+        looking_ = script_.lookEvery != 0 && report % script_.lookEvery == 0;
+        return looking_;
+    }
+    void setStatus(const StatusMessage& message) override {
+        if (script_.keepEvents) keep({'S', ui::statusText(message), {}});
+    }
+    // Step pauses are always looked at.
+    void redrawAll() override {
+        if (looking_)
+            keep({'R', {}, board_.board});
+        else
+            keep({'r', {}, {}});
+        looking_ = true;
+    }
+    void processEvents() override {
+        keep({'E', {}, {}});
+        ++reports;
+        if (reports == script_.stopAtReport) stop_ = true;
+        if (reports == script_.stepOnAtReport) step_ = true;
+        if (script_.keepEvents) reportPasses.push_back(stepModeReads_);
+    }
+    void waitForStep() override {
+        keep({'W', {}, {}});
+        ++pauses;
+        if (pauses == script_.stepOffAtPause) step_ = false;
+        if (pauses == script_.stopAtPause) stop_ = true;
+    }
+    std::uint32_t tickCount() override {
+        const std::uint32_t now = tick_;
+        tick_ += script_.tickStep;
+        return now;
+    }
+
+    // The kinds of the events in order, one letter each: "SRWSRW...".
+    std::string kinds() const {
+        std::string out;
+        for (const HostEvent& e : events) out += e.kind;
+        return out;
+    }
+    // The status texts in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const HostEvent& e : events)
+            if (e.kind == 'S') out.push_back(e.text);
+        return out;
+    }
+    // The boards of the redraws looked at, in order.
+    std::vector<BoardModel::Array> boardsShown() const {
+        std::vector<BoardModel::Array> out;
+        for (const HostEvent& e : events)
+            if (e.kind == 'R') out.push_back(e.board);
+        return out;
+    }
+
+    std::vector<HostEvent> events;
+    int reports = 0;
+    int pauses = 0;
+    // The plain loop reads the step-mode box once per pass, so for it this
+    // is the pass number of each progress report.
+    std::vector<std::uint64_t> reportPasses;
+
+private:
+    void keep(HostEvent e) {
+        if (script_.keepEvents) events.push_back(std::move(e));
+    }
+
+    const BoardModel& board_;
+    HostScript script_;
+    bool step_ = false;
+    bool stop_ = false;
+    bool looking_ = true;
+    std::uint32_t tick_ = 0;
+    std::uint64_t stepModeReads_ = 0;
+};
+
+}  // namespace vullo::test
