@@ -53,7 +53,7 @@ std::string hexEscape(const char* format, unsigned value) {
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
+std::string quotedArgument(std::string_view text) {
     std::string out = "'";
     for (std::size_t at = 0; at < text.size();) {
         const CodePoint c = decodeUtf8(text, at);

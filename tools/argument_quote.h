@@ -11,6 +11,6 @@ namespace vullo {
 // escape: \n \t \r, other control bytes and bytes that are not UTF-8 as
 // \xNN, C1 controls, line separators and bidirectional controls as \uNNNN,
 // and \\ and \' for the backslash and the quote. Other UTF-8 stays as it is.
-std::string quoted(std::string_view text);
+std::string quotedArgument(std::string_view text);
 
 }  // namespace vullo

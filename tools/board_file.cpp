@@ -25,7 +25,7 @@ BoardFile interruption() { return {std::nullopt, {}, true}; }
 
 BoardFile readBoardFile(const std::string& path, const std::function<bool()>& stopRequested) {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? "standard input" : quoted(path);
+    const std::string name = standardInput ? "standard input" : quotedArgument(path);
     int fd = STDIN_FILENO;
     if (!standardInput) {
         // Opening a FIFO waits for a writer.

@@ -39,19 +39,19 @@ bool looksLikeOption(const std::string& arg) {
 
 std::optional<std::string> dimProblem(const std::string& arg) {
     const Number n = readNumber(arg);
-    if (n.kind == Number::notANumber) return "DIM " + quoted(arg) + " is not a number";
+    if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + " is not a number";
     if (n.kind == Number::fits && std::find(dimTable.begin() + 1, dimTable.end(), n.value) != dimTable.end())
         return std::nullopt;
     const bool between = n.kind == Number::fits && n.value > dimTable[1] && n.value < dimTable.back();
-    return "DIM " + quoted(arg) + (between ? " is not a board size " : " is out of range ") + offeredSizes;
+    return "DIM " + quotedArgument(arg) + (between ? " is not a board size " : " is out of range ") + offeredSizes;
 }
 
 std::optional<std::string> cellProblem(const char* name, const std::string& arg, int dim) {
     const Number n = readNumber(arg);
-    if (n.kind == Number::notANumber) return std::string(name) + " " + quoted(arg) + " is not a number";
+    if (n.kind == Number::notANumber) return std::string(name) + " " + quotedArgument(arg) + " is not a number";
     if (n.kind == Number::fits && n.value >= 1 && n.value <= dim) return std::nullopt;
     const std::string size = std::to_string(dim);
-    return std::string(name) + " " + quoted(arg) + " is off the " + size + " x " + size + " board (1 to " + size + ")";
+    return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " + size + ")";
 }
 
 ParsedSolveArgs fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
@@ -87,8 +87,8 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
             result.boardFile = args[++i];
             continue;
         }
-        if (looksLikeOption(arg)) return fail("unknown option " + quoted(arg));
-        if (result.boardFile) return fail("too many arguments: " + quoted(arg) + " after --board FILE");
+        if (looksLikeOption(arg)) return fail("unknown option " + quotedArgument(arg));
+        if (result.boardFile) return fail("too many arguments: " + quotedArgument(arg) + " after --board FILE");
         std::optional<std::string> problem;
         switch (positional++) {
             case 0:
@@ -103,7 +103,7 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
                 problem = cellProblem("Y", arg, result.dim);
                 if (!problem) result.greenY = readNumber(arg).value;
                 break;
-            default: return fail("too many arguments: " + quoted(arg) + " after DIM X Y");
+            default: return fail("too many arguments: " + quotedArgument(arg) + " after DIM X Y");
         }
         if (problem) return fail(std::move(*problem));
     }

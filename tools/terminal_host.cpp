@@ -10,25 +10,23 @@
 namespace vullo {
 
 TerminalHost::~TerminalHost() {
-    if (lineUsed_) writeProgress("\r\033[K");
+    if (lineUsed_) writeProgress(ProgressLine::erase());
 }
 
 bool TerminalHost::stopRequested() { return interruptRequested(); }
 
 std::uint32_t TerminalHost::tickCount() {
     if (!showProgress_) return 0;
-    lastReading_ = ui::ReportThrottle::Clock::now();
+    lastReading_ = ProgressLine::Clock::now();
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(lastReading_.time_since_epoch()).count());
 }
 
 void TerminalHost::setStatus(const StatusMessage& message) {
-    if (!showProgress_ || !throttle_.letThrough(lastReading_)) return;
-    std::string text = ui::statusText(message);
-    if (text == shownText_) return;
-    writeProgress("\r" + text + "\033[K");
-    shownText_ = std::move(text);
+    // After Ctrl+C the search stops at this report; nothing more to show.
+    if (!showProgress_ || interruptRequested()) return;
+    if (const auto bytes = line_.update(lastReading_, ui::statusText(message))) writeProgress(*bytes);
 }
 
 void TerminalHost::writeProgress(const std::string& bytes) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/search_host.h"
-#include "ui/report_throttle.h"
+#include "progress_line.h"
 
 namespace vullo {
 
@@ -25,8 +25,8 @@ public:
     bool stepMode() override { return false; }
     bool stopRequested() override;
     bool looksAtBoard() override { return false; }
-    // The first progress text at once, then at most one per interval, and
-    // only when it differs from the one on the line.
+    // Shown through a ProgressLine: the first text at once, then at most
+    // one per interval, and only when it differs from the one on the line.
     void setStatus(const StatusMessage& message) override;
     void redrawAll() override {}
     void processEvents() override {}
@@ -44,9 +44,8 @@ private:
 
     bool showProgress_;
     bool lineUsed_ = false;
-    std::string shownText_;
-    ui::ReportThrottle throttle_{progressInterval};
-    ui::ReportThrottle::Clock::time_point lastReading_{};
+    ProgressLine line_{progressInterval};
+    ProgressLine::Clock::time_point lastReading_{};
 };
 
 }  // namespace vullo
