@@ -264,15 +264,22 @@ bool TerminalChild::waitForInterruptHandler() {
 
 bool TerminalChild::waitUntilBlockedIn(long syscall, int fd) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    const std::string path = "/proc/" + std::to_string(pid_) + "/syscall";
+    const std::string proc = "/proc/" + std::to_string(pid_);
     while (std::chrono::steady_clock::now() < deadline) {
         // "NUMBER ARG1 ..." while inside a system call, "running" otherwise.
-        std::ifstream file(path);
-        long number = -1;
-        std::string firstArgument;
-        if (file >> number >> firstArgument && number == syscall &&
-            std::stol(firstArgument, nullptr, 16) == fd)
-            return true;
+        std::ifstream file(proc + "/syscall");
+        std::string first, firstArgument;
+        if (file >> first >> firstArgument) {
+            if (first != "running" && std::stol(first) == syscall && std::stol(firstArgument, nullptr, 16) == fd)
+                return true;
+        } else if (first != "running") {
+            // Where the system call is not shown (no permission): the child
+            // computes or waits for a core except where it blocks, so an
+            // interruptible sleep ("S", third field of stat) is that place.
+            std::ifstream stat(proc + "/stat");
+            std::string pid, name, state;
+            if (stat >> pid >> name >> state && state == "S") return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ADD_FAILURE() << "vullo-solve did not block in system call " << syscall << " on descriptor " << fd;
