@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "cli/solver_child.h"
+#include "cli/terminal_child.h"
 
 namespace vullo::test {
 namespace {
