@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "argument_quote.h"
 #include "solve_args.h"
 
 namespace vullo::test {
@@ -9,6 +10,7 @@ TEST(SolveArgs, AcceptsEverySizeWithAndWithoutAGreenTile) {
     for (const char* dim : {"4", "5", "7", "8", "10", "11", "13"}) {
         const auto plain = parseSolveArgs({dim});
         ASSERT_TRUE(plain.args) << dim;
+        EXPECT_EQ(plain.args->action, SolveAction::search);
         EXPECT_EQ(plain.args->dim, std::stoi(dim));
         EXPECT_FALSE(plain.args->greenX);
     }
@@ -19,39 +21,102 @@ TEST(SolveArgs, AcceptsEverySizeWithAndWithoutAGreenTile) {
 }
 
 TEST(SolveArgs, BoardTakesAFileOrStandardInput) {
-    for (const char* file : {"board.txt", "-", "--board"}) {
+    for (const char* file : {"board.txt", "-", "--board", "--help", "-h", "--version", "13"}) {
         const auto parsed = parseSolveArgs({"--board", file});
         ASSERT_TRUE(parsed.args) << file;
+        EXPECT_EQ(parsed.args->action, SolveAction::completeBoard);
         EXPECT_EQ(parsed.args->boardFile, file);
     }
 }
 
+TEST(SolveArgs, HelpAndVersionWinWhereverTheyStand) {
+    const std::vector<std::pair<std::vector<std::string>, SolveAction>> table = {
+        {{"--help"}, SolveAction::help},
+        {{"-h"}, SolveAction::help},
+        {{"13", "--help"}, SolveAction::help},
+        {{"foo", "-h", "bar"}, SolveAction::help},
+        {{"--board", "x", "--help"}, SolveAction::help},
+        {{"--version"}, SolveAction::version},
+        {{"99", "--version"}, SolveAction::version},
+        {{"--version", "--help"}, SolveAction::version},
+    };
+    for (const auto& [args, action] : table) {
+        const auto parsed = parseSolveArgs(args);
+        ASSERT_TRUE(parsed.args) << args.front();
+        EXPECT_EQ(parsed.args->action, action) << args.front();
+    }
+}
+
+// Each bad argument is named in the message, quoted, with what is wrong
+// with it; the arguments are checked in order before their count.
 TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
         {{}, "missing DIM"},
-        {{"6"}, "DIM must be one of"},
-        {{"0"}, "DIM must be one of"},
-        {{"-4"}, "DIM must be one of"},
-        {{"ten"}, "DIM is not a number"},
-        {{"10x"}, "DIM is not a number"},
-        {{""}, "DIM is not a number"},
-        {{"99999999999999999999"}, "DIM is not a number"},
+        {{"6"}, "DIM '6' is not a board size (4, 5, 7, 8, 10, 11 or 13)"},
+        {{"12"}, "DIM '12' is not a board size"},
+        {{"0"}, "DIM '0' is out of range (4, 5, 7, 8, 10, 11 or 13)"},
+        {{"14"}, "DIM '14' is out of range"},
+        {{"-4"}, "DIM '-4' is out of range"},
+        {{"99999999999999999999"}, "DIM '99999999999999999999' is out of range (4, 5, 7, 8, 10, 11 or 13)"},
+        {{"-99999999999999999999"}, "DIM '-99999999999999999999' is out of range"},
+        {{"ten"}, "DIM 'ten' is not a number"},
+        {{"10x"}, "DIM '10x' is not a number"},
+        {{"+10"}, "DIM '+10' is not a number"},
+        {{""}, "DIM '' is not a number"},
+        {{"-"}, "DIM '-' is not a number"},
+        {{"foo", "1"}, "DIM 'foo' is not a number"},
+        {{"6", "1"}, "DIM '6' is not a board size"},
         {{"10", "5"}, "X given without Y"},
-        {{"10", "5", "5", "1"}, "too many arguments"},
-        {{"10", "a", "5"}, "X is not a number"},
-        {{"10", "5", "5.0"}, "Y is not a number"},
-        {{"10", "0", "5"}, "off the 10 x 10 board"},
-        {{"10", "11", "5"}, "off the 10 x 10 board"},
-        {{"4", "1", "-1"}, "off the 4 x 4 board"},
+        {{"10", "a"}, "X 'a' is not a number"},
+        {{"10", "5", "5", "1"}, "too many arguments: '1' after DIM X Y"},
+        {{"10", "a", "5"}, "X 'a' is not a number"},
+        {{"10", "5", "5.0"}, "Y '5.0' is not a number"},
+        {{"10", "0", "5"}, "X '0' is off the 10 x 10 board (1 to 10)"},
+        {{"10", "11", "5"}, "X '11' is off the 10 x 10 board"},
+        {{"4", "1", "-1"}, "Y '-1' is off the 4 x 4 board (1 to 4)"},
+        {{"13", "1", "99999999999999999999"}, "Y '99999999999999999999' is off the 13 x 13 board"},
         {{"--board"}, "--board without FILE"},
-        {{"--board", "a", "b"}, "too many arguments"},
-        {{"--bord"}, "DIM is not a number"},
+        {{"--board", "a", "b"}, "too many arguments: 'b' after --board FILE"},
+        {{"--board", "a", "--board", "b"}, "'--board' given twice"},
+        {{"13", "--board", "a"}, "'--board' cannot follow DIM"},
+        {{"--bord"}, "unknown option '--bord'"},
+        {{"-x", "13"}, "unknown option '-x'"},
+        {{"13", "--", "1"}, "unknown option '--'"},
+        {{"x\ny"}, "DIM 'x\\ny' is not a number"},
+        {{"13", "\x1b[2J", "1"}, "X '\\x1b[2J' is not a number"},
     };
     for (const auto& [args, problem] : table) {
         const auto parsed = parseSolveArgs(args);
-        EXPECT_FALSE(parsed.args);
+        EXPECT_FALSE(parsed.args) << problem;
         EXPECT_NE(parsed.error.find(problem), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
     }
+}
+
+// Whatever the bytes, the quoted text is one printable line that shows
+// them all; valid UTF-8 letters stay readable.
+TEST(QuotedArgument, EscapesWhatCouldBreakOrHideTheLine) {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"", "''"},
+        {"plain 13", "'plain 13'"},
+        {"a\nb", "'a\\nb'"},
+        {"\t\r", "'\\t\\r'"},
+        {"\x1b[31mred", "'\\x1b[31mred'"},
+        {std::string("nul\0byte", 8), "'nul\\x00byte'"},
+        {"\x7f", "'\\x7f'"},
+        {"it's a\\b", "'it\\'s a\\\\b'"},
+        {"b\xc3\xa9ton \xe2\x82\xac \xf0\x9f\x98\x80", "'b\xc3\xa9ton \xe2\x82\xac \xf0\x9f\x98\x80'"},
+        {"\xff\xfe", "'\\xff\\xfe'"},
+        {"\xc3", "'\\xc3'"},                      // cut short at the end
+        {"\xc3(", "'\\xc3('"},                    // not followed by a continuation byte
+        {"\xc0\xaf", "'\\xc0\\xaf'"},             // overlong '/'
+        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},    // a surrogate
+        {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // past U+10FFFF
+        {"\xc2\x9b" "2J", "'\\u009b2J'"},         // C1 control sequence introducer
+        {"a\xe2\x80\xa8" "b", "'a\\u2028b'"},     // line separator
+        {"\xe2\x80\xae" "txt.exe", "'\\u202etxt.exe'"},  // right-to-left override
+    };
+    for (const auto& [raw, shown] : table) EXPECT_EQ(quotedArgument(raw), shown);
 }
 
 }  // namespace

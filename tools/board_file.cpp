@@ -1,9 +1,12 @@
 #include "board_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "argument_quote.h"
 #include "core/board_text.h"
 
 namespace vullo {
@@ -15,25 +18,49 @@ namespace {
 // an endless input (a device, a pipe that never closes) from being read
 // for ever.
 constexpr std::size_t readCap = std::size_t{64} << 10;
+
+BoardFile failure(std::string error) { return {std::nullopt, std::move(error), false}; }
+BoardFile interruption() { return {std::nullopt, {}, true}; }
 }  // namespace
 
-BoardFile readBoardFile(const std::string& path) {
+BoardFile readBoardFile(const std::string& path, const std::function<bool()>& stopRequested) {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? "standard input" : path;
-    std::FILE* file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return {std::nullopt, "cannot open " + name + ": " + std::strerror(errno)};
+    const std::string name = standardInput ? "standard input" : quotedArgument(path);
+    int fd = STDIN_FILENO;
+    if (!standardInput) {
+        // Opening a FIFO waits for a writer.
+        while ((fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR)
+            if (stopRequested()) return interruption();
+        if (fd < 0) return failure("cannot open " + name + ": " + std::strerror(errno));
+    }
 
     std::string text(readCap, '\0');
-    const std::size_t got = std::fread(text.data(), 1, text.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    const int readErrno = errno;
-    if (!standardInput) std::fclose(file);
-    if (failed) return {std::nullopt, "cannot read " + name + ": " + std::strerror(readErrno)};
+    std::size_t got = 0;
+    int readError = 0;
+    bool stopped = false;
+    while (got < text.size()) {
+        if (stopRequested()) {
+            stopped = true;
+            break;
+        }
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            readError = errno;
+            break;
+        }
+    }
+    if (!standardInput) ::close(fd);
+    if (stopped) return interruption();
+    if (readError != 0) return failure("cannot read " + name + ": " + std::strerror(readError));
     text.resize(got);
 
     ParsedBoard parsed = boardFromText(text);
-    if (!parsed.board) return {std::nullopt, name + ": " + describe(parsed.error)};
-    return {std::move(parsed.board), {}};
+    if (!parsed.board) return failure(name + ": " + describe(parsed.error));
+    return {std::move(parsed.board), {}, false};
 }
 
 }  // namespace vullo

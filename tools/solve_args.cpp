@@ -3,53 +3,112 @@
 #include <algorithm>
 #include <charconv>
 
+#include "argument_quote.h"
 #include "core/board.h"
 
 namespace vullo {
 
 namespace {
 
-std::optional<int> parseNumber(const std::string& text) {
+constexpr const char* offeredSizes = "(4, 5, 7, 8, 10, 11 or 13)";
+
+struct Number {
+    enum Kind { notANumber, outOfRange, fits } kind;
     int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
+};
+
+// Decimal digits with an optional minus sign; a number too large for an
+// int is still a number.
+Number readNumber(const std::string& text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* digits = !text.empty() && text[0] == '-' ? begin + 1 : begin;
+    const bool allDigits = digits != end && std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; });
+    if (!allDigits) return {Number::notANumber};
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc{} || ptr != end) return {Number::outOfRange};
+    return {Number::fits, value};
+}
+
+// "-" alone names standard input and "-5" is a number; anything else
+// starting with '-' is an option.
+bool looksLikeOption(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+std::optional<std::string> dimProblem(const std::string& arg) {
+    const Number n = readNumber(arg);
+    if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + " is not a number";
+    if (n.kind == Number::fits && std::find(dimTable.begin() + 1, dimTable.end(), n.value) != dimTable.end())
+        return std::nullopt;
+    const bool between = n.kind == Number::fits && n.value > dimTable[1] && n.value < dimTable.back();
+    return "DIM " + quotedArgument(arg) + (between ? " is not a board size " : " is out of range ") + offeredSizes;
+}
+
+std::optional<std::string> cellProblem(const char* name, const std::string& arg, int dim) {
+    const Number n = readNumber(arg);
+    if (n.kind == Number::notANumber) return std::string(name) + " " + quotedArgument(arg) + " is not a number";
+    if (n.kind == Number::fits && n.value >= 1 && n.value <= dim) return std::nullopt;
+    const std::string size = std::to_string(dim);
+    return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " + size + ")";
 }
 
 ParsedSolveArgs fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
+ParsedSolveArgs only(SolveAction action) {
+    SolveArgs args;
+    args.action = action;
+    return {args, {}};
+}
+
 }  // namespace
 
 ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
-    if (args.empty()) return fail("missing DIM");
-    if (args[0] == "--board") {
-        if (args.size() == 1) return fail("--board without FILE");
-        if (args.size() > 2) return fail("too many arguments");
-        SolveArgs result;
-        result.boardFile = args[1];
-        return {result, {}};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--board") {
+            ++i;  // its FILE may be called anything
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            return only(SolveAction::help);
+        } else if (args[i] == "--version") {
+            return only(SolveAction::version);
+        }
     }
-    if (args.size() == 2) return fail("X given without Y");
-    if (args.size() > 3) return fail("too many arguments");
-
-    const auto dim = parseNumber(args[0]);
-    if (!dim) return fail("DIM is not a number: '" + args[0] + "'");
-    const bool known = std::find(dimTable.begin() + 1, dimTable.end(), *dim) != dimTable.end();
-    if (!known) return fail("DIM must be one of 4, 5, 7, 8, 10, 11, 13, not " + args[0]);
 
     SolveArgs result;
-    result.dim = *dim;
-    if (args.size() == 3) {
-        const auto x = parseNumber(args[1]);
-        const auto y = parseNumber(args[2]);
-        if (!x) return fail("X is not a number: '" + args[1] + "'");
-        if (!y) return fail("Y is not a number: '" + args[2] + "'");
-        if (*x < 1 || *x > *dim || *y < 1 || *y > *dim)
-            return fail("cell (" + args[1] + ", " + args[2] + ") is off the " + args[0] + " x " + args[0] + " board");
-        result.greenX = *x;
-        result.greenY = *y;
+    std::size_t positional = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--board") {
+            if (result.boardFile) return fail("'--board' given twice");
+            if (positional > 0) return fail("'--board' cannot follow DIM");
+            if (i + 1 == args.size()) return fail("--board without FILE");
+            result.action = SolveAction::completeBoard;
+            result.boardFile = args[++i];
+            continue;
+        }
+        if (looksLikeOption(arg)) return fail("unknown option " + quotedArgument(arg));
+        if (result.boardFile) return fail("too many arguments: " + quotedArgument(arg) + " after --board FILE");
+        std::optional<std::string> problem;
+        switch (positional++) {
+            case 0:
+                problem = dimProblem(arg);
+                if (!problem) result.dim = readNumber(arg).value;
+                break;
+            case 1:
+                problem = cellProblem("X", arg, result.dim);
+                if (!problem) result.greenX = readNumber(arg).value;
+                break;
+            case 2:
+                problem = cellProblem("Y", arg, result.dim);
+                if (!problem) result.greenY = readNumber(arg).value;
+                break;
+            default: return fail("too many arguments: " + quotedArgument(arg) + " after DIM X Y");
+        }
+        if (problem) return fail(std::move(*problem));
     }
+    if (!result.boardFile && positional == 0) return fail("missing DIM");
+    if (positional == 2) return fail("X given without Y");
     return {result, {}};
 }
 

@@ -1,4 +1,5 @@
-// Command-line arguments of vullo-solve: DIM [X Y], or --board FILE.
+// Command-line arguments of vullo-solve: DIM [X Y], --board FILE, --help,
+// --version.
 #pragma once
 
 #include <optional>
@@ -7,7 +8,10 @@
 
 namespace vullo {
 
+enum class SolveAction { search, completeBoard, help, version };
+
 struct SolveArgs {
+    SolveAction action = SolveAction::search;
     int dim = 0;
     std::optional<int> greenX;  // both set or both empty
     std::optional<int> greenY;
@@ -18,12 +22,17 @@ struct SolveArgs {
 
 struct ParsedSolveArgs {
     std::optional<SolveArgs> args;
-    std::string error;  // set when args is empty
+    // Set when args is empty: one line that names the first bad argument
+    // (quoted, see quotedArgument()) and says what is wrong with it.
+    std::string error;
 };
 
-inline constexpr const char* solveUsage = "usage: vullo-solve DIM [X Y] | vullo-solve --board FILE";
+inline constexpr const char* solveUsage = "usage: vullo-solve DIM [X Y] | vullo-solve --board FILE (--help for more)";
 
-// args excludes the program name.
+// args excludes the program name. --help (-h) or --version anywhere except
+// as the FILE of --board wins over everything else; otherwise the
+// arguments are checked in order and the first problem is reported, and
+// only then a missing one.
 ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args);
 
 }  // namespace vullo

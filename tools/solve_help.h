@@ -1,0 +1,30 @@
+// What vullo-solve --help prints.
+#pragma once
+
+namespace vullo {
+
+inline constexpr const char* solveHelp =
+    "usage: vullo-solve DIM [X Y]\n"
+    "       vullo-solve --board FILE\n"
+    "\n"
+    "Covers a DIM x DIM board (DIM 4, 5, 7, 8, 10, 11 or 13) with 1 x 3 tiles\n"
+    "around a green tile at column X, row Y (1 to DIM from the top left; no\n"
+    "green tile without X Y), by exhaustive search.\n"
+    "\n"
+    "  --board FILE  complete the board in FILE (- reads standard input),\n"
+    "                keeping its green tile and its tiles\n"
+    "  -h, --help    show this help\n"
+    "  --version     show the version\n"
+    "\n"
+    "Output: a line 'result=R tiles=T ms=M', then the board, one line per row.\n"
+    "  R  1 solved, 0 no covering exists, 2 stopped by Ctrl+C\n"
+    "  T  tiles laid, the ones taken back included\n"
+    "  M  milliseconds the search took\n"
+    "  board: G green tile, <-> horizontal tile, ^ | v vertical tile, . empty\n"
+    "Progress is shown on standard error when it is a terminal.\n"
+    "\n"
+    "Exit status: 0 result written, 1 it could not be written, 2 bad\n"
+    "arguments or board file, 130 interrupted by Ctrl+C (the result so far is\n"
+    "written).\n";
+
+}  // namespace vullo
