@@ -12,6 +12,7 @@ const types = {
     '.css': 'text/css; charset=utf-8',
     '.wasm': 'application/wasm',
     '.png': 'image/png',
+    '.ico': 'image/png',
     '.svg': 'image/svg+xml',
 };
 

@@ -20,7 +20,6 @@ public:
         // it must not end this slice too, or the search would never move.
         if (entry_) {
             entry_ = false;
-            owner_.pauseAnswered_ = false;
             return owner_.stopAsked_;
         }
         if (pausedForStep_) return true;
@@ -41,9 +40,11 @@ public:
     void processEvents() override {}
 
     void waitForStep() override {
-        // The pause the last slice ended in comes again at entry; its space
-        // bar was pressed already.
-        if (entry_ && owner_.pauseAnswered_) return;
+        // At entry the last slice has made this pass's report point already:
+        // the pause it ended in (its space bar pressed), or a progress report
+        // after which step mode was switched on, which then pauses at the
+        // next pass, as the window does.
+        if (entry_) return;
         pausedForStep_ = true;
     }
 
@@ -82,9 +83,7 @@ SlicedSearch::State SlicedSearch::runSlice(double budgetMs, bool stepMode) {
 }
 
 void SlicedSearch::stepPressed() {
-    if (state_ != State::waitingForStep) return;
-    pauseAnswered_ = true;
-    state_ = State::running;
+    if (state_ == State::waitingForStep) state_ = State::running;
 }
 
 bool SlicedSearch::takeStatusChanged() {

@@ -4,10 +4,11 @@
 // is the core's, resumed from its kept SearchState, so the result, the
 // final board and the tile count are those of one uninterrupted run.
 //
-// The search reads the host only at its report points (every
-// progressInterval passes, every pass in step mode), so a slice ends, and a
-// stop or a change of step mode takes effect, at the first report point
-// after the cause; a slice always gets at least one pass.
+// A slice ends, and a stop or a change of step mode takes effect, where the
+// search next reads the host: the fast search reads it only after its
+// report points (every progressInterval passes, every pass in step mode),
+// the plain loop reads stop at every pass. A slice always gets at least one
+// pass.
 #pragma once
 
 #include <cstdint>
@@ -69,8 +70,6 @@ private:
     StatusMessage status_{};
     bool statusChanged_ = false;
     bool stopAsked_ = false;
-    // The step pause the last slice ended in; its space bar has been pressed.
-    bool pauseAnswered_ = false;
     int slices_ = 0;
 };
 

@@ -36,6 +36,7 @@ export async function startBrowser() {
     function watch(page) {
         page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
         page.on('pageerror', (e) => consoleErrors.push(String(e)));
+        page.on('response', (r) => { if (r.status() >= 400) consoleErrors.push(`${r.status()} ${r.url()}`); });
     }
     return {
         origin, context, requests, consoleErrors,
