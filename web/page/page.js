@@ -3,8 +3,9 @@
 // the module (the core and the game layer, compiled from the same sources
 // as the desktop program); this script keeps no state of the game.
 //
-// A search runs in slices of about sliceMs, one per animation frame, so the
-// page keeps painting; a step pause waits for the space bar's key event.
+// A search runs in slices of about sliceMs, each a task of its own, so that
+// between two slices the page handles its input and paints whenever a frame
+// is due; a step pause waits for the space bar's key event.
 // The address parameter ?search=plain runs the plain loop of the search
 // instead of the fast one: the same search without its shortcuts, which
 // takes long enough on a large board to watch (and to test) a long search.
@@ -111,10 +112,17 @@ $('helpBtn').addEventListener('click', () => {
 });
 $('Image1').addEventListener('click', () => openPage('help/index.html'));
 
+// The next slice as a new task: after the input that arrived meanwhile and,
+// when one is due, a frame. (A timer would wait 4 ms a slice after the first
+// few; an animation frame would leave the rest of each frame idle.)
+const nextSlice = new MessageChannel();
+nextSlice.port1.onmessage = () => runSlice();
+
 function runSlice() {
+    if (!busy()) return;
     show(vullo._vullo_solve_slice(sliceMs, $('CheckBox1').checked ? 1 : 0));
     // A step pause waits for the space bar, which starts the next slice.
-    if (busy() && !(searchFlags & flag.stepWaiting)) requestAnimationFrame(runSlice);
+    if (busy() && !(searchFlags & flag.stepWaiting)) nextSlice.port2.postMessage(null);
 }
 
 // --- keys ------------------------------------------------------------------------------
@@ -160,6 +168,8 @@ function watchRatio() {
 watchRatio();
 
 show(vullo._vullo_open());
+// Once the page has been painted.
+setTimeout(() => vullo._vullo_warm_up(), 0);
 
 // For tests and players' tools: the exact search on a fresh board, as vullo-solve runs it.
 window.vulloPage = {

@@ -94,6 +94,8 @@ extern "C" {
 
 // The window as created: the start-up board and the welcome.
 EMSCRIPTEN_KEEPALIVE int vullo_open() {
+    // The table's memory now rather than in the first solve.
+    (void)pageTable();
     int flags = sizeChanged;
     setStatus({Status::welcome}, flags);
     return flags;
@@ -180,6 +182,18 @@ EMSCRIPTEN_KEEPALIVE int vullo_solve_step() {
 EMSCRIPTEN_KEEPALIVE int vullo_solve_stop() {
     if (busy()) page().search->requestStop();
     return searchFlags();
+}
+
+// Runs one short search on a board of its own, so that the browser has
+// compiled the search's optimised code before the player's first solve (a
+// function running when its optimised code arrives runs to its end without
+// it). Touches nothing of the game.
+EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
+    BoardModel board = emptyBoardOfSize(10);
+    SubtreeTable table(SubtreeTable::defaultBytes / 32);
+    web::SlicedSearch search(board, web::SlicedSearch::Engine::fast, [] { return emscripten_get_now(); }, table);
+    while (search.runSlice(1e9, false) == web::SlicedSearch::State::running) {
+    }
 }
 
 // For tests: the tile count and result of vullo::search on a fresh board of

@@ -70,6 +70,8 @@ private:
     StatusMessage status_{};
     bool statusChanged_ = false;
     bool stopAsked_ = false;
+    // Questions of the search per reading of the clock (see Host).
+    int readingStride_ = 1;
     int slices_ = 0;
 };
 

@@ -162,6 +162,26 @@ TEST(SlicedSearchStop, EndsARunningSearchAtItsNextSlice) {
     EXPECT_EQ(static_cast<std::uint64_t>(board.tilesOnBoard()) > 0, laid > 0);
 }
 
+TEST(SlicedSearchDeadline, EndsTheSliceSoonAfterItsTimeEvenWhenTheSearchAsksOften) {
+    // The hardest board asks a hundred thousand times. A clock that moves on
+    // 0.1 ms a reading: the host reads it every thousandth question at most,
+    // and still ends each slice at the reading that passes the deadline.
+    BoardModel board = Position{13, 0, 0}.board();
+    double now = 0;
+    int readings = 0;
+    SubtreeTable table;
+    SlicedSearch search(board, Engine::fast, [&] { ++readings; return now += 0.1; }, table);
+    for (int slice = 0; slice < 3; ++slice) {
+        const double start = now;
+        ASSERT_EQ(search.runSlice(2, false), State::running) << slice;
+        EXPECT_NEAR(now - start, 2.1, 0.15) << slice;
+    }
+    EXPECT_LE(readings, 3 * 23);
+    // Far fewer readings than questions: the slices went on well beyond
+    // one report point per reading.
+    EXPECT_GT(search.tilesLaid(), std::uint64_t{100} * progressInterval);
+}
+
 TEST(SlicedSearchProgress, ReportsTheSecondsOfTheWholeSearch) {
     BoardModel board = Position{13, 0, 0}.board();
     double now = 0;

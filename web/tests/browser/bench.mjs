@@ -17,6 +17,9 @@ async function pageRun(browser, green) {
     const p = new PageDriver(await browser.openPage());
     for (let i = 0; i < 3; ++i) await p.clickSize('right');
     if (green) await p.drag(green, green);
+    // A player's click comes later than a script's: the page has had its
+    // half second to settle after loading.
+    await p.page.waitForTimeout(500);
     const ms = await p.page.evaluate(() => new Promise((done) => {
         const status = document.getElementById('msgtext');
         let start = 0;
