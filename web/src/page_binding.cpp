@@ -4,8 +4,9 @@
 // page needs to draw (the marks shown now, the status text) and answers
 // with what changed.
 //
-// Every input returns change flags (see ChangeFlag); the page then redraws
-// the whole board from vullo_view() and, when told, the status line and the
+// Every input returns change flags (see ChangeFlag), the search's state
+// among them, also when the input was ignored; the page then redraws the
+// whole board from vullo_view() and, when told, the status line and the
 // size caption.
 #include <emscripten/emscripten.h>
 
@@ -62,22 +63,23 @@ void setStatus(const StatusMessage& message, int& flags) {
     flags |= statusChanged;
 }
 
+bool busy() { return page().search != nullptr; }
+
+// Every answer carries the search's state, so the page always knows it.
+int searchFlags() {
+    const auto& s = page().search;
+    if (!s) return 0;
+    return searchRunning | (s->waitingForStep() ? stepWaiting : 0);
+}
+
 int apply(const GameChanges& c) {
     Page& p = page();
-    int flags = 0;
+    int flags = searchFlags();
     if (c.erasedMarks || c.redraw) p.marks.reset();
     if (c.drawnMarks) p.marks = c.drawnMarks;
     if (c.resized) flags |= sizeChanged;
     if (c.status) setStatus(*c.status, flags);
     return flags;
-}
-
-bool busy() { return page().search != nullptr; }
-
-int searchFlags() {
-    const auto& s = page().search;
-    if (!s) return 0;
-    return searchRunning | (s->waitingForStep() ? stepWaiting : 0);
 }
 
 int finishSearch() {
@@ -116,40 +118,40 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() {
 
 // The pointer on the board, in the board surface's CSS pixels.
 EMSCRIPTEN_KEEPALIVE int vullo_pointer_down(int px, int py) {
-    if (busy()) return 0;
+    if (busy()) return searchFlags();
     return apply(page().game.pressAt(ui::pixelToCell(px), ui::pixelToCell(py)));
 }
 EMSCRIPTEN_KEEPALIVE int vullo_pointer_move(int px, int py) {
-    if (busy()) return 0;
+    if (busy()) return searchFlags();
     // Left of or above the board counts as column or row 1.
     return apply(page().game.moveTo(ui::pixelToCell(std::max(px, 0)), ui::pixelToCell(std::max(py, 0))));
 }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_up() { return busy() ? 0 : apply(page().game.release()); }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_leave() { return busy() ? 0 : apply(page().game.pointerLeftBoard()); }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_over_window() { return busy() ? 0 : apply(page().game.pointerOverWindow()); }
+EMSCRIPTEN_KEEPALIVE int vullo_pointer_up() { return busy() ? searchFlags() : apply(page().game.release()); }
+EMSCRIPTEN_KEEPALIVE int vullo_pointer_leave() { return busy() ? searchFlags() : apply(page().game.pointerLeftBoard()); }
+EMSCRIPTEN_KEEPALIVE int vullo_pointer_over_window() { return busy() ? searchFlags() : apply(page().game.pointerOverWindow()); }
 
 // -1 smaller, +1 larger, 0 the same size (the size selector's buttons).
 EMSCRIPTEN_KEEPALIVE int vullo_select_size(int step) {
-    if (busy()) return 0;
+    if (busy()) return searchFlags();
     return apply(page().game.selectSize(std::clamp(step, -1, 1)));
 }
-EMSCRIPTEN_KEEPALIVE int vullo_clear() { return busy() ? 0 : apply(page().game.clear()); }
+EMSCRIPTEN_KEEPALIVE int vullo_clear() { return busy() ? searchFlags() : apply(page().game.clear()); }
 
 // Keyboard play. Directions: 0 right, 1 up, 2 left, 3 down.
 EMSCRIPTEN_KEEPALIVE int vullo_move_cursor(int direction) {
-    if (busy() || direction < 0 || direction > 3) return 0;
+    if (busy() || direction < 0 || direction > 3) return searchFlags();
     return apply(page().game.moveCursor(directions[static_cast<std::size_t>(direction)].bit));
 }
 EMSCRIPTEN_KEEPALIVE int vullo_lay_from_cursor(int direction) {
-    if (busy() || direction < 0 || direction > 3) return 0;
+    if (busy() || direction < 0 || direction > 3) return searchFlags();
     return apply(page().game.layFromCursor(directions[static_cast<std::size_t>(direction)].bit));
 }
-EMSCRIPTEN_KEEPALIVE int vullo_lift_at_cursor() { return busy() ? 0 : apply(page().game.liftAtCursor()); }
-EMSCRIPTEN_KEEPALIVE int vullo_green_at_cursor() { return busy() ? 0 : apply(page().game.placeGreenAtCursor()); }
-EMSCRIPTEN_KEEPALIVE int vullo_hint() { return busy() ? 0 : apply(page().game.hint()); }
-EMSCRIPTEN_KEEPALIVE int vullo_toggle_discs() { return busy() ? 0 : apply(page().game.toggleDiscs()); }
-EMSCRIPTEN_KEEPALIVE int vullo_undo() { return busy() ? 0 : apply(page().game.undo()); }
-EMSCRIPTEN_KEEPALIVE int vullo_redo() { return busy() ? 0 : apply(page().game.redo()); }
+EMSCRIPTEN_KEEPALIVE int vullo_lift_at_cursor() { return busy() ? searchFlags() : apply(page().game.liftAtCursor()); }
+EMSCRIPTEN_KEEPALIVE int vullo_green_at_cursor() { return busy() ? searchFlags() : apply(page().game.placeGreenAtCursor()); }
+EMSCRIPTEN_KEEPALIVE int vullo_hint() { return busy() ? searchFlags() : apply(page().game.hint()); }
+EMSCRIPTEN_KEEPALIVE int vullo_toggle_discs() { return busy() ? searchFlags() : apply(page().game.toggleDiscs()); }
+EMSCRIPTEN_KEEPALIVE int vullo_undo() { return busy() ? searchFlags() : apply(page().game.undo()); }
+EMSCRIPTEN_KEEPALIVE int vullo_redo() { return busy() ? searchFlags() : apply(page().game.redo()); }
 
 // Starts a search on the board; plain != 0 runs the plain loop (the same
 // search without its shortcuts, for long runs). Ignored while one runs.

@@ -147,9 +147,11 @@ test('a long 13 x 13 search keeps the page painting, ignores the board, and stop
     await p.waitForStatus(/^searching \d+ secs\.$/);
     const frames = await p.framesInOneSecond();
     assert.ok(frames >= 10, `${frames} frames in one second`);
-    // Input to the board waits for the search.
+    // Input to the board waits for the search, and leaves it running.
     await p.page.click('#clearBtn');
     await p.clickSize('left');
+    await p.drag([1, 1], [2, 1]);
+    await p.page.keyboard.press('Control+z');
     assert.equal(await p.text('#dimlabel'), '13 * 13');
     assert.match(await p.status(), /^searching/);
     await p.page.click('#stopBtn');
