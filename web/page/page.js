@@ -158,16 +158,19 @@ document.addEventListener('keydown', (e) => {
     else show(commands[command.name](command));
 });
 
-// Sharp again when the page moves to a screen with another ratio.
-function watchRatio() {
-    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
-        show(flag.size);
-        watchRatio();
-    }, { once: true });
+// Sharp again when the page moves to a screen with another ratio or is
+// zoomed: the query's change, or a resize, whichever the browser sends.
+let ratioQuery = null;
+function followRatio() {
+    if (board.scale !== window.devicePixelRatio) show(flag.size);
+    ratioQuery?.removeEventListener('change', followRatio);
+    ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    ratioQuery.addEventListener('change', followRatio);
 }
-watchRatio();
+window.addEventListener('resize', followRatio);
 
 show(vullo._vullo_open());
+followRatio();
 // Once the page has been painted.
 setTimeout(() => vullo._vullo_warm_up(), 0);
 

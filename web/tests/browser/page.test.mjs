@@ -96,6 +96,29 @@ test('clear lifts the tiles first, then the green tile', async () => {
     await p.page.close();
 });
 
+test('the board stays crisp at any device pixel ratio: one device pixel is one canvas pixel, edges on device pixels', async () => {
+    const p = await open();
+    const cdp = await p.page.context().newCDPSession(p.page);
+    for (const [i, ratio] of [1.5, 2, 3].entries()) {
+        // Headless Chromium tells the page of an emulated ratio only with a
+        // change of size (a real screen change comes with its own events).
+        const width = 801 + i;
+        await cdp.send('Emulation.setDeviceMetricsOverride', { width, height: 600, deviceScaleFactor: ratio, mobile: false });
+        await p.page.waitForFunction((r) => document.getElementById('PaintBox1').width === Math.round(301 * r), ratio);
+        assert.deepEqual((await p.place('PaintBox1')).slice(2), [301, 301], `ratio ${ratio}`);
+        // The grid line at x = 30 covers whole device pixels; the ones beside it are background.
+        const [first, end] = [Math.round(30 * ratio), Math.round(31 * ratio)];
+        const row = await p.page.evaluate(([from, to, y]) => {
+            const c = document.getElementById('PaintBox1').getContext('2d');
+            return Array.from(c.getImageData(from, y, to - from, 1).data.filter((_, i) => i % 4 === 0));
+        }, [first - 1, end + 1, Math.round(100 * ratio)]);
+        assert.deepEqual(row, [240, ...Array(end - first).fill(0), 240], `ratio ${ratio}`);
+        assert.deepEqual(await p.cellColour(5, 5), colours.green, `ratio ${ratio}`);
+    }
+    await cdp.send('Emulation.clearDeviceMetricsOverride');
+    await p.page.close();
+});
+
 test('solve on the start board finds no covering and leaves the green tile alone', async () => {
     const p = await open();
     await p.page.click('#solveBtn');
