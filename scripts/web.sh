@@ -4,7 +4,8 @@
 #   bash scripts/web.sh           install what is missing, build
 #   bash scripts/web.sh --serve   build, then serve build-web/ on http://127.0.0.1:8080/
 #   bash scripts/web.sh --test    build, then run the browser tests in headless Chromium
-#   bash scripts/web.sh --bench   build, then time the hardest boards in the page
+#   bash scripts/web.sh --bench [RUNS]  build, then time the hardest boards in the page
+#                                 against vullo-solve (build it first: bash scripts/build.sh)
 # The build folder is build-web/ unless VULLO_WEB_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,7 +50,7 @@ case "${1:-}" in
         if [ "$1" = --test ]; then
             exec node --test --test-concurrency=1 web/tests/browser/
         fi
-        exec node web/tests/browser/bench.mjs
+        exec node web/tests/browser/bench.mjs "${@:2}"
         ;;
     "") ;;
     *)

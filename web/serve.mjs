@@ -12,7 +12,7 @@ const types = {
     '.css': 'text/css; charset=utf-8',
     '.wasm': 'application/wasm',
     '.png': 'image/png',
-    '.ico': 'image/png',
+    '.ico': 'image/png',  // the page's icon is a PNG under the name browsers look for
     '.svg': 'image/svg+xml',
 };
 

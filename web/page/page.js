@@ -12,7 +12,7 @@
 import { BoardCanvas } from './board_canvas.js';
 import { keyCommand } from './key_commands.js';
 
-const sliceMs = 12;
+const sliceMs = 16;
 const flag = { status: 1, size: 2, searching: 4, stepWaiting: 8 };
 
 const $ = (id) => document.getElementById(id);
@@ -28,7 +28,8 @@ function show(flags) {
         board.resize(dim);
     }
     const dim = vullo._vullo_dim();
-    board.draw(dim, vullo.HEAPU8.subarray(vullo._vullo_view(), vullo._vullo_view() + dim * dim));
+    const cells = vullo._vullo_view();
+    board.draw(dim, vullo.HEAPU8.subarray(cells, cells + dim * dim));
     if (flags & flag.status) $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
     searchFlags = flags & (flag.searching | flag.stepWaiting);
 }

@@ -105,9 +105,6 @@ EMSCRIPTEN_KEEPALIVE int vullo_open() {
 
 EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() { return page().statusText.c_str(); }
 EMSCRIPTEN_KEEPALIVE int vullo_dim() { return page().game.board().dim; }
-EMSCRIPTEN_KEEPALIVE int vullo_board_side() { return ui::boardSide(page().game.board().dim); }
-EMSCRIPTEN_KEEPALIVE int vullo_tiles_placed() { return page().game.board().tilesPlaced; }
-EMSCRIPTEN_KEEPALIVE int vullo_busy() { return busy() ? 1 : 0; }
 
 // dim x dim bytes, row by row (index (y - 1) * dim + x - 1); see view_cells.h.
 EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() {

@@ -1,7 +1,9 @@
 // The hardest 13 x 13 boards solved in the page, through its own solve
 // button and slices, against vullo-solve's search time on the same boards.
 // Each run loads the page anew, so that the search starts without what an
-// earlier one remembered, as each vullo-solve process does.
+// earlier one remembered, as each vullo-solve process does. Page and native
+// runs take turns, so that other work on the machine weighs on both alike;
+// the ratio is the median of the pairs' ratios.
 // Usage (after building both): node web/tests/browser/bench.mjs [RUNS]
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -47,12 +49,16 @@ const browser = await startBrowser();
 try {
     console.log(`${runs} runs each, medians in ms`);
     console.log('board                           page    vullo-solve   ratio');
+    const haveSolver = solver && existsSync(solver);
     for (const b of boards) {
-        const inPage = [];
-        for (let i = 0; i < runs; ++i) inPage.push(await pageRun(browser, b.green));
-        const native = solver && existsSync(solver) ? median(Array.from({ length: runs }, () => nativeRun(b.green))) : NaN;
-        const p = median(inPage);
-        console.log(`${b.name.padEnd(30)} ${p.toFixed(1).padStart(6)} ${native.toFixed(1).padStart(13)} ${(p / native).toFixed(2).padStart(7)}`);
+        const inPage = [], native = [], ratios = [];
+        for (let i = 0; i < runs; ++i) {
+            inPage.push(await pageRun(browser, b.green));
+            native.push(haveSolver ? nativeRun(b.green) : NaN);
+            ratios.push(inPage[i] / native[i]);
+        }
+        const [p, n, r] = [median(inPage), median(native), median(ratios)];
+        console.log(`${b.name.padEnd(30)} ${p.toFixed(1).padStart(6)} ${n.toFixed(1).padStart(13)} ${r.toFixed(2).padStart(7)}`);
     }
 } finally {
     await browser.close();
