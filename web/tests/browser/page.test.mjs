@@ -52,6 +52,20 @@ test('a pointer drag lays a tile and counts it; the canvas shows it between the 
     await p.page.close();
 });
 
+test('a touch drag lays a tile as the mouse does', async () => {
+    const p = await open();
+    const cdp = await p.page.context().newCDPSession(p.page);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    const [left, top] = await p.boardOrigin();
+    const at = (x, y) => [{ x: left + (x - 1) * 30 + 15, y: top + (y - 1) * 30 + 15 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(3, 3) });
+    for (const y of [3.5, 4, 4.5, 5]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(3, y) });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await p.waitForStatus('zet 1 / 33');
+    for (const y of [3, 4, 5]) assert.deepEqual(await p.cellColour(3, y), colours.tile, `cell (3, ${y})`);
+    await p.page.close();
+});
+
 test('keys play through the game: cursor, a tile from the cursor, undo and redo', async () => {
     const p = await open();
     await p.page.keyboard.press('ArrowRight');  // only shows the cursor on (1, 1)
