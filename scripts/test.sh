@@ -19,5 +19,10 @@ else
     bash scripts/build.sh
 fi
 
-cd "${VULLO_BUILD_DIR:-build}"
-ctest --output-on-failure -j "$(nproc)"
+(cd "${VULLO_BUILD_DIR:-build}" && ctest --output-on-failure -j "$(nproc)")
+
+# The browser page in headless Chromium, its tile counts checked against
+# this build's vullo-solve (its own Emscripten build; not under the sanitizers).
+if [ "${1:-}" != "--sanitize" ]; then
+    bash scripts/web.sh --test
+fi

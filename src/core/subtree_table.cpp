@@ -12,10 +12,12 @@
 
 namespace vullo {
 
+#if defined(__linux__)
 namespace {
 // Large pages keep the random probes of a big table from missing the TLB.
 constexpr std::size_t largePage = std::size_t{2} << 20;
 }  // namespace
+#endif
 
 SubtreeTable::SubtreeTable(std::size_t bytes, std::uint64_t useAfterTiles) : useAfterTiles_(useAfterTiles) {
     std::size_t count = bytes / sizeof(Bucket);

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The browser page: builds the core and the game layer with Emscripten into
+# build-web/ (index.html, vullo.js, vullo.wasm, the logo, help/).
+#   bash scripts/web.sh           install what is missing, build
+#   bash scripts/web.sh --serve   build, then serve build-web/ on http://127.0.0.1:8080/
+#   bash scripts/web.sh --test    build, then run the browser tests in headless Chromium
+#   bash scripts/web.sh --bench [RUNS]  build, then time the hardest boards in the page
+#                                 against vullo-solve (build it first: bash scripts/build.sh)
+# The build folder is build-web/ unless VULLO_WEB_BUILD_DIR names another.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+packages=(emscripten node-acorn chromium python3 cmake ninja-build)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+if ((${#missing[@]})); then
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build_dir=${VULLO_WEB_BUILD_DIR:-build-web}
+# Emscripten's optimizer needs acorn, which Debian keeps here.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Debian's emscripten comes with its system libraries built (a frozen cache).
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    emcmake cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DVULLO_WEB=ON -DVULLO_GUI=OFF -DBUILD_TESTING=OFF
+fi
+cmake --build "$build_dir" -j "$(nproc)"
+
+case "${1:-}" in
+    --serve)
+        echo "Serving $build_dir on http://127.0.0.1:8080/ (Ctrl+C ends)"
+        exec node web/serve.mjs "$build_dir" 8080
+        ;;
+    --test | --bench)
+        (cd web/tests/browser && npm ci --no-audit --no-fund --loglevel=error)
+        export VULLO_WEB_DIR=$root/$build_dir
+        export VULLO_SOLVE=${VULLO_SOLVE:-$root/${VULLO_BUILD_DIR:-build}/tools/vullo-solve}
+        if [ "$1" = --test ]; then
+            exec node --test --test-concurrency=1 web/tests/browser/
+        fi
+        exec node web/tests/browser/bench.mjs "${@:2}"
+        ;;
+    "") ;;
+    *)
+        echo "usage: scripts/web.sh [--serve|--test|--bench]" >&2
+        exit 2
+        ;;
+esac

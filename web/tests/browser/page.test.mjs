@@ -1,0 +1,244 @@
+// The page in headless Chromium: what a player sees and does, through real
+// pointer events and keys, against the page served on the loopback address.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { startBrowser, patience } from './browser.mjs';
+import { PageDriver, colours } from './page_driver.mjs';
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(async () => { await browser?.close(); });
+
+async function open(query = '') {
+    return new PageDriver(await browser.openPage(query), browser);
+}
+
+test('the page loads from the loopback address alone, without console errors, as the window starts', async () => {
+    const p = await open();
+    assert.equal(await p.status(), 'welkom bij de Vullo');
+    assert.equal(await p.text('#dimlabel'), '10 * 10');
+    assert.deepEqual(await p.cellColour(5, 5), colours.green);
+    assert.deepEqual(await p.cellColour(1, 1), colours.background);
+    // Controls where the window has them, in CSS pixels of its client area.
+    const places = {
+        Image1: [16, 8, 79, 19], helpBtn: [464, 8, 75, 27], PaintBox1: [144, 48, 301, 301],
+        dimlabel: [16, 72, 73, 21], clearBtn: [16, 104, 75, 33], solveBtn: [16, 144, 75, 33],
+        CheckBox1label: [16, 200, 89, 17], stopBtn: [16, 232, 75, 33], msgtext: [16, 472, 521, 25],
+        Form1: [0, 0, 592, 514],
+    };
+    for (const [id, place] of Object.entries(places)) assert.deepEqual(await p.place(id), place, id);
+    assert.equal(await p.page.evaluate(() => document.getElementById('CheckBox1').checked), false);
+    await p.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
+    const foreign = browser.requests.filter((url) => !url.startsWith(`${browser.origin}/`));
+    assert.deepEqual(foreign, []);
+});
+
+test('a pointer drag lays a tile and counts it; the canvas shows it between the grid lines', async () => {
+    const p = await open();
+    await p.drag([1, 1], [2, 1]);
+    assert.equal(await p.status(), 'zet 1 / 33');
+    for (const x of [1, 2, 3]) assert.deepEqual(await p.cellColour(x, 1), colours.tile, `cell ${x}`);
+    assert.deepEqual(await p.cellColour(4, 1), colours.background);
+    // A grid line away from the tile, and the tile's own black frame.
+    assert.deepEqual(await p.pixel(30, 200), colours.grid);
+    assert.deepEqual(await p.pixel(2, 2), colours.grid);
+    // A press on the tile lifts it.
+    await p.drag([2, 1], [2, 1]);
+    assert.equal(await p.status(), '');
+    assert.deepEqual(await p.cellColour(2, 1), colours.background);
+    await p.page.close();
+});
+
+test('a touch drag lays a tile as the mouse does', async () => {
+    const p = await open();
+    const cdp = await p.page.context().newCDPSession(p.page);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    const [left, top] = await p.boardOrigin();
+    const at = (x, y) => [{ x: left + (x - 1) * 30 + 15, y: top + (y - 1) * 30 + 15 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(3, 3) });
+    for (const y of [3.5, 4, 4.5, 5]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(3, y) });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await p.waitForStatus('zet 1 / 33');
+    for (const y of [3, 4, 5]) assert.deepEqual(await p.cellColour(3, y), colours.tile, `cell (3, ${y})`);
+    await p.page.close();
+});
+
+test('keys play through the game: cursor, a tile from the cursor, undo and redo', async () => {
+    const p = await open();
+    await p.page.keyboard.press('ArrowRight');  // only shows the cursor on (1, 1)
+    assert.deepEqual(await p.pixel(1, 1), colours.cursorFrame);
+    await p.page.keyboard.press('Shift+ArrowDown');
+    assert.equal(await p.status(), 'zet 1 / 33');
+    assert.deepEqual(await p.cellColour(1, 3), colours.tile);
+    await p.page.keyboard.press('Control+z');
+    assert.deepEqual(await p.cellColour(1, 3), colours.background);
+    await p.page.keyboard.press('Control+y');
+    assert.deepEqual(await p.cellColour(1, 3), colours.tile);
+    await p.page.keyboard.press('PageUp');  // a smaller board: 8 x 8
+    assert.equal(await p.text('#dimlabel'), '8 * 8');
+    assert.equal(await p.status(), 'plaats groene tegel');
+    assert.deepEqual((await p.place('PaintBox1')).slice(2), [241, 241]);
+    await p.page.close();
+});
+
+test('the size selector: the left button smaller, the right one larger, each press empties the board', async () => {
+    const p = await open();
+    await p.clickSize('left');
+    assert.equal(await p.text('#dimlabel'), '8 * 8');
+    for (const caption of ['10 * 10', '11 * 11', '13 * 13', '13 * 13']) {
+        await p.clickSize('right');
+        assert.equal(await p.text('#dimlabel'), caption);
+    }
+    assert.equal(await p.status(), 'plaats groene tegel');
+    assert.deepEqual((await p.place('PaintBox1')).slice(2), [391, 391]);
+    await p.page.close();
+});
+
+test('clear lifts the tiles first, then the green tile', async () => {
+    const p = await open();
+    await p.drag([1, 1], [2, 1]);
+    await p.page.click('#clearBtn');
+    assert.equal(await p.status(), '');
+    assert.deepEqual(await p.cellColour(1, 1), colours.background);
+    assert.deepEqual(await p.cellColour(5, 5), colours.green);
+    await p.page.click('#clearBtn');
+    assert.equal(await p.status(), 'zet groene tegel');
+    assert.notDeepEqual(await p.cellColour(5, 5), colours.green);
+    await p.page.close();
+});
+
+test('the board stays crisp at any device pixel ratio: one device pixel is one canvas pixel, edges on device pixels', async () => {
+    const p = await open();
+    const cdp = await p.page.context().newCDPSession(p.page);
+    for (const [i, ratio] of [1.5, 2, 3].entries()) {
+        // Headless Chromium tells the page of an emulated ratio only with a
+        // change of size (a real screen change comes with its own events).
+        const width = 801 + i;
+        await cdp.send('Emulation.setDeviceMetricsOverride', { width, height: 600, deviceScaleFactor: ratio, mobile: false });
+        await p.page.waitForFunction((r) => document.getElementById('PaintBox1').width === Math.round(301 * r), ratio);
+        assert.deepEqual((await p.place('PaintBox1')).slice(2), [301, 301], `ratio ${ratio}`);
+        // The grid line at x = 30 covers whole device pixels; the ones beside it are background.
+        const [first, end] = [Math.round(30 * ratio), Math.round(31 * ratio)];
+        const row = await p.page.evaluate(([from, to, y]) => {
+            const c = document.getElementById('PaintBox1').getContext('2d');
+            return Array.from(c.getImageData(from, y, to - from, 1).data.filter((_, i) => i % 4 === 0));
+        }, [first - 1, end + 1, Math.round(100 * ratio)]);
+        assert.deepEqual(row, [240, ...Array(end - first).fill(0), 240], `ratio ${ratio}`);
+        assert.deepEqual(await p.cellColour(5, 5), colours.green, `ratio ${ratio}`);
+    }
+    await cdp.send('Emulation.clearDeviceMetricsOverride');
+    await p.page.close();
+});
+
+test('solve on the start board finds no covering and leaves the green tile alone', async () => {
+    const p = await open();
+    await p.page.click('#solveBtn');
+    await p.waitForStatus('geen oplossing');
+    assert.deepEqual(await p.cellColour(5, 5), colours.green);
+    assert.deepEqual(await p.cellColour(1, 1), colours.background);
+    await p.page.close();
+});
+
+test('the green tile dragged to (4, 4) and solved: a covering of every cell', async () => {
+    const p = await open();
+    await p.drag([5, 5], [4, 4]);
+    assert.equal(await p.status(), 'OK');
+    await p.page.click('#solveBtn');
+    await p.waitForStatus(/^oplossing gevonden \(\d+(\.\d{1,3})? msecs\)$/);
+    for (let y = 1; y <= 10; ++y) {
+        for (let x = 1; x <= 10; ++x) {
+            const want = x === 4 && y === 4 ? colours.green : colours.tile;
+            assert.deepEqual(await p.cellColour(x, y), want, `cell (${x}, ${y})`);
+        }
+    }
+    await p.page.close();
+});
+
+test('step mode on 4 x 4 pauses after each of the five tiles and waits for the space bar', async () => {
+    const p = await open();
+    for (let i = 0; i < 4; ++i) await p.clickSize('left');
+    assert.equal(await p.text('#dimlabel'), '4 * 4');
+    await p.drag([1, 1], [1, 1]);  // puts the green tile down
+    await p.page.click('#CheckBox1');
+    await p.page.click('#solveBtn');
+    for (let n = 1; n <= 5; ++n) {
+        await p.waitForStatus(`pauze zet ${n} <spatie> voor volgende zet`);
+        // The pause holds: the search is still there and waits.
+        assert.equal(await p.page.evaluate(() => vulloPage.searching()), true);
+        await p.page.keyboard.press(' ');
+    }
+    await p.waitForStatus(/^oplossing gevonden/);
+    assert.deepEqual(await p.cellColour(4, 4), colours.tile);
+    await p.page.close();
+});
+
+test('a long 13 x 13 search keeps the page painting, ignores the board, and stop ends it', async () => {
+    // The plain loop of the search, which takes hours on 13 x 13 without the green tile.
+    const p = await open('?search=plain');
+    for (let i = 0; i < 3; ++i) await p.clickSize('right');
+    assert.equal(await p.text('#dimlabel'), '13 * 13');
+    await p.page.click('#solveBtn');
+    await p.waitForStatus(/^searching \d+ secs\.$/);
+    const frames = await p.framesInOneSecond();
+    assert.ok(frames >= 10, `${frames} frames in one second`);
+    // Input to the board waits for the search, and leaves it running.
+    await p.page.click('#clearBtn');
+    await p.clickSize('left');
+    await p.drag([1, 1], [2, 1]);
+    await p.page.keyboard.press('Control+z');
+    assert.equal(await p.text('#dimlabel'), '13 * 13');
+    assert.match(await p.status(), /^searching/);
+    await p.page.click('#stopBtn');
+    await p.waitForStatus('zoekproces afgebroken');
+    assert.equal(await p.page.evaluate(() => vulloPage.searching()), false);
+    // The partial tiling stays on the board.
+    assert.deepEqual(await p.cellColour(1, 1), colours.tile);
+    await p.page.close();
+});
+
+test('Escape stops a search in a step pause only after the next space bar', async () => {
+    const p = await open();
+    for (let i = 0; i < 4; ++i) await p.clickSize('left');
+    await p.drag([1, 1], [1, 1]);
+    await p.page.click('#CheckBox1');
+    await p.page.click('#solveBtn');
+    await p.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
+    await p.page.keyboard.press(' ');
+    await p.waitForStatus('pauze zet 2 <spatie> voor volgende zet');
+    await p.page.keyboard.press('Escape');
+    assert.equal(await p.status(), 'pauze zet 2 <spatie> voor volgende zet');
+    await p.page.keyboard.press(' ');
+    await p.waitForStatus('zoekproces afgebroken');
+    await p.page.close();
+});
+
+test('the help button and the logo open the shipped pages in a new tab', async () => {
+    const p = await open();
+    for (const [selector, path, title] of [['#helpBtn', '/help/help.html', /Vullo/], ['#Image1', '/help/index.html', /Vullo/]]) {
+        const [tab] = await Promise.all([browser.context.waitForEvent('page'), p.page.click(selector)]);
+        await tab.waitForLoadState();
+        assert.equal(tab.url(), `${browser.origin}${path}`);
+        assert.match(await tab.title(), title);
+        await tab.close();
+    }
+    await p.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
+const solver = process.env.VULLO_SOLVE;
+test('tile counts in the page equal vullo-solve\'s', { skip: !(solver && existsSync(solver)) && 'vullo-solve not built' }, async () => {
+    const p = await open();
+    for (const position of [[13], [13, 11, 13], [13, 7, 7], [10, 4, 4], [10, 5, 5], [7, 1, 1], [4, 1, 1]]) {
+        const native = spawnSync(solver, position.map(String), { encoding: 'utf8' });
+        assert.equal(native.status, 0, native.stderr);
+        const [, result, tiles] = native.stdout.match(/^result=(\d+) tiles=(\d+) /);
+        const inPage = await p.page.evaluate((args) => vulloPage.solveCount(...args), position);
+        assert.deepEqual(inPage, { result: Number(result), tiles: Number(tiles) }, position.join(' '));
+    }
+    await p.page.close();
+});
+
+export { patience };

@@ -1,0 +1,100 @@
+// A player at the page: pointer drags on cells, the size selector's
+// buttons, the status line and the colours the canvas shows.
+import { patience } from './browser.mjs';
+
+export const colours = {
+    background: [240, 240, 240],
+    grid: [0, 0, 0],
+    tile: [255, 255, 0],
+    green: [0, 255, 0],
+    cursorFrame: [0, 0, 255],
+};
+
+const cellPitch = 30;
+// The middle of a cell, in the board's CSS pixels.
+const middle = (cell) => (cell - 1) * cellPitch + 15;
+
+export class PageDriver {
+    constructor(page) {
+        this.page = page;
+    }
+
+    text(selector) {
+        return this.page.textContent(selector);
+    }
+
+    status() {
+        return this.text('#msgtext');
+    }
+
+    async waitForStatus(want) {
+        const source = want instanceof RegExp ? want.source : null;
+        await this.page.waitForFunction(
+            ([text, re]) => {
+                const now = document.getElementById('msgtext').textContent;
+                return re ? new RegExp(re).test(now) : now === text;
+            },
+            [source ? null : want, source],
+            { timeout: patience, polling: 'raf' });
+    }
+
+    // [left, top, width, height] in CSS pixels from the window's client area.
+    place(id) {
+        return this.page.evaluate((id) => {
+            const form = document.getElementById('Form1').getBoundingClientRect();
+            const r = document.getElementById(id).getBoundingClientRect();
+            return [r.left - form.left, r.top - form.top, r.width, r.height].map(Math.round);
+        }, id);
+    }
+
+    async boardOrigin() {
+        const [left, top] = await this.place('PaintBox1');
+        const form = await this.page.evaluate(() => {
+            const r = document.getElementById('Form1').getBoundingClientRect();
+            return [r.left, r.top];
+        });
+        return [form[0] + left, form[1] + top];
+    }
+
+    // Presses on one cell, moves to another and lets go, as a mouse does.
+    async drag([x0, y0], [x1, y1]) {
+        const [left, top] = await this.boardOrigin();
+        const mouse = this.page.mouse;
+        await mouse.move(left + middle(x0), top + middle(y0));
+        await mouse.down();
+        await mouse.move(left + middle(x1), top + middle(y1), { steps: 3 });
+        await mouse.up();
+    }
+
+    async clickSize(button) {
+        await this.page.click('#dimlabel', { button });
+    }
+
+    // The colour of one CSS pixel of the board, as the canvas holds it.
+    pixel(x, y) {
+        return this.page.evaluate(([x, y]) => {
+            const canvas = document.getElementById('PaintBox1');
+            const scale = canvas.width / canvas.getBoundingClientRect().width;
+            const d = canvas.getContext('2d').getImageData(Math.floor((x + 0.5) * scale), Math.floor((y + 0.5) * scale), 1, 1).data;
+            return [d[0], d[1], d[2]];
+        }, [x, y]);
+    }
+
+    cellColour(x, y) {
+        return this.pixel(middle(x), middle(y));
+    }
+
+    // Animation frames the page painted in one second.
+    framesInOneSecond() {
+        return this.page.evaluate(() => new Promise((done) => {
+            let frames = 0;
+            const start = performance.now();
+            const frame = (now) => {
+                if (now - start >= 1000) return done(frames);
+                ++frames;
+                requestAnimationFrame(frame);
+            };
+            requestAnimationFrame(frame);
+        }));
+    }
+}
