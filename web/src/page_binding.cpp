@@ -82,6 +82,12 @@ int apply(const GameChanges& c) {
     return flags;
 }
 
+// Hand play: ignored while a search runs, as in the window.
+template <class Play>
+int whenIdle(Play play) {
+    return busy() ? searchFlags() : apply(play(page().game));
+}
+
 int finishSearch() {
     Page& p = page();
     const double ms = emscripten_get_now() - p.searchStartMs;
@@ -115,40 +121,37 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() {
 
 // The pointer on the board, in the board surface's CSS pixels.
 EMSCRIPTEN_KEEPALIVE int vullo_pointer_down(int px, int py) {
-    if (busy()) return searchFlags();
-    return apply(page().game.pressAt(ui::pixelToCell(px), ui::pixelToCell(py)));
+    return whenIdle([=](Game& g) { return g.pressAt(ui::pixelToCell(px), ui::pixelToCell(py)); });
 }
 EMSCRIPTEN_KEEPALIVE int vullo_pointer_move(int px, int py) {
-    if (busy()) return searchFlags();
     // Left of or above the board counts as column or row 1.
-    return apply(page().game.moveTo(ui::pixelToCell(std::max(px, 0)), ui::pixelToCell(std::max(py, 0))));
+    return whenIdle([=](Game& g) { return g.moveTo(ui::pixelToCell(std::max(px, 0)), ui::pixelToCell(std::max(py, 0))); });
 }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_up() { return busy() ? searchFlags() : apply(page().game.release()); }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_leave() { return busy() ? searchFlags() : apply(page().game.pointerLeftBoard()); }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_over_window() { return busy() ? searchFlags() : apply(page().game.pointerOverWindow()); }
+EMSCRIPTEN_KEEPALIVE int vullo_pointer_up() { return whenIdle([](Game& g) { return g.release(); }); }
+EMSCRIPTEN_KEEPALIVE int vullo_pointer_leave() { return whenIdle([](Game& g) { return g.pointerLeftBoard(); }); }
+EMSCRIPTEN_KEEPALIVE int vullo_pointer_over_window() { return whenIdle([](Game& g) { return g.pointerOverWindow(); }); }
 
 // -1 smaller, +1 larger, 0 the same size (the size selector's buttons).
 EMSCRIPTEN_KEEPALIVE int vullo_select_size(int step) {
-    if (busy()) return searchFlags();
-    return apply(page().game.selectSize(std::clamp(step, -1, 1)));
+    return whenIdle([=](Game& g) { return g.selectSize(std::clamp(step, -1, 1)); });
 }
-EMSCRIPTEN_KEEPALIVE int vullo_clear() { return busy() ? searchFlags() : apply(page().game.clear()); }
+EMSCRIPTEN_KEEPALIVE int vullo_clear() { return whenIdle([](Game& g) { return g.clear(); }); }
 
 // Keyboard play. Directions: 0 right, 1 up, 2 left, 3 down.
 EMSCRIPTEN_KEEPALIVE int vullo_move_cursor(int direction) {
-    if (busy() || direction < 0 || direction > 3) return searchFlags();
-    return apply(page().game.moveCursor(directions[static_cast<std::size_t>(direction)].bit));
+    if (direction < 0 || direction > 3) return searchFlags();
+    return whenIdle([=](Game& g) { return g.moveCursor(directions[static_cast<std::size_t>(direction)].bit); });
 }
 EMSCRIPTEN_KEEPALIVE int vullo_lay_from_cursor(int direction) {
-    if (busy() || direction < 0 || direction > 3) return searchFlags();
-    return apply(page().game.layFromCursor(directions[static_cast<std::size_t>(direction)].bit));
+    if (direction < 0 || direction > 3) return searchFlags();
+    return whenIdle([=](Game& g) { return g.layFromCursor(directions[static_cast<std::size_t>(direction)].bit); });
 }
-EMSCRIPTEN_KEEPALIVE int vullo_lift_at_cursor() { return busy() ? searchFlags() : apply(page().game.liftAtCursor()); }
-EMSCRIPTEN_KEEPALIVE int vullo_green_at_cursor() { return busy() ? searchFlags() : apply(page().game.placeGreenAtCursor()); }
-EMSCRIPTEN_KEEPALIVE int vullo_hint() { return busy() ? searchFlags() : apply(page().game.hint()); }
-EMSCRIPTEN_KEEPALIVE int vullo_toggle_discs() { return busy() ? searchFlags() : apply(page().game.toggleDiscs()); }
-EMSCRIPTEN_KEEPALIVE int vullo_undo() { return busy() ? searchFlags() : apply(page().game.undo()); }
-EMSCRIPTEN_KEEPALIVE int vullo_redo() { return busy() ? searchFlags() : apply(page().game.redo()); }
+EMSCRIPTEN_KEEPALIVE int vullo_lift_at_cursor() { return whenIdle([](Game& g) { return g.liftAtCursor(); }); }
+EMSCRIPTEN_KEEPALIVE int vullo_green_at_cursor() { return whenIdle([](Game& g) { return g.placeGreenAtCursor(); }); }
+EMSCRIPTEN_KEEPALIVE int vullo_hint() { return whenIdle([](Game& g) { return g.hint(); }); }
+EMSCRIPTEN_KEEPALIVE int vullo_toggle_discs() { return whenIdle([](Game& g) { return g.toggleDiscs(); }); }
+EMSCRIPTEN_KEEPALIVE int vullo_undo() { return whenIdle([](Game& g) { return g.undo(); }); }
+EMSCRIPTEN_KEEPALIVE int vullo_redo() { return whenIdle([](Game& g) { return g.redo(); }); }
 
 // Starts a search on the board; plain != 0 runs the plain loop (the same
 // search without its shortcuts, for long runs). Ignored while one runs.
