@@ -125,7 +125,9 @@ EMSCRIPTEN_KEEPALIVE int vullo_pointer_down(int px, int py) {
 }
 EMSCRIPTEN_KEEPALIVE int vullo_pointer_move(int px, int py) {
     // Left of or above the board counts as column or row 1.
-    return whenIdle([=](Game& g) { return g.moveTo(ui::pixelToCell(std::max(px, 0)), ui::pixelToCell(std::max(py, 0))); });
+    const int column = ui::pixelToCell(std::max(px, 0));
+    const int row = ui::pixelToCell(std::max(py, 0));
+    return whenIdle([=](Game& g) { return g.moveTo(column, row); });
 }
 EMSCRIPTEN_KEEPALIVE int vullo_pointer_up() { return whenIdle([](Game& g) { return g.release(); }); }
 EMSCRIPTEN_KEEPALIVE int vullo_pointer_leave() { return whenIdle([](Game& g) { return g.pointerLeftBoard(); }); }
