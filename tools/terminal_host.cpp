@@ -26,7 +26,12 @@ std::uint32_t TerminalHost::tickCount() {
 void TerminalHost::setStatus(const StatusMessage& message) {
     // After Ctrl+C the search stops at this report; nothing more to show.
     if (!showProgress_ || interruptRequested()) return;
-    if (const auto bytes = line_.update(lastReading_, ui::statusText(message))) writeProgress(*bytes);
+    // Most reports repeat the message on the line: no need to word it again.
+    if (message == shownMessage_) return;
+    if (const auto bytes = line_.update(lastReading_, ui::statusText(message))) {
+        shownMessage_ = message;
+        writeProgress(*bytes);
+    }
 }
 
 void TerminalHost::writeProgress(const std::string& bytes) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "core/search_host.h"
@@ -46,6 +47,7 @@ private:
     bool lineUsed_ = false;
     ProgressLine line_{progressInterval};
     ProgressLine::Clock::time_point lastReading_{};
+    std::optional<StatusMessage> shownMessage_;
 };
 
 }  // namespace vullo
