@@ -6,7 +6,7 @@
 
 #include "support/board_pictures.h"
 #include "support/param_names.h"
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {

@@ -18,7 +18,7 @@
 #include "support/param_names.h"
 #include "support/positions.h"
 #include "support/reference_completion.h"
-#include "ui/status_texts.h"
+#include "frontend/status_texts.h"
 
 namespace vullo::test {
 namespace {
@@ -247,7 +247,7 @@ TEST(CompleteBoard, FailuresNameTheHintTexts) {
         {CompletionResult::tilesBlock, "geen oplossing met deze tegels"},
         {CompletionResult::solved, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ui::statusText(completionFailureMessage(c.result)), c.text);
+    for (const auto& c : cases) EXPECT_EQ(frontend::statusText(completionFailureMessage(c.result)), c.text);
 }
 
 }  // namespace

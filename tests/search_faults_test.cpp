@@ -16,7 +16,7 @@
 #include "support/qt/hang_watchdog.h"
 #include "support/qt/window_rules.h"
 #include "support/random_picks.h"
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 
 namespace vullo::test {
 namespace {
@@ -97,7 +97,7 @@ private:
 
     QPoint somewhere() {
         const int side = f_.picture.side();
-        const int spots[] = {-40, -1, 0, 15, side / 2, side - 2, side - 1, side, side + ui::cellPitch, 40000};
+        const int spots[] = {-40, -1, 0, 15, side / 2, side - 2, side - 1, side, side + frontend::cellPitch, 40000};
         return {spots[below(10)], spots[below(10)]};
     }
 
@@ -125,7 +125,7 @@ private:
                                       : somewhere();
             d_.move(p);
             d_.press(p, b);
-            d_.move(p + QPoint(below(3), below(3)) * ui::cellPitch, b);
+            d_.move(p + QPoint(below(3), below(3)) * frontend::cellPitch, b);
             d_.release(p, b);
         }
         if (busyBefore) ++duringSearch_;

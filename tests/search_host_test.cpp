@@ -14,7 +14,7 @@ namespace vullo::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ui::ReportThrottle;
+using frontend::ReportThrottle;
 using ui::WindowSearchHost;
 
 class SearchHostTest : public ::testing::Test {

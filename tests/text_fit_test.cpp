@@ -17,7 +17,7 @@
 #include "ui/Unit1.h"
 #include "ui/event_label.h"
 #include "ui/text_fit.h"
-#include "ui/time_text.h"
+#include "ui/locale_numbers.h"
 
 namespace vullo::test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "support/param_names.h"
 #include "ui/frame_look.h"
-#include "ui/report_throttle.h"
-#include "ui/time_text.h"
+#include "frontend/report_throttle.h"
+#include "ui/locale_numbers.h"
 
 namespace vullo::test {
 namespace {

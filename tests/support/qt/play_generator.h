@@ -16,7 +16,7 @@
 #include "play_events.h"
 #include "support/random_picks.h"
 #include "ui/Unit1.h"
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 
 namespace vullo::test {
 
@@ -110,15 +110,15 @@ private:
     // A pixel position along one axis: mostly on the board, often on its
     // edges and grid lines, sometimes far off in either direction.
     int coordinate() {
-        constexpr int pitch = ui::cellPitch;
-        const int side = ui::boardSide(dim_);
+        constexpr int pitch = frontend::cellPitch;
+        const int side = frontend::boardSide(dim_);
         switch (below(10)) {
             case 0:
             case 1:
             case 2:
             case 3: {
                 const int cell = 1 + below(dim_);
-                return ui::cellToPixel(cell) + below(pitch - 1);
+                return frontend::cellToPixel(cell) + below(pitch - 1);
             }
             case 4: return below(side);
             case 5: {

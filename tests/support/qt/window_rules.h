@@ -17,7 +17,7 @@
 #include "support/board_rules.h"
 #include "support/disc_rules.h"
 #include "ui/Unit1.h"
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -68,7 +68,7 @@ inline std::string pictureFault(const TForm1& f, FreshPicture& fresh) {
                 std::ostringstream out;
                 const int scale = f.picture.scale();
                 out << "workBmp differs from a redraw of the board at pixel (" << x << ", " << y << ") in cell ("
-                    << ui::pixelToCell(x / scale) << ", " << ui::pixelToCell(y / scale) << "): "
+                    << frontend::pixelToCell(x / scale) << ", " << frontend::pixelToCell(y / scale) << "): "
                     << std::hex << got.pixel(x, y) << " instead of " << want.pixel(x, y);
                 return out.str();
             }
