@@ -104,6 +104,8 @@ struct PartialBoards {
     std::string name() const { return "dim" + std::to_string(dim); }
 };
 
+void PrintTo(const PartialBoards& b, std::ostream* os) { *os << b.name(); }
+
 class EveryPartialBoard : public ::testing::TestWithParam<PartialBoards> {};
 
 TEST_P(EveryPartialBoard, AgreesWithTheReference) {

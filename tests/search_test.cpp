@@ -31,6 +31,8 @@ struct KnownBoard {
     std::string name() const { return position.name(); }
 };
 
+void PrintTo(const KnownBoard& b, std::ostream* os) { *os << b.name(); }
+
 class KnownBoards : public ::testing::TestWithParam<KnownBoard> {};
 
 TEST_P(KnownBoards, ResultBoardAndTileCount) {
