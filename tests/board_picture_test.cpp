@@ -4,15 +4,16 @@
 
 #include <vector>
 
+#include "frontend/board_geometry.h"
 #include "support/board_pictures.h"
 #include "support/param_names.h"
-#include "ui/board_geometry.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
 namespace {
 
 using namespace vullo::ui;
+using namespace vullo::frontend;
 
 const QColor face(240, 240, 240);
 const QRgb faceRgb = face.rgb();
