@@ -17,7 +17,7 @@
 #include "support/game_inputs.h"
 #include "support/param_names.h"
 #include "support/random_picks.h"
-#include "support/stepping_clock.h"
+#include "support/test_search_clock.h"
 #include "support/view_rules.h"
 
 namespace vullo::test {
@@ -442,11 +442,11 @@ TEST(GameSearch, SaysHowItEndedAndIsAStepWhenItChangedTheBoard) {
     };
     const Case table[] = {
         {2, 1, false, {Status::noSolution}, false},
-        {1, 1, false, {Status::solved, 1000}, true},  // one stopwatch step from start to end
+        {1, 1, false, {Status::solved, 0}, true},  // the test's clock stands still
         {1, 1, true, {Status::aborted}, false},
     };
     for (const Case& c : table) {
-        SteppingClock clock(1, 1000);
+        TestSearchClock clock;
         Game g(clock);
         g.apply(Command::size(-1));
         g.apply(Command::size(-1));

@@ -57,7 +57,7 @@ TEST(RandomPlayShrink, KeepsOnlyTheEventsThatMatter) {
         WindowPlayer w;
         for (std::size_t i = 0; i < e.size(); ++i) {
             w.playOne(e[i], i);
-            if (w.form().model.tilesOnBoard() == 3) {
+            if (w.form().game().board().tilesOnBoard() == 3) {
                 e.resize(i + 1);
                 return true;
             }

@@ -264,7 +264,10 @@ void TForm1::paintEvent(QPaintEvent*) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // A running search, paused or not, ends at its next pass, as a stop
     // and the space bar would end it.
-    if (game_.searching()) showGame(game_.abandonSearch());
+    if (game_.searching()) {
+        showGame(game_.abandonSearch());
+        emit searchEnded();
+    }
     event->accept();
 }
 

@@ -8,7 +8,9 @@
 // A search runs in slices from the window's own event loop: each slice is
 // a timer event of its own, so the window handles its events between two
 // slices, and a step pause simply schedules no slice until the space bar.
-// Closing the window ends a running search at once.
+// The first slice ends at the search's first progress report, the later
+// ones after about searchSliceMs. Closing the window ends a running search
+// at once.
 #pragma once
 
 #include <QWidget>
@@ -105,8 +107,9 @@ private:
     // Paints the game's view, follows its size, and shows the status and
     // the help page the game asks for.
     void showGame(const vullo::GameChanges& changes);
-    // The next slice of a running search, as an event of its own.
-    void scheduleSearchSlice();
+    // The next slice of a running search, as an event of its own, that
+    // runs for about budgetMs.
+    void scheduleSearchSlice(double budgetMs = searchSliceMs);
     void runSearchSlice();
 
     vullo::ui::WindowClock clock_;
@@ -114,6 +117,7 @@ private:
     vullo::ui::BoardPicture picture_;
     PageOpener openUrl_;
     bool sliceScheduled_ = false;
+    double sliceBudgetMs_ = searchSliceMs;
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;
 
     // Controls, at fixed positions in a 592 x 514 client area; each carries

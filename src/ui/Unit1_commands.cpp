@@ -14,7 +14,10 @@ void TForm1::clearBtnClick() {
 
 void TForm1::solveBtnClick() {
     makeNoControlActive();
-    if (!play(Command::of(Action::solve)).ignored) scheduleSearchSlice();
+    // The first slice ends at the search's first report point: the board
+    // under search and its progress show, and events are handled, as soon
+    // as the search is under way; then one slice per screen refresh.
+    if (!play(Command::of(Action::solve)).ignored) scheduleSearchSlice(0);
 }
 
 void TForm1::stopBtnClick() {
@@ -25,16 +28,17 @@ void TForm1::stopBtnClick() {
 // The game reads the box at every slice.
 void TForm1::CheckBox1Click() { makeNoControlActive(); }
 
-void TForm1::scheduleSearchSlice() {
+void TForm1::scheduleSearchSlice(double budgetMs) {
     if (sliceScheduled_) return;
     sliceScheduled_ = true;
+    sliceBudgetMs_ = budgetMs;
     QTimer::singleShot(0, this, &TForm1::runSearchSlice);
 }
 
 void TForm1::runSearchSlice() {
     sliceScheduled_ = false;
     if (game_.searchPhase() != Game::SearchPhase::running) return;
-    showGame(game_.runSearch(searchSliceMs, CheckBox1->isChecked()));
+    showGame(game_.runSearch(sliceBudgetMs_, CheckBox1->isChecked()));
     switch (game_.searchPhase()) {
         case Game::SearchPhase::running: scheduleSearchSlice(); break;
         case Game::SearchPhase::waitingForStep: break;  // the space bar goes on

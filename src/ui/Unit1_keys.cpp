@@ -43,7 +43,9 @@ bool TForm1::FormKeyDown(const QKeyEvent& event) {
                                                m & Qt::AltModifier, m & Qt::MetaModifier));
     if (!command) return false;
     if (play(*command).ignored) return false;
-    // The space bar ends a step pause: the search goes on.
+    // The space bar ends a step pause: the search goes on. Escape is the
+    // stop button's key, and like the button leaves no control the focus.
     if (command->action == Action::step) scheduleSearchSlice();
+    if (command->action == Action::stop) makeNoControlActive();
     return true;
 }

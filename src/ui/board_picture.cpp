@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <array>
 #include <cstring>
 
 #include "frontend/board_geometry.h"
@@ -217,13 +218,18 @@ void BoardPicture::paint(const BoardView& view) {
             changed |= block;
         }
     }
+    // Each tile once, however many of its cells changed.
+    std::array<std::array<bool, maxDim>, maxDim> tileDrawn{};
     for (int y = 1; y <= dim; ++y) {
         for (int x = 1; x <= dim; ++x) {
             const u8 look = view.at(x, y);
             if (onPicture(look) == onPicture(painted_.at(x, y))) continue;
             const u8 code = look & lookContent;
             if (code == cellGreen) drawGreen(x, y);
-            if (const auto tile = tileOfCode(code, x, y)) placeTile(tile->kind, tile->x, tile->y);
+            if (const auto tile = tileOfCode(code, x, y); tile && !tileDrawn[tile->x - 1][tile->y - 1]) {
+                tileDrawn[tile->x - 1][tile->y - 1] = true;
+                placeTile(tile->kind, tile->x, tile->y);
+            }
             if (look & lookDisc) drawCellDisc(x, y);
             if (look & lookMarkOwn) drawDisc(markOwnCell, x, y);
             if (look & lookMarkCovered) drawDisc(markCovered, x, y);

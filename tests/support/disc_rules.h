@@ -1,4 +1,4 @@
-// Where green-cell discs belong, and sets of cells compared and counted.
+// Where green-cell discs belong, and how to compare sets of cells.
 #pragma once
 
 #include <sstream>
