@@ -311,6 +311,8 @@ struct PixelCell {
     static std::string signedName(int n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); }
 };
 
+void PrintTo(const PixelCell& c, std::ostream* os) { *os << c.name(); }
+
 class PixelToCellTest : public ::testing::TestWithParam<PixelCell> {};
 
 TEST_P(PixelToCellTest, Maps) { EXPECT_EQ(pixelToCell(GetParam().pixel), GetParam().cell); }

@@ -168,6 +168,8 @@ struct SizeKeyCase {
     int dim;
 };
 
+void PrintTo(const SizeKeyCase& c, std::ostream* os) { *os << c.name; }
+
 class SizeKeyTest : public KeyPlayTest, public ::testing::WithParamInterface<SizeKeyCase> {};
 
 TEST_P(SizeKeyTest, ActsAsTheSizeSelector) {

@@ -62,6 +62,8 @@ struct TimeCase {
     std::string name() const { return "microseconds" + std::to_string(microseconds); }
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name(); }
+
 // The solve time as the status line says it in a locale.
 class MsecsTextTest : public ::testing::TestWithParam<TimeCase> {
 protected:

@@ -106,6 +106,8 @@ struct SizeCase {
     }
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name(); }
+
 class SizeSelectorTest : public WindowTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeSelectorTest, PressPicksTheSizeAndEmptiesTheBoard) {
