@@ -6,6 +6,8 @@
 #   bash scripts/web.sh --test    build, then run the browser tests in headless Chromium
 #   bash scripts/web.sh --bench [RUNS]  build, then time the hardest boards in the page
 #                                 against vullo-solve (build it first: bash scripts/build.sh)
+#   bash scripts/web.sh --bench greet [RUNS]  build, then time fresh loads of the page
+#                                 up to the frame that shows the welcome text
 # The build folder is build-web/ unless VULLO_WEB_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."

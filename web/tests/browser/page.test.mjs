@@ -218,7 +218,7 @@ test('Escape stops a search in a step pause only after the next space bar', asyn
 test('the help button and the logo open the shipped pages in a new tab', async () => {
     const p = await open();
     for (const [selector, path, title] of [['#helpBtn', '/help/help.html', /Vullo/], ['#Image1', '/help/index.html', /Vullo/]]) {
-        const [tab] = await Promise.all([browser.context.waitForEvent('page'), p.page.click(selector)]);
+        const [tab] = await Promise.all([p.page.context().waitForEvent('page'), p.page.click(selector)]);
         await tab.waitForLoadState();
         assert.equal(tab.url(), `${browser.origin}${path}`);
         assert.match(await tab.title(), title);
