@@ -36,6 +36,10 @@ function show(flags) {
 
 const busy = () => (searchFlags & flag.searching) !== 0;
 
+// A redraw the page makes of its own accord, not an answer of the module:
+// the search's state stays as the module last said.
+const redraw = (flags) => show(flags | searchFlags);
+
 // Pixels on the board surface, in CSS pixels from its top-left corner.
 function boardPixel(event) {
     const r = $('PaintBox1').getBoundingClientRect();
@@ -163,7 +167,7 @@ document.addEventListener('keydown', (e) => {
 // zoomed: the query's change, or a resize, whichever the browser sends.
 let ratioQuery = null;
 function followRatio() {
-    if (board.scale !== window.devicePixelRatio) show(flag.size);
+    if (board.scale !== window.devicePixelRatio) redraw(flag.size);
     ratioQuery?.removeEventListener('change', followRatio);
     ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
     ratioQuery.addEventListener('change', followRatio);

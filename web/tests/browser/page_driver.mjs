@@ -84,6 +84,17 @@ export class PageDriver {
         return this.pixel(middle(x), middle(y));
     }
 
+    // The page as on a screen of another pixel ratio. Headless Chromium
+    // tells the page of an emulated ratio only with a change of size, so
+    // the width changes too. Returns once the page has had two frames to
+    // follow.
+    async emulateScreen(width, height, ratio, mobile = false) {
+        this.cdp ??= await this.page.context().newCDPSession(this.page);
+        await this.cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile });
+        await this.page.waitForFunction((r) => window.devicePixelRatio === r, ratio);
+        await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    }
+
     // Animation frames the page painted in one second.
     framesInOneSecond() {
         return this.page.evaluate(() => new Promise((done) => {
