@@ -66,6 +66,18 @@ export class PageDriver {
         await mouse.up();
     }
 
+    // A finger's drag from one point to another, in CSS pixels of the
+    // viewport, in steps, through the browser's touch input.
+    async swipe([x0, y0], [x1, y1], steps = 8) {
+        this.cdp ??= await this.page.context().newCDPSession(this.page);
+        const touch = (type, points) => this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+        await touch('touchStart', [{ x: x0, y: y0 }]);
+        for (let i = 1; i <= steps; ++i) {
+            await touch('touchMove', [{ x: x0 + (x1 - x0) * i / steps, y: y0 + (y1 - y0) * i / steps }]);
+        }
+        await touch('touchEnd', []);
+    }
+
     async clickSize(button) {
         await this.page.click('#dimlabel', { button });
     }
