@@ -11,11 +11,14 @@
 // takes long enough on a large board to watch (and to test) a long search.
 import { BoardCanvas } from './board_canvas.js';
 import { keyCommand } from './key_commands.js';
+import { ScreenFit } from './screen_fit.js';
 
 const sliceMs = 16;
 const flag = { status: 1, size: 2, searching: 4, stepWaiting: 8 };
 
 const $ = (id) => document.getElementById(id);
+// The window fitted to the screen before the module loads.
+const fit = new ScreenFit();
 const vullo = await createVullo();
 const board = new BoardCanvas($('PaintBox1'));
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
@@ -25,7 +28,7 @@ function show(flags) {
     if (flags & flag.size) {
         const dim = vullo._vullo_dim();
         $('dimlabel').textContent = `${dim} * ${dim}`;
-        board.resize(dim);
+        board.resize(dim, fit.scale);
     }
     const dim = vullo._vullo_dim();
     const cells = vullo._vullo_view();
@@ -40,10 +43,11 @@ const busy = () => (searchFlags & flag.searching) !== 0;
 // the search's state stays as the module last said.
 const redraw = (flags) => show(flags | searchFlags);
 
-// Pixels on the board surface, in CSS pixels from its top-left corner.
+// Pixels on the board surface, in the window's CSS pixels from its
+// top-left corner (the window may be scaled to fit the screen).
 function boardPixel(event) {
     const r = $('PaintBox1').getBoundingClientRect();
-    return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
+    return [Math.floor((event.clientX - r.left) / fit.scale), Math.floor((event.clientY - r.top) / fit.scale)];
 }
 
 function openPage(url) {
@@ -163,19 +167,11 @@ document.addEventListener('keydown', (e) => {
     else show(commands[command.name](command));
 });
 
-// Sharp again when the page moves to a screen with another ratio or is
-// zoomed: the query's change, or a resize, whichever the browser sends.
-let ratioQuery = null;
-function followRatio() {
-    if (board.scale !== window.devicePixelRatio) redraw(flag.size);
-    ratioQuery?.removeEventListener('change', followRatio);
-    ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-    ratioQuery.addEventListener('change', followRatio);
-}
-window.addEventListener('resize', followRatio);
+// Sharp again when the page moves to a screen with another ratio, is
+// zoomed or fitted anew to the screen's width.
+fit.onChange = () => redraw(flag.size);
 
 show(vullo._vullo_open());
-followRatio();
 // Once the page has been painted.
 setTimeout(() => vullo._vullo_warm_up(), 0);
 

@@ -56,14 +56,43 @@ export class PageDriver {
         return [form[0] + left, form[1] + top];
     }
 
+    // CSS pixels of the viewport per CSS pixel of the window (below 1 where
+    // the window is fitted to a narrow screen).
+    scale() {
+        return this.page.evaluate(() => document.getElementById('Form1').getBoundingClientRect().width / 592);
+    }
+
+    // The middle of a cell in the viewport's CSS pixels.
+    async cellPoint([x, y]) {
+        const [[left, top], scale] = await Promise.all([this.boardOrigin(), this.scale()]);
+        return { x: left + middle(x) * scale, y: top + middle(y) * scale };
+    }
+
     // Presses on one cell, moves to another and lets go, as a mouse does.
-    async drag([x0, y0], [x1, y1]) {
-        const [left, top] = await this.boardOrigin();
+    async drag(from, to) {
+        const [a, b] = [await this.cellPoint(from), await this.cellPoint(to)];
         const mouse = this.page.mouse;
-        await mouse.move(left + middle(x0), top + middle(y0));
+        await mouse.move(a.x, a.y);
         await mouse.down();
-        await mouse.move(left + middle(x1), top + middle(y1), { steps: 3 });
+        await mouse.move(b.x, b.y, { steps: 3 });
         await mouse.up();
+    }
+
+    // The same with a finger (the page needs a context with touch).
+    async touchDrag(from, to) {
+        const [a, b] = [await this.cellPoint(from), await this.cellPoint(to)];
+        await this.swipe([a.x, a.y], [b.x, b.y], 4);
+    }
+
+    async tapCell(cell) {
+        const { x, y } = await this.cellPoint(cell);
+        await this.page.touchscreen.tap(x, y);
+    }
+
+    // A tap on an element, at a fraction of its width and height.
+    async tap(selector, fx = 0.5, fy = 0.5) {
+        const r = await this.page.locator(selector).boundingBox();
+        await this.page.touchscreen.tap(r.x + r.width * fx, r.y + r.height * fy);
     }
 
     // A finger's drag from one point to another, in CSS pixels of the
@@ -86,7 +115,8 @@ export class PageDriver {
     pixel(x, y) {
         return this.page.evaluate(([x, y]) => {
             const canvas = document.getElementById('PaintBox1');
-            const scale = canvas.width / canvas.getBoundingClientRect().width;
+            // Canvas pixels per CSS pixel of the window.
+            const scale = canvas.width / parseFloat(getComputedStyle(canvas).width);
             const d = canvas.getContext('2d').getImageData(Math.floor((x + 0.5) * scale), Math.floor((y + 0.5) * scale), 1, 1).data;
             return [d[0], d[1], d[2]];
         }, [x, y]);

@@ -15,12 +15,107 @@ async function open(options, query = '') {
     return new PageDriver(await browser.openPage(query, options));
 }
 
+// The window's controls, each of which must be on the screen.
+const controls = ['Image1', 'Label2', 'helpBtn', 'Label1', 'PaintBox1', 'dimlabel', 'clearBtn', 'solveBtn',
+                  'CheckBox1label', 'stopBtn', 'msgtext'];
+
+// The grey levels of one row of device pixels across the board, as the
+// screen shows it (y in the board's CSS pixels).
+async function screenRow(p, y) {
+    const r = await p.page.locator('#PaintBox1').boundingBox();
+    const scale = await p.scale();
+    // Wider than the canvas: the clip is taken in whole CSS pixels.
+    const png = await p.page.screenshot({ clip: { x: r.x, y: r.y + y * scale, width: r.width + 2, height: 1 }, scale: 'device' });
+    const device = await p.page.evaluate(() => document.getElementById('PaintBox1').width);
+    const row = await p.page.evaluate(async (data) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${data}`;
+        await image.decode();
+        const c = new OffscreenCanvas(image.width, image.height).getContext('2d');
+        c.drawImage(image, 0, 0);
+        return Array.from(c.getImageData(0, 0, image.width, 1).data.filter((_, i) => i % 4 === 0));
+    }, png.toString('base64'));
+    return row.slice(0, device);
+}
+
+// Runs of equal values: [[value, length], ...].
+const runs = (xs) => xs.reduce((acc, x) => {
+    if (acc.length && acc[acc.length - 1][0] === x) ++acc[acc.length - 1][1];
+    else acc.push([x, 1]);
+    return acc;
+}, []);
+
 // Whether the page navigates within a while after what act() does.
 async function navigatesOn(page, act) {
     const navigated = page.waitForEvent('framenavigated', { timeout: 3000 }).then(() => true, () => false);
     await act();
     return navigated;
 }
+
+test('the window fits the screen\'s width, scaled as a whole, never above 1:1, the board crisp', async (t) => {
+    const screens = {
+        ...phones,
+        '320 x 568 at ratio 2': { ...phone(320, 568), deviceScaleFactor: 2 },
+        'desktop 1280 x 800': { viewport: { width: 1280, height: 800 } },
+    };
+    for (const [name, options] of Object.entries(screens)) {
+        await t.test(name, async () => {
+            const p = await open(options);
+            const view = await p.page.evaluate(() => ({
+                width: document.documentElement.clientWidth, height: innerHeight,
+                scrollWidth: document.documentElement.scrollWidth, ratio: devicePixelRatio,
+            }));
+            const scale = await p.scale();
+            assert.ok(scale <= 1 && scale > 0.9 * Math.min(1, view.width / 592), `scale ${scale}`);
+            assert.ok(view.scrollWidth <= view.width, `${view.scrollWidth} px wide`);
+            // Every control in view, at the window's place times the scale.
+            const atOneToOne = await open();
+            for (const id of controls) {
+                const r = await p.page.locator(`#${id}`).boundingBox();
+                assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= view.width && r.y + r.height <= view.height,
+                          `${id} at ${JSON.stringify(r)}`);
+                const [place, want] = [await p.place(id), await atOneToOne.place(id)];
+                for (let i = 0; i < 4; ++i) assert.ok(Math.abs(place[i] - want[i] * scale) <= 1, `${id}: ${place} for ${want}`);
+            }
+            await atOneToOne.page.close();
+            // The canvas: one pixel per device pixel it covers, its corner on a device pixel.
+            const canvas = await p.page.evaluate(() => {
+                const c = document.getElementById('PaintBox1');
+                const r = c.getBoundingClientRect();
+                return { width: c.width, left: r.left, top: r.top, shown: r.width };
+            });
+            assert.equal(canvas.width, Math.round(301 * scale * view.ratio));
+            for (const edge of ['left', 'top', 'shown']) {
+                const device = canvas[edge] * view.ratio;
+                assert.ok(Math.abs(device - Math.round(device)) < 0.05, `${edge} at device pixel ${device}`);
+            }
+            assert.ok(Math.abs(canvas.shown * view.ratio - canvas.width) < 0.05);
+            // On the screen, a row through the first cells is grid black and background grey,
+            // nothing between: eleven lines of one width (give or take the rounding of a pixel).
+            const lines = runs(await screenRow(p, 15)).filter(([grey]) => grey !== 240);
+            assert.ok(lines.every(([grey]) => grey === 0), `greys: ${lines}`);
+            assert.equal(lines.length, 11);
+            const k = scale * view.ratio;
+            assert.ok(lines.every(([, n]) => n === Math.floor(k) || n === Math.ceil(k)), `widths ${lines} at ${k}`);
+            await p.page.close();
+        });
+    }
+});
+
+test('turned sideways and back, the page fits again and plays on', async () => {
+    const p = await open(phone(360, 640));
+    await p.touchDrag([1, 1], [2, 1]);
+    await p.waitForStatus('zet 1 / 33');
+    for (const [width, height, scale] of [[640, 360, 1], [360, 640, 87 / 144]]) {
+        await p.emulateScreen(width, height, 3, true);
+        assert.ok(Math.abs(await p.scale() - scale) < 1e-6, `scale ${await p.scale()}`);
+        assert.equal(await p.page.evaluate(() => document.getElementById('PaintBox1').width), Math.round(301 * scale * 3));
+        assert.deepEqual(await p.cellColour(2, 1), colours.tile);
+    }
+    await p.touchDrag([1, 2], [1, 3]);
+    await p.waitForStatus('zet 2 / 33');
+    await p.page.close();
+});
 
 test('no sideways swipe leaves the game, in either direction, or pans the page', async () => {
     const context = await browser.newContext(phone(360, 640));
