@@ -5,13 +5,15 @@
 //
 // A search runs in slices of about sliceMs, each a task of its own, so that
 // between two slices the page handles its input and paints whenever a frame
-// is due; a step pause waits for the space bar's key event.
+// is due; a step pause waits for the space bar's key event, or a finger on
+// the board.
 // The address parameter ?search=plain runs the plain loop of the search
 // instead of the fast one: the same search without its shortcuts, which
 // takes long enough on a large board to watch (and to test) a long search.
 import { BoardCanvas } from './board_canvas.js';
 import { keyCommand } from './key_commands.js';
 import { ScreenFit } from './screen_fit.js';
+import { sizeStep, wireTouchButtons } from './touch_play.js';
 
 const sliceMs = 16;
 const flag = { status: 1, size: 2, searching: 4, stepWaiting: 8 };
@@ -63,6 +65,8 @@ function makeNoControlActive() {
 const canvas = $('PaintBox1');
 canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
+    // During a search a finger on the board does what the space bar does.
+    if (busy() && e.pointerType !== 'mouse') return stepOn();
     canvas.setPointerCapture(e.pointerId);
     show(vullo._vullo_pointer_down(...boardPixel(e)));
 });
@@ -86,7 +90,7 @@ dimlabel.addEventListener('pointerdown', (e) => {
     e.preventDefault();
     if (busy()) return;
     frame('sunken');
-    show(vullo._vullo_select_size(e.button === 0 ? -1 : e.button === 2 ? 1 : 0));
+    show(vullo._vullo_select_size(sizeStep(e)));
 });
 dimlabel.addEventListener('pointerup', () => {
     if (!busy()) frame('raised');
@@ -134,6 +138,14 @@ function runSlice() {
     if (busy() && !(searchFlags & flag.stepWaiting)) nextSlice.port2.postMessage(null);
 }
 
+// The space bar during a search (or a finger on the board): goes on from a
+// step pause.
+function stepOn() {
+    const waiting = searchFlags & flag.stepWaiting;
+    show(vullo._vullo_solve_step());
+    if (waiting && busy()) runSlice();
+}
+
 // --- keys ------------------------------------------------------------------------------
 const commands = {
     moveCursor: (c) => vullo._vullo_move_cursor(c.direction),
@@ -151,9 +163,7 @@ document.addEventListener('keydown', (e) => {
     if (busy()) {
         if (e.key === ' ') {
             e.preventDefault();
-            const waiting = searchFlags & flag.stepWaiting;
-            show(vullo._vullo_solve_step());
-            if (waiting && busy()) runSlice();
+            stepOn();
         } else if (e.key === 'Escape') {
             e.preventDefault();
             show(vullo._vullo_solve_stop());
@@ -165,6 +175,10 @@ document.addEventListener('keydown', (e) => {
     e.preventDefault();
     if (command.name === 'help') openPage('help/help.html');
     else show(commands[command.name](command));
+});
+// The touch buttons: undo, redo, hint and discs, ignored during a search as their keys are.
+wireTouchButtons((name) => {
+    if (!busy()) show(commands[name]());
 });
 
 // Sharp again when the page moves to a screen with another ratio, is

@@ -19,6 +19,8 @@ async function open(options, query = '') {
 const controls = ['Image1', 'Label2', 'helpBtn', 'Label1', 'PaintBox1', 'dimlabel', 'clearBtn', 'solveBtn',
                   'CheckBox1label', 'stopBtn', 'msgtext'];
 
+const touchButtons = ['undoBtn', 'redoBtn', 'hintBtn', 'discsBtn'];
+
 // The grey levels of one row of device pixels across the board, as the
 // screen shows it (y in the board's CSS pixels).
 async function screenRow(p, y) {
@@ -78,6 +80,19 @@ test('the window fits the screen\'s width, scaled as a whole, never above 1:1, t
                 for (let i = 0; i < 4; ++i) assert.ok(Math.abs(place[i] - want[i] * scale) <= 1, `${id}: ${place} for ${want}`);
             }
             await atOneToOne.page.close();
+            // The touch buttons, on a touch screen only: below the status line, in view, finger-sized.
+            const msgtext = await p.page.locator('#msgtext').boundingBox();
+            for (const id of touchButtons) {
+                const button = p.page.locator(`#${id}`);
+                if (!options.hasTouch) {
+                    assert.equal(await button.isVisible(), false, id);
+                    continue;
+                }
+                const r = await button.boundingBox();
+                assert.ok(r.y >= msgtext.y + msgtext.height && r.x >= 0 && r.x + r.width <= view.width && r.y + r.height <= view.height,
+                          `${id} at ${JSON.stringify(r)}`);
+                assert.ok(r.width >= 44 && r.height >= 44, `${id} at ${JSON.stringify(r)}`);
+            }
             // The canvas: one pixel per device pixel it covers, its corner on a device pixel.
             const canvas = await p.page.evaluate(() => {
                 const c = document.getElementById('PaintBox1');
@@ -149,5 +164,89 @@ test('the page scrolls up and down where it is taller than the screen, but not u
     // Beside the board the same swipe upwards scrolls the page.
     await p.swipe([560, 300], [560, 60]);
     await p.page.waitForFunction(() => window.scrollY > 0);
+    await p.page.close();
+});
+
+test('the size selector by taps: the left half smaller, the right half larger; a mouse keeps its buttons', async () => {
+    const p = await open(phones['360 x 640']);
+    const steps = [['left', '8 * 8'], ['left', '7 * 7'], ['right', '8 * 8'], ['right', '10 * 10'], ['right', '11 * 11'],
+                   ['right', '13 * 13'], ['right', '13 * 13'], ['left', '11 * 11']];
+    for (const [half, caption] of steps) {
+        await p.tap('#dimlabel', half === 'left' ? 0.25 : 0.75);
+        assert.equal(await p.text('#dimlabel'), caption, `tap on the ${half} half`);
+    }
+    assert.equal(await p.status(), 'plaats groene tegel');
+    // A left click is smaller wherever it lands.
+    const r = await p.page.locator('#dimlabel').boundingBox();
+    await p.page.mouse.click(r.x + r.width * 0.75, r.y + r.height / 2);
+    assert.equal(await p.text('#dimlabel'), '10 * 10');
+    await p.page.close();
+});
+
+test('a whole 4 x 4 game won by taps and finger drags', async () => {
+    const p = await open(phones['390 x 844']);
+    for (let i = 0; i < 4; ++i) await p.tap('#dimlabel', 0.25);
+    assert.equal(await p.text('#dimlabel'), '4 * 4');
+    await p.tapCell([1, 1]);
+    await p.waitForStatus('OK');
+    // One tile along the top row, then four down the columns.
+    await p.touchDrag([2, 1], [3, 1]);
+    await p.waitForStatus('zet 1 / 5');
+    for (const x of [1, 2, 3, 4]) await p.touchDrag([x, 2], [x, 3]);
+    await p.waitForStatus('Gefeliciteerd ! Oplossing gevonden.');
+    for (let y = 1; y <= 4; ++y) {
+        for (let x = 1; x <= 4; ++x) {
+            assert.deepEqual(await p.cellColour(x, y), x === 1 && y === 1 ? colours.green : colours.tile, `cell (${x}, ${y})`);
+        }
+    }
+    await p.page.close();
+});
+
+test('undo, redo, hint and discs by their buttons, each named and with a tooltip', async () => {
+    const p = await open(phones['360 x 640']);
+    for (const [id, name] of [['undoBtn', 'ongedaan maken'], ['redoBtn', 'opnieuw'], ['hintBtn', 'hint'], ['discsBtn', 'stippen']]) {
+        assert.equal(await p.page.getByRole('button', { name, exact: true }).getAttribute('id'), id);
+        assert.ok((await p.page.getAttribute(`#${id}`, 'title')).length > 0, id);
+    }
+    // The green tile to (4, 4), where the board has a covering, and a hint's tile.
+    await p.touchDrag([5, 5], [4, 4]);
+    await p.waitForStatus('OK');
+    await p.tap('#hintBtn');
+    await p.waitForStatus('zet 1 / 33');
+    assert.deepEqual(await p.cellColour(1, 1), colours.tile);
+    await p.tap('#undoBtn');
+    await p.waitForStatus('');
+    assert.deepEqual(await p.cellColour(1, 1), colours.background);
+    await p.tap('#redoBtn');
+    await p.waitForStatus('zet 1 / 33');
+    assert.deepEqual(await p.cellColour(1, 1), colours.tile);
+    // The discs mark where else the green tile could lie: (7, 7) by the board's symmetry.
+    await p.tap('#discsBtn');
+    assert.deepEqual(await p.cellColour(7, 7), colours.green);
+    await p.tap('#discsBtn');
+    assert.deepEqual(await p.cellColour(7, 7), colours.background);
+    await p.page.close();
+});
+
+test('a step-mode solve goes on by taps on the board; the touch buttons and a mouse click wait', async () => {
+    const p = await open(phones['360 x 640']);
+    for (let i = 0; i < 4; ++i) await p.tap('#dimlabel', 0.25);
+    await p.tapCell([1, 1]);
+    await p.tap('#CheckBox1label');
+    assert.equal(await p.page.isChecked('#CheckBox1'), true);
+    await p.tap('#solveBtn');
+    await p.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
+    for (const id of touchButtons) await p.tap(`#${id}`);
+    const { x, y } = await p.cellPoint([2, 2]);
+    await p.page.mouse.click(x, y);
+    assert.equal(await p.status(), 'pauze zet 1 <spatie> voor volgende zet');
+    assert.deepEqual(await p.cellColour(1, 1), colours.green);
+    for (let n = 1; n <= 5; ++n) {
+        await p.waitForStatus(`pauze zet ${n} <spatie> voor volgende zet`);
+        await p.tapCell([3, 3]);
+    }
+    await p.waitForStatus(/^oplossing gevonden/);
+    assert.equal(await p.page.evaluate(() => vulloPage.searching()), false);
+    assert.deepEqual(await p.cellColour(4, 4), colours.tile);
     await p.page.close();
 });
