@@ -40,6 +40,6 @@ export function serve(folder, port = 0) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-    const server = await serve(process.argv[2] ?? 'build-web', Number(process.argv[3] ?? 8080));
+    const server = await serve(process.argv[2] ?? 'build-web/site', Number(process.argv[3] ?? 8080));
     console.log(`http://127.0.0.1:${server.address().port}/`);
 }

@@ -7,7 +7,7 @@ import { chromium } from 'playwright-core';
 import { serve } from '../../serve.mjs';
 
 export const chromiumPath = process.env.VULLO_CHROMIUM ?? '/usr/bin/chromium';
-export const webDir = process.env.VULLO_WEB_DIR ?? new URL('../../../build-web', import.meta.url).pathname;
+export const webDir = process.env.VULLO_WEB_DIR ?? new URL('../../../build-web/site', import.meta.url).pathname;
 
 const flags = [
     '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
