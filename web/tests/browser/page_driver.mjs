@@ -27,6 +27,12 @@ export class PageDriver {
         return this.text('#msgtext');
     }
 
+    // Waits until an element's text is want.
+    async waitForText(selector, want) {
+        await this.page.waitForFunction(([selector, want]) => document.querySelector(selector).textContent === want,
+                                        [selector, want], { timeout: patience, polling: 'raf' });
+    }
+
     async waitForStatus(want) {
         const source = want instanceof RegExp ? want.source : null;
         await this.page.waitForFunction(
@@ -86,12 +92,14 @@ export class PageDriver {
 
     async tapCell(cell) {
         const { x, y } = await this.cellPoint(cell);
+        await this.afterSwipe();
         await this.page.touchscreen.tap(x, y);
     }
 
     // A tap on an element, at a fraction of its width and height.
     async tap(selector, fx = 0.5, fy = 0.5) {
         const r = await this.page.locator(selector).boundingBox();
+        await this.afterSwipe();
         await this.page.touchscreen.tap(r.x + r.width * fx, r.y + r.height * fy);
     }
 
@@ -105,6 +113,15 @@ export class PageDriver {
             await touch('touchMove', [{ x: x0 + (x1 - x0) * i / steps, y: y0 + (y1 - y0) * i / steps }]);
         }
         await touch('touchEnd', []);
+        this.lastSwipeEnd = Date.now();
+    }
+
+    // A tap comes a moment after a swipe, as a finger's does: Chromium takes
+    // a tap right after a quick swipe for one that stops a fling, and makes
+    // no click of it.
+    async afterSwipe() {
+        const wait = (this.lastSwipeEnd ?? 0) + 300 - Date.now();
+        if (wait > 0) await this.page.waitForTimeout(wait);
     }
 
     async clickSize(button) {
@@ -124,6 +141,17 @@ export class PageDriver {
 
     cellColour(x, y) {
         return this.pixel(middle(x), middle(y));
+    }
+
+    // Waits until a cell shows a colour: for input whose effect comes a
+    // little later, as a tap's click does after the finger is lifted.
+    async waitForCellColour(x, y, want) {
+        const deadline = Date.now() + patience;
+        let now;
+        while (String(now = await this.cellColour(x, y)) !== String(want) && Date.now() < deadline) {
+            await this.page.waitForTimeout(20);
+        }
+        return now;
     }
 
     // The page as on a screen of another pixel ratio. Headless Chromium

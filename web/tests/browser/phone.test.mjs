@@ -173,20 +173,20 @@ test('the size selector by taps: the left half smaller, the right half larger; a
                    ['right', '13 * 13'], ['right', '13 * 13'], ['left', '11 * 11']];
     for (const [half, caption] of steps) {
         await p.tap('#dimlabel', half === 'left' ? 0.25 : 0.75);
-        assert.equal(await p.text('#dimlabel'), caption, `tap on the ${half} half`);
+        await p.waitForText('#dimlabel', caption);
     }
     assert.equal(await p.status(), 'plaats groene tegel');
     // A left click is smaller wherever it lands.
     const r = await p.page.locator('#dimlabel').boundingBox();
     await p.page.mouse.click(r.x + r.width * 0.75, r.y + r.height / 2);
-    assert.equal(await p.text('#dimlabel'), '10 * 10');
+    await p.waitForText('#dimlabel', '10 * 10');
     await p.page.close();
 });
 
 test('a whole 4 x 4 game won by taps and finger drags', async () => {
     const p = await open(phones['390 x 844']);
     for (let i = 0; i < 4; ++i) await p.tap('#dimlabel', 0.25);
-    assert.equal(await p.text('#dimlabel'), '4 * 4');
+    await p.waitForText('#dimlabel', '4 * 4');
     await p.tapCell([1, 1]);
     await p.waitForStatus('OK');
     // One tile along the top row, then four down the columns.
@@ -222,18 +222,20 @@ test('undo, redo, hint and discs by their buttons, each named and with a tooltip
     assert.deepEqual(await p.cellColour(1, 1), colours.tile);
     // The discs mark where else the green tile could lie: (7, 7) by the board's symmetry.
     await p.tap('#discsBtn');
-    assert.deepEqual(await p.cellColour(7, 7), colours.green);
+    assert.deepEqual(await p.waitForCellColour(7, 7, colours.green), colours.green);
     await p.tap('#discsBtn');
-    assert.deepEqual(await p.cellColour(7, 7), colours.background);
+    assert.deepEqual(await p.waitForCellColour(7, 7, colours.background), colours.background);
     await p.page.close();
 });
 
 test('a step-mode solve goes on by taps on the board; the touch buttons and a mouse click wait', async () => {
     const p = await open(phones['360 x 640']);
     for (let i = 0; i < 4; ++i) await p.tap('#dimlabel', 0.25);
+    await p.waitForText('#dimlabel', '4 * 4');
     await p.tapCell([1, 1]);
+    await p.waitForStatus('OK');
     await p.tap('#CheckBox1label');
-    assert.equal(await p.page.isChecked('#CheckBox1'), true);
+    await p.page.waitForFunction(() => document.getElementById('CheckBox1').checked);
     await p.tap('#solveBtn');
     await p.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
     for (const id of touchButtons) await p.tap(`#${id}`);
