@@ -14,6 +14,7 @@ const types = {
     '.png': 'image/png',
     '.ico': 'image/png',  // the page's icon is a PNG under the name browsers look for
     '.svg': 'image/svg+xml',
+    '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(folder, port = 0) {

@@ -14,6 +14,7 @@ import { BoardCanvas } from './board_canvas.js';
 import { keyCommand } from './key_commands.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
+import { keepForOffline } from './offline.js';
 
 const sliceMs = 16;
 const flag = { status: 1, size: 2, searching: 4, stepWaiting: 8 };
@@ -188,6 +189,7 @@ fit.onChange = () => redraw(flag.size);
 show(vullo._vullo_open());
 // Once the page has been painted.
 setTimeout(() => vullo._vullo_warm_up(), 0);
+keepForOffline();
 
 // For tests and players' tools: the exact search on a fresh board, as vullo-solve runs it.
 window.vulloPage = {

@@ -9,7 +9,7 @@ import { serve } from '../../serve.mjs';
 export const chromiumPath = process.env.VULLO_CHROMIUM ?? '/usr/bin/chromium';
 export const webDir = process.env.VULLO_WEB_DIR ?? new URL('../../../build-web/site', import.meta.url).pathname;
 
-const flags = [
+export const flags = [
     '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];

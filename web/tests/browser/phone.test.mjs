@@ -47,19 +47,13 @@ const runs = (xs) => xs.reduce((acc, x) => {
     return acc;
 }, []);
 
-// Whether the page navigates within a while after what act() does.
-async function navigatesOn(page, act) {
-    const navigated = page.waitForEvent('framenavigated', { timeout: 3000 }).then(() => true, () => false);
-    await act();
-    return navigated;
-}
-
 test('the window fits the screen\'s width, scaled as a whole, never above 1:1, the board crisp', async (t) => {
     const screens = {
         ...phones,
         '320 x 568 at ratio 2': { ...phone(320, 568), deviceScaleFactor: 2 },
         'desktop 1280 x 800': { viewport: { width: 1280, height: 800 } },
     };
+    const atOneToOne = await open();
     for (const [name, options] of Object.entries(screens)) {
         await t.test(name, async () => {
             const p = await open(options);
@@ -71,7 +65,6 @@ test('the window fits the screen\'s width, scaled as a whole, never above 1:1, t
             assert.ok(scale <= 1 && scale > 0.9 * Math.min(1, view.width / 592), `scale ${scale}`);
             assert.ok(view.scrollWidth <= view.width, `${view.scrollWidth} px wide`);
             // Every control in view, at the window's place times the scale.
-            const atOneToOne = await open();
             for (const id of controls) {
                 const r = await p.page.locator(`#${id}`).boundingBox();
                 assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= view.width && r.y + r.height <= view.height,
@@ -79,7 +72,6 @@ test('the window fits the screen\'s width, scaled as a whole, never above 1:1, t
                 const [place, want] = [await p.place(id), await atOneToOne.place(id)];
                 for (let i = 0; i < 4; ++i) assert.ok(Math.abs(place[i] - want[i] * scale) <= 1, `${id}: ${place} for ${want}`);
             }
-            await atOneToOne.page.close();
             // The touch buttons, on a touch screen only: below the status line, in view, finger-sized.
             const msgtext = await p.page.locator('#msgtext').boundingBox();
             for (const id of touchButtons) {
@@ -115,6 +107,7 @@ test('the window fits the screen\'s width, scaled as a whole, never above 1:1, t
             await p.page.close();
         });
     }
+    await atOneToOne.page.close();
 });
 
 test('turned sideways and back, the page fits again and plays on', async () => {
@@ -144,12 +137,17 @@ test('no sideways swipe leaves the game, in either direction, or pans the page',
     const p = new PageDriver(page);
     await p.drag([1, 1], [2, 1]);
     assert.equal(await p.status(), 'zet 1 / 33');
+    const navigations = [];
+    page.on('framenavigated', (frame) => navigations.push(frame.url()));
     for (const [from, to] of [[[10, 400], [300, 400]], [[350, 400], [20, 400]], [[10, 150], [300, 150]]]) {
-        assert.equal(await navigatesOn(page, () => p.swipe(from, to)), false, `swipe ${from} -> ${to}`);
-        assert.equal(page.url(), `${browser.origin}/`);
-        assert.equal(await p.status(), 'zet 1 / 33');
-        assert.equal(await page.evaluate(() => window.scrollX), 0);
+        await p.swipe(from, to);
+        assert.equal(await page.evaluate(() => window.scrollX), 0, `swipe ${from} -> ${to}`);
     }
+    // A history swipe navigates once its animation is over: time enough for that.
+    await page.waitForTimeout(2000);
+    assert.deepEqual(navigations, []);
+    assert.equal(page.url(), `${browser.origin}/`);
+    assert.equal(await p.status(), 'zet 1 / 33');
     await context.close();
 });
 
