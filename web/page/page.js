@@ -14,7 +14,6 @@ import { BoardCanvas } from './board_canvas.js';
 import { keyCommand } from './key_commands.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
-import { keepForOffline } from './offline.js';
 
 const sliceMs = 16;
 const flag = { status: 1, size: 2, searching: 4, stepWaiting: 8 };
@@ -187,9 +186,11 @@ wireTouchButtons((name) => {
 fit.onChange = () => redraw(flag.size);
 
 show(vullo._vullo_open());
-// Once the page has been painted.
-setTimeout(() => vullo._vullo_warm_up(), 0);
-keepForOffline();
+// Once the page has been painted: a task posted from the frame's own
+// callback runs after that frame.
+requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));
+// Kept for offline play, out of the way of the start.
+import('./offline.js').then((offline) => offline.keepForOffline());
 
 // For tests and players' tools: the exact search on a fresh board, as vullo-solve runs it.
 window.vulloPage = {
