@@ -36,13 +36,15 @@ export class BoardCanvas {
         this.scale = 1;
     }
 
-    // Sizes the canvas for a board of side dim at the screen's ratio now.
-    resize(dim) {
+    // Sizes the canvas for a board of side dim at the screen's ratio now,
+    // in a window scaled by zoom; the canvas covers as many whole device
+    // pixels as it holds.
+    resize(dim, zoom = 1) {
         this.side = boardSide(dim);
-        this.scale = window.devicePixelRatio || 1;
+        this.scale = (window.devicePixelRatio || 1) * zoom;
         const device = Math.round(this.side * this.scale);
-        this.canvas.style.width = `${this.side}px`;
-        this.canvas.style.height = `${this.side}px`;
+        this.canvas.style.width = `${device / this.scale}px`;
+        this.canvas.style.height = `${device / this.scale}px`;
         if (this.canvas.width !== device) this.canvas.width = device;
         if (this.canvas.height !== device) this.canvas.height = device;
     }

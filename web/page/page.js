@@ -5,17 +5,22 @@
 //
 // A search runs in slices of about sliceMs, each a task of its own, so that
 // between two slices the page handles its input and paints whenever a frame
-// is due; a step pause waits for the space bar's key event.
+// is due; a step pause waits for the space bar's key event, or a finger on
+// the board.
 // The address parameter ?search=plain runs the plain loop of the search
 // instead of the fast one: the same search without its shortcuts, which
 // takes long enough on a large board to watch (and to test) a long search.
 import { BoardCanvas } from './board_canvas.js';
 import { keyCommand } from './key_commands.js';
+import { ScreenFit } from './screen_fit.js';
+import { sizeStep, wireTouchButtons } from './touch_play.js';
 
 const sliceMs = 16;
 const flag = { status: 1, size: 2, searching: 4, stepWaiting: 8 };
 
 const $ = (id) => document.getElementById(id);
+// The window fitted to the screen before the module loads.
+const fit = new ScreenFit();
 const vullo = await createVullo();
 const board = new BoardCanvas($('PaintBox1'));
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
@@ -25,7 +30,7 @@ function show(flags) {
     if (flags & flag.size) {
         const dim = vullo._vullo_dim();
         $('dimlabel').textContent = `${dim} * ${dim}`;
-        board.resize(dim);
+        board.resize(dim, fit.scale);
     }
     const dim = vullo._vullo_dim();
     const cells = vullo._vullo_view();
@@ -36,10 +41,15 @@ function show(flags) {
 
 const busy = () => (searchFlags & flag.searching) !== 0;
 
-// Pixels on the board surface, in CSS pixels from its top-left corner.
+// A redraw the page makes of its own accord, not an answer of the module:
+// the search's state stays as the module last said.
+const redraw = (flags) => show(flags | searchFlags);
+
+// Pixels on the board surface, in the window's CSS pixels from its
+// top-left corner (the window may be scaled to fit the screen).
 function boardPixel(event) {
     const r = $('PaintBox1').getBoundingClientRect();
-    return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
+    return [Math.floor((event.clientX - r.left) / fit.scale), Math.floor((event.clientY - r.top) / fit.scale)];
 }
 
 function openPage(url) {
@@ -55,6 +65,8 @@ function makeNoControlActive() {
 const canvas = $('PaintBox1');
 canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
+    // During a search a finger on the board does what the space bar does.
+    if (busy() && e.pointerType !== 'mouse') return stepOn();
     canvas.setPointerCapture(e.pointerId);
     show(vullo._vullo_pointer_down(...boardPixel(e)));
 });
@@ -78,7 +90,7 @@ dimlabel.addEventListener('pointerdown', (e) => {
     e.preventDefault();
     if (busy()) return;
     frame('sunken');
-    show(vullo._vullo_select_size(e.button === 0 ? -1 : e.button === 2 ? 1 : 0));
+    show(vullo._vullo_select_size(sizeStep(e)));
 });
 dimlabel.addEventListener('pointerup', () => {
     if (!busy()) frame('raised');
@@ -126,6 +138,14 @@ function runSlice() {
     if (busy() && !(searchFlags & flag.stepWaiting)) nextSlice.port2.postMessage(null);
 }
 
+// The space bar during a search (or a finger on the board): goes on from a
+// step pause.
+function stepOn() {
+    const waiting = searchFlags & flag.stepWaiting;
+    show(vullo._vullo_solve_step());
+    if (waiting && busy()) runSlice();
+}
+
 // --- keys ------------------------------------------------------------------------------
 const commands = {
     moveCursor: (c) => vullo._vullo_move_cursor(c.direction),
@@ -143,9 +163,7 @@ document.addEventListener('keydown', (e) => {
     if (busy()) {
         if (e.key === ' ') {
             e.preventDefault();
-            const waiting = searchFlags & flag.stepWaiting;
-            show(vullo._vullo_solve_step());
-            if (waiting && busy()) runSlice();
+            stepOn();
         } else if (e.key === 'Escape') {
             e.preventDefault();
             show(vullo._vullo_solve_stop());
@@ -158,22 +176,21 @@ document.addEventListener('keydown', (e) => {
     if (command.name === 'help') openPage('help/help.html');
     else show(commands[command.name](command));
 });
+// The touch buttons: undo, redo, hint and discs, ignored during a search as their keys are.
+wireTouchButtons((name) => {
+    if (!busy()) show(commands[name]());
+});
 
-// Sharp again when the page moves to a screen with another ratio or is
-// zoomed: the query's change, or a resize, whichever the browser sends.
-let ratioQuery = null;
-function followRatio() {
-    if (board.scale !== window.devicePixelRatio) show(flag.size);
-    ratioQuery?.removeEventListener('change', followRatio);
-    ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-    ratioQuery.addEventListener('change', followRatio);
-}
-window.addEventListener('resize', followRatio);
+// Sharp again when the page moves to a screen with another ratio, is
+// zoomed or fitted anew to the screen's width.
+fit.onChange = () => redraw(flag.size);
 
 show(vullo._vullo_open());
-followRatio();
-// Once the page has been painted.
-setTimeout(() => vullo._vullo_warm_up(), 0);
+// Once the page has been painted: a task posted from the frame's own
+// callback runs after that frame.
+requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));
+// Kept for offline play, out of the way of the start.
+import('./offline.js').then((offline) => offline.keepForOffline());
 
 // For tests and players' tools: the exact search on a fresh board, as vullo-solve runs it.
 window.vulloPage = {
