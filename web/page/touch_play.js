@@ -12,10 +12,11 @@ export function sizeStep(event) {
     return event.clientX < r.left + r.width / 2 ? -1 : 1;
 }
 
-// The touch buttons and the commands of their keys (see key_commands.js).
-const buttons = { undoBtn: 'undo', redoBtn: 'redo', hintBtn: 'hint', discsBtn: 'toggleDiscs' };
+// The touch buttons and the module's names of their commands, those of
+// undo, redo, a hint and the discs, as their keys do.
+const buttons = { undoBtn: 'undo', redoBtn: 'redo', hintBtn: 'hint', discsBtn: 'discs' };
 
-// run(name): does the command, as its key would.
+// run(name): hands the command to the game, as its key would.
 export function wireTouchButtons(run) {
     for (const [id, name] of Object.entries(buttons)) {
         const button = document.getElementById(id);
