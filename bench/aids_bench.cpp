@@ -33,13 +33,13 @@ using Clock = std::chrono::steady_clock;
 void GameHover(benchmark::State& state) {
     // A 13 x 13 board with only the green tile on (7, 7).
     Game g = test::gameOn(13, 7, 7);
-    if (state.range(0) == 1) g.toggleDiscs();
+    if (state.range(0) == 1) g.apply(Command::of(Action::toggleDiscs));
     int cell = 0;
     for (auto _ : state) {
         const int x = 1 + cell % 13;
         const int y = 1 + cell / 13;
         cell = (cell + 1) % 169;
-        benchmark::DoNotOptimize(g.moveTo(x, y));
+        benchmark::DoNotOptimize(g.apply(Command::at(Action::move, x, y)));
     }
 }
 BENCHMARK(GameHover)->Arg(0)->Arg(1);
@@ -52,9 +52,11 @@ void setUp(TForm1& form, int dim) {
     test::FormDriver(form).setUpBoard(dim, cell, cell);
 }
 
+// The key press as the window gets it from the desktop, and the paint.
 double pressKey(TForm1& form, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     const auto t0 = Clock::now();
-    form.FormKeyDown(key);
+    QApplication::sendEvent(&form, &press);
     QCoreApplication::processEvents();
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
@@ -76,7 +78,7 @@ void WindowKey(benchmark::State& state) {
     setUp(form, dim);
     std::vector<double> times;
     for (auto _ : state) {
-        if (form.model.tilesOnBoard() == form.model.tilesNeeded) {
+        if (form.game().board().tilesOnBoard() == form.game().board().tilesNeeded) {
             state.PauseTiming();
             setUp(form, dim);
             state.ResumeTiming();

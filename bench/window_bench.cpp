@@ -1,20 +1,26 @@
 // The search inside the real window against the same search without one.
 //
-// WindowSolve/X/Y: solveBtnClick on a 13 x 13 board with the green tile at
-// (X, Y) (X = 0: no green tile), from a table emptied before every run, as
-// in a freshly started program. The counter core_ms is the same search with
-// the host vullo-solve has (it reads the tick count at every report and
-// never looks at the board), and window_per_core their ratio: the window's
-// report work (redraw, events, status line) must not dominate. max_rss_MiB
-// is the most memory the process (window, Qt and search) has held so far.
+// WindowSolve/X/Y: a click on solve on a 13 x 13 board with the green tile
+// at (X, Y) (X = 0: no green tile), from a table emptied before every run,
+// as in a freshly started program; the time runs from the click to the
+// window's searchEnded, the search's slices run from the event loop in
+// between. The counter core_ms is the same search with the host vullo-solve
+// has (it reads the tick count at every report and never looks at the
+// board), and window_per_core their ratio: the window's work between
+// slices (painting, events, status line) must not dominate. max_rss_MiB is
+// the most memory the process (window, Qt and search) has held so far.
 // StopLatency/D: a solve of the slowest board, with the stop button clicked
-// D ms in; the time is the one from the click being due to the solve
-// handler returning, whether the click stopped the search (counted in
-// stopped) or it ended first. worst_ms is the longest of the runs that were
-// still searching when the click was due (counted in during).
+// D ms in; the time is the one from the click being due to the window's
+// searchEnded, whether the click stopped the search (counted in stopped) or
+// it ended first. worst_ms is the longest of the runs that were still
+// searching when the click was due (counted in during).
 #include <benchmark/benchmark.h>
 
+// Before Qt, whose keyword macros (slots) the search's table would meet.
+#include "core/solver.h"
+
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -22,7 +28,6 @@
 
 #include <chrono>
 
-#include "core/solver.h"
 #include "support/positions.h"
 #include "support/qt/form_driver.h"
 #include "timing/timer_unit.h"
@@ -47,6 +52,21 @@ public:
     std::uint32_t tickCount() override { return timer_unit::tickCount(); }
 };
 
+// Clicks solve and runs the event loop until the window says the search
+// has ended; false if it has not within a minute.
+bool solveInWindow(TForm1& form) {
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(&form, &TForm1::searchEnded, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    form.findChild<QPushButton*>("solveBtn")->click();
+    if (form.game().searching()) loop.exec();
+    return ended;
+}
+
 double coreSeconds(int x, int y) {
     vullo::BoardModel board = vullo::test::Position{13, x, y}.board();
     SolveToolHost host;
@@ -68,7 +88,7 @@ void WindowSolve(benchmark::State& state) {
         setUp(form, x, y);
         vullo::forgetSearches();
         const auto t0 = Clock::now();
-        form.solveBtnClick();
+        if (!solveInWindow(form)) return state.SkipWithError("the search did not end");
         const double s = seconds(Clock::now() - t0);
         windowTotal += s;
         state.SetIterationTime(s);
@@ -102,10 +122,10 @@ void StopLatency(benchmark::State& state) {
         QTimer click;
         click.setSingleShot(true);
         click.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&click, &QTimer::timeout, &form, [&] { form.stopBtn->click(); });
+        QObject::connect(&click, &QTimer::timeout, &form, [&] { form.findChild<QPushButton*>("stopBtn")->click(); });
         click.start(delayMs);
         const Clock::time_point due = Clock::now() + std::chrono::milliseconds(delayMs);
-        form.solveBtnClick();
+        if (!solveInWindow(form)) return state.SkipWithError("the search did not end");
         const double latency = seconds(Clock::now() - due);
         click.stop();
         // Whether the stop ended the search or the search ended first, the
@@ -114,7 +134,7 @@ void StopLatency(benchmark::State& state) {
         if (latency > 0) {
             ++during;
             worst = std::max(worst, latency);
-            stopped += form.msgtext->text() == "zoekproces afgebroken";
+            stopped += form.findChild<QLabel*>("msgtext")->text() == "zoekproces afgebroken";
         }
         state.SetIterationTime(std::max(latency, 0.0));
     }

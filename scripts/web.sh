@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The browser page: builds the core and the game layer with Emscripten into
-# build-web/ (index.html, vullo.js, vullo.wasm, the logo, help/).
+# The browser page: builds the core and the game layer with Emscripten in
+# build-web/, and the site in build-web/site/: only what a static host
+# serves (index.html, the scripts, vullo.js, vullo.wasm, the logo, help/).
 #   bash scripts/web.sh           install what is missing, build
-#   bash scripts/web.sh --serve   build, then serve build-web/ on http://127.0.0.1:8080/
+#   bash scripts/web.sh --serve   build, then serve build-web/site/ on http://127.0.0.1:8080/
 #   bash scripts/web.sh --test    build, then run the browser tests in headless Chromium
 #   bash scripts/web.sh --bench [RUNS]  build, then time the hardest boards in the page
 #                                 against vullo-solve (build it first: bash scripts/build.sh)
+#   bash scripts/web.sh --bench greet [RUNS]  build, then time fresh loads of the page
+#                                 up to the frame that shows the welcome text
 # The build folder is build-web/ unless VULLO_WEB_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,12 +31,12 @@ cmake --build "$build_dir" -j "$(nproc)"
 
 case "${1:-}" in
     --serve)
-        echo "Serving $build_dir on http://127.0.0.1:8080/ (Ctrl+C ends)"
-        exec node web/serve.mjs "$build_dir" 8080
+        echo "Serving $build_dir/site on http://127.0.0.1:8080/ (Ctrl+C ends)"
+        exec node web/serve.mjs "$build_dir/site" 8080
         ;;
     --test | --bench)
         (cd web/tests/browser && npm ci --no-audit --no-fund --loglevel=error)
-        export VULLO_WEB_DIR=$root/$build_dir
+        export VULLO_WEB_DIR=$root/$build_dir/site
         export VULLO_SOLVE=${VULLO_SOLVE:-$root/${VULLO_BUILD_DIR:-build}/tools/vullo-solve}
         if [ "$1" = --test ]; then
             exec node --test --test-concurrency=1 web/tests/browser/

@@ -34,8 +34,8 @@ protected:
     // Every cell shows a disc exactly where `cells` says.
     std::string discsDiffer(const CellFlags& cells) const {
         const QImage img = d.board();
-        for (int x = 1; x <= form.model.dim; ++x) {
-            for (int y = 1; y <= form.model.dim; ++y) {
+        for (int x = 1; x <= form.game().board().dim; ++x) {
+            for (int y = 1; y <= form.game().board().dim; ++y) {
                 if (discOn(img, x, y) != cells[x - 1][y - 1]) {
                     return "(" + std::to_string(x) + ", " + std::to_string(y) + ") " +
                            (cells[x - 1][y - 1] ? "shows no disc" : "shows a disc");
@@ -51,7 +51,7 @@ TEST_F(AidsWindowTest, AfterASizeChangeTheDiscsAreTheCoverableGreenCells) {
     for (int i = dimIndexMin; i <= dimIndexMax; ++i) {
         const int dim = dimTable[i];
         d.selectDim(dim);
-        ASSERT_EQ(form.model.dim, dim);
+        ASSERT_EQ(form.game().board().dim, dim);
         EXPECT_EQ(discsDiffer(coverableGreenCells(dim)), "") << dim;
         EXPECT_EQ(pictureFault(), "") << dim;
     }
@@ -79,7 +79,7 @@ TEST_F(AidsWindowTest, ADiscIsSmallLimeAndOutlinedUnlikeMarksAndTheGreenTile) {
 TEST_F(AidsWindowTest, TheDiscsGoWhenTheGreenTileIsPutDown) {
     d.selectDim(13);
     d.clickCell(7, 7);
-    ASSERT_EQ(form.model.cell(7, 7), cellGreen);
+    ASSERT_EQ(form.game().board().cell(7, 7), cellGreen);
     EXPECT_EQ(discsDiffer({}), "");
     EXPECT_EQ(pictureFault(), "");
     // After an undo the board waits for the green tile again.
@@ -88,7 +88,7 @@ TEST_F(AidsWindowTest, TheDiscsGoWhenTheGreenTileIsPutDown) {
     d.key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(discsDiffer({}), "");
     // The second clear takes the green tile away and brings them back.
-    QTest::mouseClick(form.clearBtn, Qt::LeftButton);
+    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
     EXPECT_EQ(discsDiffer(coverableGreenCells(13)), "");
     EXPECT_EQ(pictureFault(), "");
 }
@@ -101,7 +101,7 @@ TEST_F(AidsWindowTest, MSwitchesDiscsOnEmptyCellsOnAndOff) {
     EXPECT_EQ(pictureFault(), "");
     d.key(Qt::Key_M);
     EXPECT_EQ(discsDiffer({}), "");
-    EXPECT_EQ(d.board(), FreshPicture(form.picture.scale()).of(form.model));
+    EXPECT_EQ(d.board(), FreshPicture(form.picture().scale()).of(form.game().board()));
 }
 
 // Tiles hide discs whole, and marks, tiles and the green tile leave no
@@ -147,15 +147,15 @@ TEST_F(AidsWindowTest, MarksStayOnTopWhenTheDiscsUnderThemComeAndGo) {
 TEST_F(AidsWindowTest, HLaysTheHintsTileOrSaysWhyNot) {
     d.key(Qt::Key_H);  // 10 x 10 with the green tile on (5, 5)
     EXPECT_EQ(d.status(), "geen oplossing met groene tegel hier");
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
 
     d.dragCells(5, 5, 4, 4);
-    const Completion whole = completeBoard(form.model);
+    const Completion whole = completeBoard(form.game().board());
     ASSERT_TRUE(whole.solved());
     const Tile first = whole.tiles.front();
     d.key(Qt::Key_H);
-    EXPECT_EQ(form.model.tileAt(first.x, first.y), first);
-    EXPECT_EQ(form.model.tilesOnBoard(), 1);
+    EXPECT_EQ(form.game().board().tileAt(first.x, first.y), first);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 1);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     EXPECT_EQ(d.cellColour(first.x, first.y), BoardPicture::tileBody);
     EXPECT_EQ(pictureFault(), "");
@@ -163,15 +163,15 @@ TEST_F(AidsWindowTest, HLaysTheHintsTileOrSaysWhyNot) {
     EXPECT_EQ(d.status(), "zet 2 / 33");
     d.key(Qt::Key_Z, Qt::ControlModifier);
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
     EXPECT_EQ(d.status(), "");
     EXPECT_EQ(pictureFault(), "");
 
-    QTest::mouseClick(form.clearBtn, Qt::LeftButton);
-    QTest::mouseClick(form.clearBtn, Qt::LeftButton);
+    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
+    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
     d.key(Qt::Key_H);
     EXPECT_EQ(d.status(), "zet groene tegel");
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
     EXPECT_EQ(pictureFault(), "");
 }
 
@@ -179,38 +179,38 @@ TEST_F(AidsWindowTest, HSaysWhenTheTilesLaidBlockEveryCovering) {
     d.setUpBoard(5, 3, 3);
     d.dragCells(2, 1, 4, 1);  // (1, 1) and (5, 1) then need vertical tiles, and so on
     const QImage before = d.board();
-    const std::size_t steps = form.game.history().steps();
+    const std::size_t steps = form.game().history().steps();
     d.key(Qt::Key_H);
     EXPECT_EQ(d.status(), "geen oplossing met deze tegels");
-    EXPECT_EQ(form.model.tilesOnBoard(), 1);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 1);
     EXPECT_EQ(d.board(), before);
-    EXPECT_EQ(form.game.history().steps(), steps);
+    EXPECT_EQ(form.game().history().steps(), steps);
 }
 
 TEST_F(AidsWindowTest, HAndMAreIgnoredDuringASearch) {
     d.setUpBoard(4, 1, 1);
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
     std::array<std::array<u8, maxDim>, maxDim> board{};
     PauseScript script(form, [&](int pause, int call) {
         if (pause == 2 && call == 1) {
-            board = form.model.board;
+            board = form.game().board().board;
             d.key(Qt::Key_H);
             d.key(Qt::Key_M);
             d.key(Qt::Key_H, Qt::ShiftModifier);
             return false;
         }
         if (pause == 2) {
-            EXPECT_EQ(form.model.board, board);
-            EXPECT_FALSE(form.game.discsOn());
-            EXPECT_TRUE(form.stepWait);
+            EXPECT_EQ(form.game().board().board, board);
+            EXPECT_FALSE(form.game().discsOn());
+            EXPECT_TRUE(d.inStepPause());
         }
         d.pressSpace();
         return true;
     });
-    ASSERT_TRUE(runInEventLoop(form, [this] { QTest::mouseClick(form.solveBtn, Qt::LeftButton); }));
+    ASSERT_TRUE(solveInEventLoop(form));
     EXPECT_TRUE(d.status().startsWith("oplossing gevonden ("));
-    EXPECT_EQ(form.model.tilesOnBoard(), 5);
-    EXPECT_FALSE(form.game.discsOn());
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 5);
+    EXPECT_FALSE(form.game().discsOn());
     EXPECT_EQ(pictureFault(), "");
 }
 

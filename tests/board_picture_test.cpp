@@ -2,17 +2,23 @@
 // logical pixel.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/board_view.h"
+#include "core/coverable_cells.h"
+#include "frontend/board_geometry.h"
 #include "support/board_pictures.h"
 #include "support/param_names.h"
-#include "ui/board_geometry.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
 namespace {
 
 using namespace vullo::ui;
+using namespace vullo::frontend;
 
 const QColor face(240, 240, 240);
 const QRgb faceRgb = face.rgb();
@@ -185,6 +191,94 @@ TEST_P(BoardPictureTest, ResizeGivesTheSideOfEverySize) {
     }
 }
 
+// What a game shows: a board, the discs on it and a candidate's marks.
+struct Shown {
+    const char* name;
+    BoardModel board;
+    CellFlags discs{};
+    Candidate marks{};
+
+    BoardView view() const {
+        BoardView v;
+        v.dim = board.dim;
+        for (int y = 1; y <= board.dim; ++y)
+            for (int x = 1; x <= board.dim; ++x)
+                v.at(x, y) = static_cast<u8>((board.cell(x, y) & lookContent) | (discs[x - 1][y - 1] ? lookDisc : 0));
+        if (marks.set == 0) return v;
+        forMarkedCells(marks, [&](int x, int y) {
+            if (board.inBoard(x, y)) v.at(x, y) |= (x == marks.x && y == marks.y) ? lookMarkOwn : lookMarkCovered;
+        });
+        return v;
+    }
+};
+
+CellFlags cells(std::initializer_list<std::pair<int, int>> list) {
+    CellFlags c{};
+    for (auto [x, y] : list) c[x - 1][y - 1] = true;
+    return c;
+}
+
+std::vector<Shown> shownBoards() {
+    const char* const greenOnly = ".....\n.....\n..G..\n.....\n.....\n";
+    const CellFlags discs = cells({{1, 1}, {2, 1}, {1, 2}, {4, 1}, {5, 5}});
+    const Candidate rightAndDown{dirRight | dirDown, 1, 1};
+    return {
+        {"greenOnly", pictured(greenOnly)},
+        {"horizontal", pictured("<->..\n.....\n..G..\n.....\n.....\n")},
+        {"vertical", pictured("^....\n|....\nv.G..\n.....\n.....\n")},
+        {"shifted", pictured(".<->.\n.....\n..G..\n.....\n.....\n")},
+        {"besideEachOther", pictured("<->^.\n...|.\n..Gv.\n.....\n.....\n")},
+        {"marks", pictured(greenOnly), {}, rightAndDown},
+        {"discs", pictured(".....\n.....\n.....\n.....\n.....\n"), discs},
+        {"discsUnderMarks", pictured(".....\n.....\n.....\n.....\n.....\n"), discs, rightAndDown},
+        {"tileBesideDiscs", pictured("..<->\n.....\n.....\n.....\n.....\n"), cells({{1, 1}, {2, 1}, {3, 2}})},
+        {"larger", pictured(".......\n.......\n.......\n......^\n......|\n...G..v\n.......\n")},
+    };
+}
+
+// The picture of every view, painted over the picture of any other: the
+// cells whose look changed are repainted, the surface is told to show them,
+// and the pixels are those of the view painted on a new picture, and of
+// the board redrawn whole with its discs and marks drawn over it.
+TEST_P(BoardPictureTest, PaintingAViewOverAnotherGivesThePixelsOfAFreshPicture) {
+    const std::vector<Shown> boards = shownBoards();
+    for (const Shown& to : boards) {
+        BoardPicture fresh = make(to.board.dim);
+        fresh.paint(to.view());
+        BoardPicture old = make(to.board.dim);
+        old.redrawAll(to.board);
+        for (int x = 1; x <= to.board.dim; ++x)
+            for (int y = 1; y <= to.board.dim; ++y)
+                if (to.discs[x - 1][y - 1]) old.drawGreenCellDisc(x, y);
+        if (to.marks.set) old.drawMarks(to.marks.set, to.marks.x, to.marks.y);
+        EXPECT_TRUE(fresh.workBmp == old.workBmp) << to.name << " painted differs from its redraw";
+
+        for (const Shown& from : boards) {
+            SCOPED_TRACE(std::string(from.name) + " -> " + to.name);
+            BoardPicture p = make(from.board.dim);
+            p.paint(from.view());
+            const QImage before = p.workBmp;
+            shown.clear();
+            p.paint(to.view());
+            EXPECT_EQ(p.painted(), to.view());
+            ASSERT_TRUE(p.workBmp == fresh.workBmp);
+            if (before.size() != p.workBmp.size()) {
+                EXPECT_EQ(shown, std::vector<QRect>{p.boardRect()});
+                continue;
+            }
+            QRect told;
+            for (const QRect& r : shown) told |= r;
+            for (int y = 0; y < before.height(); ++y) {
+                for (int x = 0; x < before.width(); ++x) {
+                    if (before.pixel(x, y) != p.workBmp.pixel(x, y)) {
+                        ASSERT_TRUE(told.contains(x / s(), y / s())) << "pixel " << x << ", " << y << " not shown";
+                    }
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DevicePixels, BoardPictureTest, ::testing::Values(1, 2), NumberedParam{"scale"});
 
 TEST(BoardPictureScale, SharpAtTheNextWholeRatio) {
@@ -216,6 +310,8 @@ struct PixelCell {
     std::string name() const { return "pixel" + signedName(pixel) + "_cell" + signedName(cell); }
     static std::string signedName(int n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); }
 };
+
+void PrintTo(const PixelCell& c, std::ostream* os) { *os << c.name(); }
 
 class PixelToCellTest : public ::testing::TestWithParam<PixelCell> {};
 

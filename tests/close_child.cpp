@@ -39,12 +39,12 @@ public:
         QObject::connect(&f_, &TForm1::statusShown, [](const QString& s) { say("status: " + s); });
     }
     void start() {
-        // 13 x 13 without the green tile: a search that never ends by itself.
+        // 13 x 13 without the green tile: the longest search there is.
         d_.setUpBoard(13, 0, 0);
-        if (stepMode) QTest::mouseClick(f_.CheckBox1, Qt::LeftButton);
+        if (stepMode) QTest::mouseClick(d_.CheckBox1, Qt::LeftButton);
         arm();
         say("solve");
-        QTest::mouseClick(f_.solveBtn, Qt::LeftButton);
+        QTest::mouseClick(d_.solveBtn, Qt::LeftButton);
     }
 
 private:
@@ -54,26 +54,26 @@ private:
     void tick() {
         if (closed_) return;
         arm();
-        if (!f_.busy) {
+        if (!f_.game().searching()) {
             say("solve again");
-            QTest::mouseClick(f_.solveBtn, Qt::LeftButton);
+            QTest::mouseClick(d_.solveBtn, Qt::LeftButton);
             return;
         }
         const int r = below(100);
         if (r < 15 || ++ticks_ > 60) {
             closed_ = true;
-            say(QStringLiteral("closing during a search, step pause %1").arg(f_.stepWait ? "yes" : "no"));
+            say(QStringLiteral("closing during a search, step pause %1").arg(d_.inStepPause() ? "yes" : "no"));
             f_.close();
         } else if (r < 60) {
             QTest::keyClick(&f_, Qt::Key_Space);
         } else if (r < 65) {
-            QTest::mouseClick(f_.stopBtn, Qt::LeftButton);
+            QTest::mouseClick(d_.stopBtn, Qt::LeftButton);
         } else if (r < 75) {
-            QTest::mouseClick(f_.clearBtn, Qt::LeftButton);
+            QTest::mouseClick(d_.clearBtn, Qt::LeftButton);
         } else if (r < 85) {
             d_.clickDim(below(2) ? Qt::LeftButton : Qt::RightButton);
         } else {
-            QTest::mouseClick(f_.solveBtn, Qt::LeftButton);
+            QTest::mouseClick(d_.solveBtn, Qt::LeftButton);
         }
     }
 

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 #include "support/qt/window_rules.h"
 #include "core/search.h"
 #include "support/param_names.h"
 #include "support/qt/window_fixture.h"
 #include "support/qt/hang_watchdog.h"
-#include "support/scripted_host.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -32,9 +32,7 @@ protected:
         QObject::connect(&form, &TForm1::statusShown, [this](const QString& s) { statuses << s; });
     }
     void clickButton(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    bool solve() {
-        return runInEventLoop(form, [this] { clickButton(form.solveBtn); });
-    }
+    bool solve() { return solveInEventLoop(form); }
     bool boardHasColour(QRgb colour) const { return d.boardHasColour(colour); }
     // The status texts from the first one that starts with `prefix`.
     QStringList from(const QString& prefix) const {
@@ -49,11 +47,11 @@ protected:
 TEST_F(CommandTest, StartUpBoardHasNoSolution) {
     ASSERT_TRUE(solve());
     EXPECT_EQ(d.status(), "geen oplossing");
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
-    EXPECT_EQ(form.model.cell(5, 5), cellGreen);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().cell(5, 5), cellGreen);
     EXPECT_FALSE(boardHasColour(BoardPicture::tileBody));
     EXPECT_EQ(d.cellColour(5, 5), BoardPicture::greenDisc);
-    EXPECT_FALSE(form.busy);
+    EXPECT_FALSE(form.game().searching());
 }
 
 TEST_F(CommandTest, GreenOnFourFourIsSolvedWithTheTimeInTheLocalesFormat) {
@@ -64,9 +62,9 @@ TEST_F(CommandTest, GreenOnFourFourIsSolvedWithTheTimeInTheLocalesFormat) {
     QLocale::setDefault(QLocale::c());
     static const QRegularExpression text(R"(^oplossing gevonden \(\d+(,\d{1,3})? msecs\)$)");
     EXPECT_TRUE(text.match(d.status()).hasMatch()) << d.status().toStdString();
-    EXPECT_EQ(form.model.tilesOnBoard(), 33);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 33);
     u8 x = 1, y = 1;
-    EXPECT_FALSE(form.model.findEmpty(x, y));
+    EXPECT_FALSE(form.game().board().findEmpty(x, y));
     EXPECT_EQ(d.cellColour(10, 10), BoardPicture::tileBody);
     // The counter follows the board: lifting one tile counts down from 33.
     d.clickCell(10, 10);
@@ -78,11 +76,11 @@ const Tile fourByFour[] = {{kindH, 2, 1}, {kindH, 1, 2}, {kindV, 4, 2}, {kindH, 
 
 TEST_F(CommandTest, StepModePausesAfterEveryTileAndShowsItsBoard) {
     d.setUpBoard(4, 1, 1);
-    clickButton(form.CheckBox1);
-    ASSERT_TRUE(form.CheckBox1->isChecked());
+    clickButton(d.CheckBox1);
+    ASSERT_TRUE(d.CheckBox1->isChecked());
     std::vector<int> tiles;
     PauseScript script(form, [&](int n, int) {
-        tiles.push_back(form.model.tilesOnBoard());
+        tiles.push_back(form.game().board().tilesOnBoard());
         const Tile t = fourByFour[n - 1];
         EXPECT_EQ(d.cellColour(t.x, t.y), BoardPicture::tileBody) << "pause " << n;
         if (n < 5) {
@@ -102,14 +100,14 @@ TEST_F(CommandTest, StepModePausesAfterEveryTileAndShowsItsBoard) {
 
 TEST_F(CommandTest, StopInStepModeActsAfterTheNextSpace) {
     d.setUpBoard(4, 1, 1);
-    clickButton(form.CheckBox1);
+    clickButton(d.CheckBox1);
     PauseScript script(form, [&](int n, int call) {
         if (n == 2 && call == 1) {
-            clickButton(form.stopBtn);
+            clickButton(d.stopBtn);
             return false;
         }
         if (n == 2) {
-            EXPECT_TRUE(form.stepWait);
+            EXPECT_TRUE(d.inStepPause());
             EXPECT_EQ(d.status(), pause(2));
         }
         d.pressSpace();
@@ -118,16 +116,16 @@ TEST_F(CommandTest, StopInStepModeActsAfterTheNextSpace) {
     ASSERT_TRUE(solve());
     EXPECT_EQ(script.pauses(), 2);
     EXPECT_EQ(d.status(), "zoekproces afgebroken");
-    EXPECT_EQ(form.model.tilesOnBoard(), 2);
-    EXPECT_EQ(form.model.tilesPlaced, 2);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 2);
+    EXPECT_EQ(form.game().board().tilesPlaced, 2);
 }
 
 TEST_F(CommandTest, SpaceReachesTheSearchThroughAFocusedButton) {
     d.setUpBoard(4, 1, 1);
-    clickButton(form.CheckBox1);
+    clickButton(d.CheckBox1);
     PauseScript script(form, [&](int, int) {
-        form.helpBtn->setFocus();
-        d.pressSpace(form.helpBtn);
+        d.helpBtn->setFocus();
+        d.pressSpace(d.helpBtn);
         return true;
     });
     ASSERT_TRUE(solve());
@@ -139,26 +137,31 @@ TEST_F(CommandTest, SpaceReachesTheSearchThroughAFocusedButton) {
 // is over, a space bar must not click it.
 TEST_F(CommandTest, NoControlKeepsTheFocusAfterASearch) {
     d.setUpBoard(4, 1, 1);
-    clickButton(form.CheckBox1);
+    clickButton(d.CheckBox1);
     PauseScript script(form, [&](int n, int) {
         if (n == 1) {
             d.key(Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), form.helpBtn);
+            EXPECT_EQ(QApplication::focusWidget(), d.helpBtn);
         }
         d.key(Qt::Key_Space);
         return true;
     });
     ASSERT_TRUE(solve());
     ASSERT_EQ(script.pauses(), 5);
-    EXPECT_NE(QApplication::focusWidget(), form.helpBtn);
+    EXPECT_NE(QApplication::focusWidget(), d.helpBtn);
     d.key(Qt::Key_Space);
     EXPECT_TRUE(opened.empty());
 }
 
 // What the plain search leaves on the board when stopped at its first
-// progress report.
+// progress report: its host asks for the stop while that report handles
+// events.
 BoardModel boardAtFirstReport(BoardModel b) {
-    ScriptedHost host(b, {.stopAtReport = 1});
+    struct StopAtFirstReport : SilentHost {
+        bool stop = false;
+        bool stopRequested() override { return stop; }
+        void processEvents() override { stop = true; }
+    } host;
     b.clearTiles();
     EXPECT_EQ(plainSearch(b, host).result, resultAborted);
     return b;
@@ -166,16 +169,15 @@ BoardModel boardAtFirstReport(BoardModel b) {
 
 TEST_F(CommandTest, StopWithoutStepModeEndsAtTheNextProgressReport) {
     d.setUpBoard(11, 1, 2);  // more than 1,000,000 passes
-    const BoardModel expected = boardAtFirstReport(form.model);
-    ASSERT_TRUE(runInEventLoop(form, [&] {
-        // Runs at the first report, when the search handles events.
-        QTimer::singleShot(0, form.stopBtn, [&] { clickButton(form.stopBtn); });
-        clickButton(form.solveBtn);
-    }));
+    const BoardModel expected = boardAtFirstReport(form.game().board());
+    // Clicked while the window shows the first report.
+    OnStatus stop(form, "searching", [&] { clickButton(d.stopBtn); });
+    ASSERT_TRUE(solve());
+    ASSERT_TRUE(stop.done());
     EXPECT_EQ(d.status(), "zoekproces afgebroken");
-    EXPECT_EQ(form.model.board, expected.board);
-    EXPECT_GT(form.model.tilesOnBoard(), 0);
-    EXPECT_EQ(form.model.tilesPlaced, form.model.tilesOnBoard());
+    EXPECT_EQ(form.game().board().board, expected.board);
+    EXPECT_GT(form.game().board().tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesPlaced, form.game().board().tilesOnBoard());
     EXPECT_TRUE(boardHasColour(BoardPicture::tileBody));
     // One progress report; its seconds depend on how loaded the machine is.
     const QStringList seen = from("searching");
@@ -186,17 +188,19 @@ TEST_F(CommandTest, StopWithoutStepModeEndsAtTheNextProgressReport) {
 
 TEST_F(CommandTest, ALongSearchKeepsTheWindowResponsive) {
     // No green tile: the longest search, though over within tens of
-    // milliseconds; the first progress report always handles events.
+    // milliseconds; the window's first slice ends at its first progress
+    // report, and events are handled after every slice.
     d.setUpBoard(13, 0, 0);
     int ticks = 0;
     bool tilesShown = false;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (!form.busy) return;
+        // Ticks from the first report on; before it the board is empty.
+        if (!form.game().searching() || statuses.indexOf(searchingText) < 0) return;
         ++ticks;
         if (ticks == 1) {
             tilesShown = boardHasColour(BoardPicture::tileBody);
-            clickButton(form.stopBtn);
+            clickButton(d.stopBtn);
         }
     });
     ticker.start(0);
@@ -210,34 +214,34 @@ TEST_F(CommandTest, ALongSearchKeepsTheWindowResponsive) {
 TEST_F(CommandTest, SpaceWithoutASearchDoesNothing) {
     d.dragCells(1, 1, 3, 1);
     const QImage before = d.board();
-    const auto board = form.model.board;
+    const auto board = form.game().board().board;
     d.pressSpace();
     EXPECT_EQ(d.status(), "zet 1 / 33");
     EXPECT_EQ(d.board(), before);
-    EXPECT_EQ(form.model.board, board);
-    EXPECT_FALSE(form.stepWait);
-    EXPECT_FALSE(form.FormKeyDown(Qt::Key_Space));
+    EXPECT_EQ(form.game().board().board, board);
+    EXPECT_FALSE(d.inStepPause());
+    EXPECT_TRUE(d.keyPassesThrough(Qt::Key_Space));
 }
 
 TEST_F(CommandTest, ClearLiftsTheTilesThenTheGreenTile) {
     d.dragCells(1, 1, 3, 1);
     d.dragCells(1, 2, 1, 4);
-    clickButton(form.clearBtn);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
-    EXPECT_EQ(form.model.cell(5, 5), cellGreen);
+    clickButton(d.clearBtn);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().cell(5, 5), cellGreen);
     EXPECT_EQ(d.status(), "");
-    EXPECT_EQ(form.model.tilesPlaced, 0);
+    EXPECT_EQ(form.game().board().tilesPlaced, 0);
     EXPECT_FALSE(boardHasColour(BoardPicture::tileBody));
     EXPECT_EQ(d.cellColour(5, 5), BoardPicture::greenDisc);
 
-    clickButton(form.clearBtn);
-    EXPECT_FALSE(form.model.greenPlaced);
-    EXPECT_EQ(form.model.cell(5, 5), cellEmpty);
+    clickButton(d.clearBtn);
+    EXPECT_FALSE(form.game().board().greenPlaced);
+    EXPECT_EQ(form.game().board().cell(5, 5), cellEmpty);
     EXPECT_EQ(d.status(), "zet groene tegel");
     EXPECT_EQ(d.board(), freshPictureOf(form));
 
     d.clickCell(3, 3);
-    EXPECT_EQ(form.model.cell(3, 3), cellGreen);
+    EXPECT_EQ(form.game().board().cell(3, 3), cellGreen);
     EXPECT_EQ(d.status(), "OK");
 }
 
@@ -254,21 +258,21 @@ class BusyTest : public CommandTest, public ::testing::WithParamInterface<Intrus
 
 TEST_P(BusyTest, IsIgnoredWhileTheSearchRuns) {
     d.setUpBoard(4, 1, 1);
-    clickButton(form.CheckBox1);
+    clickButton(d.CheckBox1);
     std::array<std::array<u8, maxDim>, maxDim> board{};
     PauseScript script(form, [&](int n, int call) {
         if (n == 2 && call == 1) {
-            board = form.model.board;
+            board = form.game().board().board;
             GetParam().act(d);
             return false;
         }
         if (n == 2) {
-            EXPECT_TRUE(form.busy);
-            EXPECT_TRUE(form.stepWait);
+            EXPECT_TRUE(form.game().searching());
+            EXPECT_TRUE(d.inStepPause());
             EXPECT_EQ(d.status(), pause(2));
-            EXPECT_EQ(form.model.board, board);
-            EXPECT_EQ(form.model.dim, 4);
-            EXPECT_TRUE(form.model.greenPlaced);
+            EXPECT_EQ(form.game().board().board, board);
+            EXPECT_EQ(form.game().board().dim, 4);
+            EXPECT_TRUE(form.game().board().greenPlaced);
         }
         d.pressSpace();
         return true;
@@ -279,15 +283,15 @@ TEST_P(BusyTest, IsIgnoredWhileTheSearchRuns) {
     ASSERT_EQ(seen.size(), 6);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(seen[i], pause(i + 1));
     EXPECT_TRUE(seen[5].startsWith("oplossing gevonden ("));
-    EXPECT_EQ(form.model.tilesOnBoard(), 5);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 5);
     EXPECT_TRUE(opened.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WhileBusy, BusyTest,
     ::testing::Values(
-        Intrusion{"solve", [](FormDriver& d) { QTest::mouseClick(d.f.solveBtn, Qt::LeftButton); }},
-        Intrusion{"clear", [](FormDriver& d) { QTest::mouseClick(d.f.clearBtn, Qt::LeftButton); }},
+        Intrusion{"solve", [](FormDriver& d) { QTest::mouseClick(d.solveBtn, Qt::LeftButton); }},
+        Intrusion{"clear", [](FormDriver& d) { QTest::mouseClick(d.clearBtn, Qt::LeftButton); }},
         Intrusion{"smaller", [](FormDriver& d) { d.clickDim(Qt::LeftButton); }},
         Intrusion{"larger", [](FormDriver& d) { d.clickDim(Qt::RightButton); }},
         Intrusion{"liftTile", [](FormDriver& d) { d.clickCell(3, 1); }},
@@ -324,7 +328,7 @@ TEST_P(CloseTest, EndsTheSearchAndTheProgram) {
     const bool stepMode = GetParam();
     if (stepMode) {
         d.setUpBoard(4, 1, 1);
-        clickButton(form.CheckBox1);
+        clickButton(d.CheckBox1);
     } else {
         d.setUpBoard(11, 1, 2);
     }
@@ -333,10 +337,15 @@ TEST_P(CloseTest, EndsTheSearchAndTheProgram) {
         else d.pressSpace();
         return true;
     });
+    // Without step mode: while the window shows the first report.
+    std::optional<OnStatus> closeAtReport;
+    if (!stepMode) closeAtReport.emplace(form, "searching", [&] { form.close(); });
     bool returned = false;
+    bool ended = false;
+    QObject scope;
+    QObject::connect(&form, &TForm1::searchEnded, &scope, [&] { ended = true; });
     QTimer::singleShot(0, [&] {
-        if (!stepMode) QTimer::singleShot(0, &form, [&] { form.close(); });
-        clickButton(form.solveBtn);
+        clickButton(d.solveBtn);
         returned = true;
     });
     HangWatchdog watchdog(form, [] { QApplication::exit(1); });
@@ -347,11 +356,12 @@ TEST_P(CloseTest, EndsTheSearchAndTheProgram) {
     EXPECT_FALSE(watchdog.fired());
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(returned);
+    EXPECT_TRUE(ended);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.busy);
+    EXPECT_FALSE(form.game().searching());
     EXPECT_EQ(d.status(), "zoekproces afgebroken");
     if (stepMode) {
-        EXPECT_EQ(form.model.tilesOnBoard(), 2);
+        EXPECT_EQ(form.game().board().tilesOnBoard(), 2);
     }
     EXPECT_TRUE(boardHasColour(BoardPicture::tileBody));
 }

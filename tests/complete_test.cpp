@@ -18,7 +18,7 @@
 #include "support/param_names.h"
 #include "support/positions.h"
 #include "support/reference_completion.h"
-#include "ui/status_texts.h"
+#include "frontend/status_texts.h"
 
 namespace vullo::test {
 namespace {
@@ -103,6 +103,8 @@ struct PartialBoards {
     int withoutGreen;
     std::string name() const { return "dim" + std::to_string(dim); }
 };
+
+void PrintTo(const PartialBoards& b, std::ostream* os) { *os << b.name(); }
 
 class EveryPartialBoard : public ::testing::TestWithParam<PartialBoards> {};
 
@@ -247,7 +249,7 @@ TEST(CompleteBoard, FailuresNameTheHintTexts) {
         {CompletionResult::tilesBlock, "geen oplossing met deze tegels"},
         {CompletionResult::solved, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ui::statusText(completionFailureMessage(c.result)), c.text);
+    for (const auto& c : cases) EXPECT_EQ(frontend::statusText(completionFailureMessage(c.result)), c.text);
 }
 
 }  // namespace

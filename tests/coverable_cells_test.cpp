@@ -22,6 +22,8 @@ struct Row {
     std::string name() const { return "dim" + std::to_string(dim) + (y == 0 ? "_nogreen" : "_greenRow" + std::to_string(y)); }
 };
 
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name(); }
+
 std::vector<Row> everyRow() {
     std::vector<Row> rows;
     for (int i = dimIndexMin; i <= dimIndexMax; ++i) {

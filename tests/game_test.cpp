@@ -1,9 +1,9 @@
 // Play by hand on the game alone, without any window: tables of inputs
 // with the board, the counter and the status they must give, undo, redo
-// and hints included; the marks, the keyboard cursor and a search
-// bracketed by the game; and seeded random play checking the board rules
-// and the green-cell discs after every input and that undoing everything
-// returns the start.
+// and hints included; the marks and the keyboard cursor on the game's
+// view; a search run by the game; and seeded random play checking the
+// board rules, the discs and the view after every input and that undoing
+// everything returns the start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,8 @@
 #include "support/game_inputs.h"
 #include "support/param_names.h"
 #include "support/random_picks.h"
+#include "support/test_search_clock.h"
+#include "support/view_rules.h"
 
 namespace vullo::test {
 namespace {
@@ -185,224 +187,304 @@ TEST_P(GameTable, GivesItsBoardCounterAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Play, GameTable, ::testing::ValuesIn(cases), NamedParam());
 
-TEST(GameMarks, FollowThePointerAndGoWhenItLeavesTheBoard) {
-    Game g = gameOn(10, 5, 5);
-    GameChanges c = g.moveTo(1, 1);
-    ASSERT_TRUE(c.drawnMarks);
-    EXPECT_EQ(*c.drawnMarks, (Candidate{dirRight | dirDown, 1, 1}));
-    EXPECT_FALSE(c.erasedMarks);
-    // The same cell again changes nothing; another one moves the marks.
-    c = g.moveTo(1, 1);
-    EXPECT_FALSE(c.drawnMarks || c.erasedMarks);
-    c = g.moveTo(10, 10);
-    EXPECT_EQ(c.erasedMarks, (Candidate{dirRight | dirDown, 1, 1}));
-    EXPECT_EQ(c.drawnMarks, (Candidate{dirLeft | dirUp, 10, 10}));
-    // Onto the green tile: the marks go, none come.
-    c = g.moveTo(5, 5);
-    EXPECT_TRUE(c.erasedMarks);
-    EXPECT_FALSE(c.drawnMarks);
-    EXPECT_EQ(g.press().hintSet, 0);
+// A game with shorthand for its inputs, each answering with the game's
+// answer and what the view changed.
+struct Player {
+    Game g;
+    explicit Player(Game game) : g(std::move(game)) {}
+    Played operator()(const GameInput& in) { return playOn(g, commandOf(in)); }
+    Played operator()(const Command& c) { return playOn(g, c); }
+};
 
-    g.moveTo(1, 1);
-    c = g.pointerLeftBoard();
-    EXPECT_EQ(c.erasedMarks, (Candidate{dirRight | dirDown, 1, 1}));
-    EXPECT_EQ(g.press().hintSet, 0);
-    g.moveTo(1, 1);
-    c = g.pointerOverWindow();
-    EXPECT_TRUE(c.erasedMarks);
-    EXPECT_EQ(g.press().hintSet, 0);
+TEST(GameMarks, FollowThePointerAndGoWhenItLeavesTheBoard) {
+    Player play(gameOn(10, 5, 5));
+    Played p = play(Move(1, 1));
+    ASSERT_TRUE(p.view.drawnMarks);
+    EXPECT_EQ(*p.view.drawnMarks, (Candidate{dirRight | dirDown, 1, 1}));
+    EXPECT_FALSE(p.view.erasedMarks);
+    // The same cell again changes nothing; another one moves the marks.
+    p = play(Move(1, 1));
+    EXPECT_FALSE(p.view.drawnMarks || p.view.erasedMarks);
+    p = play(Move(10, 10));
+    EXPECT_EQ(p.view.erasedMarks, (Candidate{dirRight | dirDown, 1, 1}));
+    EXPECT_EQ(p.view.drawnMarks, (Candidate{dirLeft | dirUp, 10, 10}));
+    // Onto the green tile: the marks go, none come.
+    p = play(Move(5, 5));
+    EXPECT_TRUE(p.view.erasedMarks);
+    EXPECT_FALSE(p.view.drawnMarks);
+    EXPECT_EQ(play.g.press().marks.set, 0);
+
+    play(Move(1, 1));
+    p = play(Leave());
+    EXPECT_EQ(p.view.erasedMarks, (Candidate{dirRight | dirDown, 1, 1}));
+    EXPECT_EQ(play.g.press().marks.set, 0);
+    play(Move(1, 1));
+    p = play(OverWindow());
+    EXPECT_TRUE(p.view.erasedMarks);
+    EXPECT_EQ(play.g.press().marks.set, 0);
 }
 
 TEST(GameMarks, APressKeepsItsMarksWhenThePointerLeavesTheBoard) {
-    Game g = gameOn(10, 5, 5);
-    g.moveTo(8, 1);
-    g.pressAt(8, 1);
-    EXPECT_FALSE(g.pointerLeftBoard().erasedMarks);
+    Player play(gameOn(10, 5, 5));
+    play(Move(8, 1));
+    play(Press(8, 1));
+    EXPECT_FALSE(play(Leave()).view.erasedMarks);
     // The drag goes on past the edge and lays the tile.
-    const GameChanges c = g.moveTo(1, 1);
-    EXPECT_EQ(c.erasedMarks, (Candidate{dirRight | dirDown | dirLeft, 8, 1}));
-    EXPECT_EQ(c.laid, (Tile{kindH, 6, 1}));
+    const Played p = play(Move(1, 1));
+    EXPECT_EQ(p.view.erasedMarks, (Candidate{dirRight | dirDown | dirLeft, 8, 1}));
+    EXPECT_EQ(p.view.laid, (Tile{kindH, 6, 1}));
 }
 
 TEST(GameMarks, APressWithoutAMoveDrawsTheMarksOfItsCell) {
-    Game g = gameOn(10, 5, 5);
-    g.moveTo(1, 1);
-    g.release();  // takes the marks away
-    ASSERT_EQ(g.press().hintSet, 0);
-    const GameChanges c = g.pressAt(1, 1);
-    EXPECT_EQ(c.drawnMarks, (Candidate{dirRight | dirDown, 1, 1}));
-    EXPECT_EQ(g.press().pressMode, pressOnEmptyCell);
+    Player play(gameOn(10, 5, 5));
+    play(Move(1, 1));
+    play(Release());  // takes the marks away
+    ASSERT_EQ(play.g.press().marks.set, 0);
+    const Played p = play(Press(1, 1));
+    EXPECT_EQ(p.view.drawnMarks, (Candidate{dirRight | dirDown, 1, 1}));
+    EXPECT_EQ(play.g.press().pressMode, pressOnEmptyCell);
 }
 
-TEST(GameMarks, ALaidTileComesAfterItsMarksAreErased) {
-    Game g = gameOn(10, 5, 5);
-    g.moveTo(1, 1);
-    g.pressAt(1, 1);
-    const GameChanges c = g.moveTo(3, 1);
-    EXPECT_EQ(c.erasedMarks, (Candidate{dirRight | dirDown, 1, 1}));
-    EXPECT_EQ(c.laid, (Tile{kindH, 1, 1}));
-    EXPECT_FALSE(c.redraw);
-    EXPECT_EQ(c.status, count(1, 33));
+TEST(GameMarks, ALaidTileTakesThePlaceOfItsMarks) {
+    Player play(gameOn(10, 5, 5));
+    play(Move(1, 1));
+    play(Press(1, 1));
+    const Played p = play(Move(3, 1));
+    EXPECT_EQ(p.view.erasedMarks, (Candidate{dirRight | dirDown, 1, 1}));
+    EXPECT_EQ(p.view.laid, (Tile{kindH, 1, 1}));
+    // Only the cells of the marks change: the tile's three and the two below.
+    EXPECT_FALSE(p.view.resized);
+    EXPECT_EQ(p.view.cellCount, 5);
+    EXPECT_EQ(p.answer.status, count(1, 33));
 }
 
 TEST(GameCursor, TheFirstArrowShowsItThenArrowsMoveIt) {
-    Game g;
+    Player play{Game()};
+    Game& g = play.g;
     EXPECT_FALSE(g.cursor().visible);
-    GameChanges c = g.moveCursor(dirRight);
-    EXPECT_TRUE(c.cursorChanged);
+    const Played p = play(Cursor(dirRight));
+    EXPECT_TRUE(p.view.cursorChanged);
+    EXPECT_TRUE(g.view().at(1, 1) & lookCursor);
     EXPECT_TRUE(g.cursor().visible);
     EXPECT_EQ(g.cursor().x, 1);
     EXPECT_EQ(g.cursor().y, 1);
-    g.moveCursor(dirRight);
-    g.moveCursor(dirDown);
+    play(Cursor(dirRight));
+    play(Cursor(dirDown));
     EXPECT_EQ(g.cursor().x, 2);
     EXPECT_EQ(g.cursor().y, 2);
-    // At the edge it stays, and says nothing moved.
-    g.moveCursor(dirUp);
-    EXPECT_FALSE(g.moveCursor(dirUp).cursorChanged);
+    // At the edge it stays, and nothing moves on the view.
+    play(Cursor(dirUp));
+    EXPECT_FALSE(play(Cursor(dirUp)).view.cursorChanged);
     EXPECT_EQ(g.cursor().y, 1);
 }
 
 TEST(GameCursor, TheMouseOnTheBoardHidesItAndAnArrowShowsItWhereItWas) {
     for (const GameInput mouse : {Move(1, 1), Press(7, 7), Release()}) {
-        Game g;
-        g.moveCursor(dirRight);
-        g.moveCursor(dirRight);
-        const GameChanges c = apply(g, mouse);
-        EXPECT_TRUE(c.cursorChanged) << mouse;
-        EXPECT_FALSE(g.cursor().visible) << mouse;
-        g.moveCursor(dirDown);
-        EXPECT_TRUE(g.cursor().visible) << mouse;
-        EXPECT_EQ(g.cursor().x, 2) << mouse;
-        EXPECT_EQ(g.cursor().y, 1) << mouse;
+        Player play{Game()};
+        play(Cursor(dirRight));
+        play(Cursor(dirRight));
+        const Played p = play(mouse);
+        EXPECT_TRUE(p.view.cursorChanged) << mouse;
+        EXPECT_FALSE(play.g.cursor().visible) << mouse;
+        play(Cursor(dirDown));
+        EXPECT_TRUE(play.g.cursor().visible) << mouse;
+        EXPECT_EQ(play.g.cursor().x, 2) << mouse;
+        EXPECT_EQ(play.g.cursor().y, 1) << mouse;
     }
     // Beside the board the pointer leaves the cursor alone.
-    Game g;
-    g.moveCursor(dirRight);
-    g.pointerOverWindow();
-    g.pointerLeftBoard();
-    EXPECT_TRUE(g.cursor().visible);
+    Player play{Game()};
+    play(Cursor(dirRight));
+    play(OverWindow());
+    play(Leave());
+    EXPECT_TRUE(play.g.cursor().visible);
 }
 
 TEST(GameCursor, StaysOnABoardThatShrinksUnderIt) {
-    Game g;
+    Player play{Game()};
+    Game& g = play.g;
     for (int i = 0; i < 12; ++i) {
-        g.moveCursor(dirDown);
-        g.moveCursor(dirRight);
+        play(Cursor(dirDown));
+        play(Cursor(dirRight));
     }
     ASSERT_EQ(g.cursor().x, 10);
-    g.selectSize(-1);
+    play(Size(-1));
     EXPECT_EQ(g.cursor().x, 8);
     EXPECT_EQ(g.cursor().y, 8);
-    g.selectSize(+1);
-    g.selectSize(+1);
-    g.undo();
-    g.undo();
+    play(Size(+1));
+    play(Size(+1));
+    play(Undo());
+    play(Undo());
     EXPECT_EQ(g.board().dim, 8);
     EXPECT_EQ(g.cursor().x, 8);
     // The green tile goes to the cursor's cell on the board in play.
-    g.placeGreenAtCursor();
+    play(Green());
     EXPECT_EQ(g.board().cell(8, 8), cellGreen);
 }
 
 TEST(GameHistory, UndoAndRedoWithNothingToDoChangeNothing) {
-    Game g;
+    Player play{Game()};
+    Game& g = play.g;
     const BoardModel start = g.board();
-    const GameChanges c = g.undo();
-    EXPECT_FALSE(c.redraw || c.status || c.resized);
-    EXPECT_FALSE(g.redo().redraw);
+    const Played undo = play(Undo());
+    EXPECT_FALSE(undo.answer.status || undo.view.any());
+    EXPECT_FALSE(play(Redo()).view.any());
     EXPECT_EQ(g.board(), start);
     // Neither do a hover, a press on the green tile or a cursor key.
-    g.moveTo(1, 1);
-    g.pressAt(5, 5);
-    g.release();
-    g.moveCursor(dirRight);
-    g.moveCursor(dirRight);
+    play(Move(1, 1));
+    play(Press(5, 5));
+    play(Release());
+    play(Cursor(dirRight));
+    play(Cursor(dirRight));
     EXPECT_FALSE(g.history().canUndo());
 }
 
-TEST(GameHistory, UndoOfASizeChangeResizesAndRedraws) {
-    Game g = gameOn(10, 5, 5);
-    g.selectSize(+1);
-    GameChanges c = g.undo();
-    EXPECT_TRUE(c.resized);
-    EXPECT_TRUE(c.redraw);
+TEST(GameHistory, UndoOfASizeChangeResizesAndShowsTheBoardBefore) {
+    Player play(gameOn(10, 5, 5));
+    Game& g = play.g;
+    play(Size(+1));
+    Played p = play(Undo());
+    EXPECT_TRUE(p.view.resized);
+    EXPECT_EQ(viewFault(g), "");
+    EXPECT_EQ(g.view().at(5, 5) & lookContent, cellGreen);
     EXPECT_EQ(g.board().dim, 10);
     EXPECT_EQ(g.board().tilesNeeded, 33);
-    EXPECT_EQ(c.status, nothing);
-    // Undoing a tile keeps the size.
-    g.layFromCursor(dirRight);
-    c = g.undo();
-    EXPECT_FALSE(c.resized);
-    EXPECT_TRUE(c.redraw);
+    EXPECT_EQ(p.answer.status, nothing);
+    // Undoing a tile keeps the size and takes the tile off the view.
+    play(Lay(dirRight));
+    p = play(Undo());
+    EXPECT_FALSE(p.view.resized);
+    EXPECT_EQ(p.view.lifted, (Tile{kindH, 1, 1}));
 }
 
 TEST(GameHistory, AnUndoInTheMiddleOfADragEndsThePress) {
-    Game g = gameOn(10, 5, 5);
-    g.moveTo(1, 1);
-    g.pressAt(1, 1);
-    const GameChanges c = g.undo();  // the green tile's placing
+    Player play(gameOn(10, 5, 5));
+    Game& g = play.g;
+    play(Move(1, 1));
+    play(Press(1, 1));
+    const Played p = play(Undo());  // the green tile's placing
     EXPECT_EQ(g.press().pressMode, pressNone);
-    EXPECT_EQ(g.press().hintSet, 0);
-    EXPECT_TRUE(c.redraw);
+    EXPECT_EQ(g.press().marks.set, 0);
+    EXPECT_TRUE(p.view.erasedMarks);
+    EXPECT_FALSE(marksShown(g.view()));
     // With the button still down, the pointer moves on: nothing is laid.
-    g.moveTo(3, 1);
+    play(Move(3, 1));
     EXPECT_EQ(g.board().tilesOnBoard(), 0);
+}
+
+// Runs the search in step mode until it has `tiles` tiles on the board, or
+// to its end; returns the statuses it gave, in order.
+std::vector<StatusMessage> stepSearch(Game& g, int tiles) {
+    std::vector<StatusMessage> said;
+    while (g.searching() && int{g.board().tilesOnBoard()} < tiles) {
+        if (g.searchPhase() == Game::SearchPhase::waitingForStep) g.apply(Command::of(Action::step));
+        const GameChanges c = g.runSearch(1e9, true);
+        if (c.status) said.push_back(*c.status);
+    }
+    return said;
 }
 
 // A search: the game lifts the hand-laid tiles, the search fills its
 // board, and the whole of it becomes one step.
 TEST(GameSearch, IsOneStepThatUndoTakesBackWithTheHandLaidTiles) {
-    Game g = gameOn(4, 1, 1);
-    g.moveCursor(dirRight);
-    g.moveCursor(dirRight);
-    g.layFromCursor(dirRight);
+    Player play(gameOn(4, 1, 1));
+    Game& g = play.g;
+    play(Cursor(dirRight));
+    play(Cursor(dirRight));
+    play(Lay(dirRight));
     const std::string handBoard = boardToText(g.board());
     ASSERT_EQ(handBoard, "G<->\n....\n....\n....\n");
 
-    g.beginSearch();
+    play(Command::of(Action::solve));
     EXPECT_TRUE(g.searching());
     EXPECT_EQ(g.board().tilesOnBoard(), 0);
     // While it runs, every input is ignored.
     for (const GameInput in : {Press(2, 2), Move(2, 2), Release(), Size(1), Clear(), Cursor(R), Lay(D), Lift(),
-                               Green(), Undo(), Redo()}) {
-        const GameChanges c = apply(g, in);
-        EXPECT_FALSE(c.redraw || c.status || c.cursorChanged || c.drawnMarks) << in;
+                               Green(), Undo(), Redo(), Hint(), Discs()}) {
+        const Played p = play(in);
+        EXPECT_TRUE(p.answer.ignored) << in;
+        EXPECT_FALSE(p.answer.status || p.view.any()) << in;
     }
     EXPECT_EQ(g.board().tilesOnBoard(), 0);
-    EXPECT_FALSE(g.beginSearch().redraw);
+    EXPECT_TRUE(play(Command::of(Action::solve)).answer.ignored);
 
-    // What the search leaves on the board.
-    g.board().layTile(kindH, 2, 1);
-    g.board().layTile(kindH, 1, 2);
-    GameChanges c = g.endSearch(resultAborted, 0);
-    EXPECT_EQ(c.status, StatusMessage{Status::aborted});
-    EXPECT_TRUE(c.redraw);
+    // Two tiles in step mode, then a stop, which acts after the next step.
+    stepSearch(g, 2);
+    ASSERT_EQ(g.searchPhase(), Game::SearchPhase::waitingForStep);
+    EXPECT_FALSE(play(Command::of(Action::stop)).answer.ignored);
+    EXPECT_TRUE(g.runSearch(1e9, true).ignored) << "a pause goes on only after the step key";
+    play(Command::of(Action::step));
+    const GameChanges end = g.runSearch(1e9, true);
+    EXPECT_EQ(end.status, StatusMessage{Status::aborted});
+    EXPECT_FALSE(g.searching());
+    EXPECT_EQ(viewFault(g), "");
     EXPECT_EQ(g.board().tilesPlaced, 2);
     const std::string searchBoard = boardToText(g.board());
+    EXPECT_EQ(searchBoard, "G<->\n<->.\n....\n....\n");
 
-    c = g.undo();
+    Played p = play(Undo());
     EXPECT_EQ(boardToText(g.board()), handBoard);
     EXPECT_EQ(g.board().tilesPlaced, 1);
-    EXPECT_EQ(c.status, count(1, 5));
-    g.redo();
+    EXPECT_EQ(p.answer.status, count(1, 5));
+    play(Redo());
     EXPECT_EQ(boardToText(g.board()), searchBoard);
     EXPECT_EQ(g.board().tilesPlaced, 2);
-    EXPECT_FALSE(g.endSearch(resultSolved, 5).status) << "no search runs";
+    EXPECT_TRUE(g.runSearch(1e9, false).ignored) << "no search runs";
+    EXPECT_TRUE(play(Command::of(Action::stop)).answer.ignored) << "no search runs";
+    EXPECT_TRUE(play(Command::of(Action::step)).answer.ignored) << "no search runs";
 }
 
-TEST(GameSearch, SaysHowItEnded) {
-    const std::pair<SearchResult, StatusMessage> table[] = {
-        {resultNoSolution, {Status::noSolution}},
-        {resultSolved, {Status::solved, 1234}},
-        {resultAborted, {Status::aborted}},
+TEST(GameSearch, SaysHowItEndedAndIsAStepWhenItChangedTheBoard) {
+    struct Case {
+        int gx, gy;
+        bool stopAtOnce;
+        StatusMessage message;
+        bool step;
     };
-    for (const auto& [result, message] : table) {
-        Game g;
-        g.beginSearch();
-        EXPECT_EQ(g.endSearch(result, 1234).status, message) << int(result);
-        // A search that left the board as it found it is no step.
-        EXPECT_FALSE(g.history().canUndo());
+    const Case table[] = {
+        {2, 1, false, {Status::noSolution}, false},
+        {1, 1, false, {Status::solved, 0}, true},  // the test's clock stands still
+        {1, 1, true, {Status::aborted}, false},
+    };
+    for (const Case& c : table) {
+        TestSearchClock clock;
+        Game g(clock);
+        g.apply(Command::size(-1));
+        g.apply(Command::size(-1));
+        g.apply(Command::size(-1));
+        g.apply(Command::size(-1));
+        g.apply(Command::at(Action::press, c.gx, c.gy));
+        g.apply(Command::of(Action::release));
+        const std::size_t stepsBefore = g.history().stepsDone();
+        g.apply(Command::of(Action::solve));
+        if (c.stopAtOnce) g.apply(Command::of(Action::stop));
+        GameChanges end;
+        while (g.searching()) end = g.runSearch(1e9, false);
+        EXPECT_EQ(end.status, c.message) << c.gx << "," << c.gy;
+        EXPECT_EQ(g.history().stepsDone() > stepsBefore, c.step) << c.gx << "," << c.gy;
+    }
+}
+
+TEST(GameSearch, StepModePausesAfterEveryTileWithItsDepth) {
+    Game g = gameOn(4, 1, 1);
+    g.apply(Command::of(Action::solve));
+    const std::vector<StatusMessage> said = stepSearch(g, 99);
+    std::vector<StatusMessage> want;
+    for (int depth = 1; depth <= 5; ++depth) want.push_back({Status::stepPause, depth});
+    want.push_back({Status::solved, said.empty() ? 0 : said.back().value});
+    EXPECT_EQ(said, want);
+    EXPECT_EQ(boardToText(g.board()), "G<->\n<->^\n<->|\n<->v\n");
+}
+
+TEST(GameSearch, AbandonedEndsAtOnceAsStopped) {
+    for (bool paused : {false, true}) {
+        Game g = gameOn(10, 5, 5);
+        g.apply(Command::of(Action::solve));
+        if (paused) stepSearch(g, 3);
+        const GameChanges c = g.abandonSearch();
+        EXPECT_EQ(c.status, StatusMessage{Status::aborted}) << paused;
+        EXPECT_FALSE(g.searching()) << paused;
+        EXPECT_EQ(viewFault(g), "") << paused;
+        EXPECT_TRUE(g.abandonSearch().ignored);
     }
 }
 
@@ -415,7 +497,6 @@ TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
     RandomPicks picks(GetParam());
     const auto below = [&picks](int n) { return picks.below(n); };
     Game g;
-    ShownAids shown;
     const BoardModel start = g.board();
     for (int i = 0; i < 20000; ++i) {
         const int dim = g.board().dim;
@@ -437,41 +518,42 @@ TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
             default: in = Discs(); break;
         }
         if (below(500) == 0) {
-            // Now and then a search that stops after a few tiles.
-            const GameChanges begin = g.beginSearch();
-            u8 x = 1, y = 1;
-            for (int t = below(4); t > 0 && g.board().findEmpty(x, y); --t) {
-                if (g.board().fitsH(x, y))
-                    g.board().layTile(kindH, x, y);
-                else if (g.board().fitsV(x, y))
-                    g.board().layTile(kindV, x, y);
-                else
-                    break;
+            // Now and then a search that is stopped after a few tiles.
+            g.apply(Command::of(Action::solve));
+            ASSERT_EQ(viewFault(g), "") << "search before input " << i;
+            stepSearch(g, below(4));
+            g.apply(Command::of(Action::stop));
+            while (g.searching()) {
+                g.apply(Command::of(Action::step));
+                g.runSearch(1e9, true);
             }
-            ASSERT_EQ(shown.apply(begin, g.board()), "") << "search before input " << i;
-            ASSERT_EQ(shown.apply(g.endSearch(resultAborted, 0), g.board()), "") << "search before input " << i;
+            ASSERT_EQ(viewFault(g), "") << "search before input " << i;
         }
+        const BoardView before = g.view();
         const GameChanges c = apply(g, in);
-        ASSERT_EQ(shown.apply(c, g.board()), "") << "input " << i << ": " << in;
+        ASSERT_EQ(viewFault(g), "") << "input " << i << ": " << in;
         ASSERT_EQ(cellsDiffer(g.discs(), discsDue(g)), "") << "input " << i << ": " << in;
-        ASSERT_EQ(cellsDiffer(shown.discs(), g.discs()), "") << "shown, input " << i << ": " << in;
         ASSERT_EQ(boardFault(g.board()), "") << "input " << i << ": " << in;
         ASSERT_EQ(counterFault(g.board()), "") << "input " << i << ": " << in;
         const BoardModel* recorded = g.history().lastDone();
         ASSERT_TRUE(samePosition(g.board(), recorded ? *recorded : start)) << "input " << i << ": " << in;
         ASSERT_TRUE(g.board().inBoard(g.cursor().x, g.cursor().y)) << "input " << i << ": " << in;
-        if ((in.kind == GameInput::undo || in.kind == GameInput::redo) && c.redraw) {
+        if ((in.kind == GameInput::undo || in.kind == GameInput::redo) && g.view() != before) {
             ASSERT_TRUE(c.status) << "input " << i;
         }
     }
     const BoardModel end = g.board();
     const std::size_t done = g.history().stepsDone();
     ASSERT_GT(done, 100u);
-    for (std::size_t i = 0; i < done; ++i) ASSERT_TRUE(g.undo().redraw) << "undo " << i;
+    for (std::size_t i = 0; i < done; ++i) {
+        ASSERT_FALSE(apply(g, Undo()).ignored) << "undo " << i;
+        ASSERT_EQ(viewFault(g), "") << "undo " << i;
+    }
     EXPECT_FALSE(g.history().canUndo());
     EXPECT_EQ(g.board(), start);
     for (std::size_t i = 0; i < done; ++i) {
-        ASSERT_TRUE(g.redo().redraw) << "redo " << i;
+        ASSERT_FALSE(apply(g, Redo()).ignored) << "redo " << i;
+        ASSERT_EQ(viewFault(g), "") << "redo " << i;
         ASSERT_EQ(boardFault(g.board()), "") << "redo " << i;
     }
     EXPECT_EQ(g.board(), end);

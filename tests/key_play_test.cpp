@@ -49,13 +49,13 @@ TEST_F(KeyPlayTest, ArrowsShowTheCursorThenMoveItToTheEdge) {
 TEST_F(KeyPlayTest, TheCursorShowsOnEmptyCellsTilesAndTheGreenTile) {
     d.key(Qt::Key_Right);
     d.key(Qt::Key_Right, Qt::ShiftModifier);  // a tile on (1, 1)..(3, 1)
-    ASSERT_EQ(form.model.cell(1, 1), cellHLeft);
+    ASSERT_EQ(form.game().board().cell(1, 1), cellHLeft);
     EXPECT_TRUE(cursorOn(1, 1));
     d.key(Qt::Key_Right);
     EXPECT_TRUE(cursorOn(2, 1));  // the middle of the tile
     for (int i = 0; i < 4; ++i) d.key(Qt::Key_Down);
     for (int i = 0; i < 3; ++i) d.key(Qt::Key_Right);
-    ASSERT_EQ(form.model.cell(5, 5), cellGreen);
+    ASSERT_EQ(form.game().board().cell(5, 5), cellGreen);
     EXPECT_TRUE(cursorOn(5, 5));
     d.key(Qt::Key_Left);
     EXPECT_TRUE(cursorOn(4, 5));
@@ -93,8 +93,8 @@ TEST_P(KeyLayTest, ShiftArrowLaysTheTileTheMarksAllow) {
     d.key(Qt::Key_Right);
     for (Qt::Key k : c.moves) d.key(k);
     d.key(c.direction, Qt::ShiftModifier);
-    EXPECT_EQ(form.model.tileAt(c.tile.x, c.tile.y), c.tile);
-    EXPECT_EQ(form.model.tilesOnBoard(), 1);
+    EXPECT_EQ(form.game().board().tileAt(c.tile.x, c.tile.y), c.tile);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 1);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     EXPECT_EQ(d.cellColour(c.tile.x, c.tile.y), BoardPicture::tileBody);
     EXPECT_EQ(pictureFault(), "");
@@ -119,7 +119,7 @@ TEST_F(KeyPlayTest, ShiftArrowWhereTheMarksDoNotAllowItLaysNothing) {
     d.key(Qt::Key_Down);
     d.key(Qt::Key_Down);  // on the green tile itself
     d.key(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
     EXPECT_EQ(d.status(), "welkom bij de Vullo");
     EXPECT_EQ(pictureFault(), "");
 }
@@ -132,13 +132,13 @@ TEST_F(KeyPlayTest, DeleteAndBackspaceLiftTheTileUnderTheCursor) {
     ASSERT_EQ(d.status(), "zet 2 / 33");
     d.key(Qt::Key_Right);
     d.key(Qt::Key_Delete);  // on the middle of the second tile
-    EXPECT_EQ(form.model.tileAt(1, 2), std::nullopt);
+    EXPECT_EQ(form.game().board().tileAt(1, 2), std::nullopt);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     d.key(Qt::Key_Delete);  // nothing there now
     EXPECT_EQ(d.status(), "zet 1 / 33");
     d.key(Qt::Key_Up);
     d.key(Qt::Key_Backspace);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
     EXPECT_EQ(d.status(), "");
     EXPECT_EQ(pictureFault(), "");
 }
@@ -148,17 +148,17 @@ TEST_F(KeyPlayTest, GMovesTheGreenTileToTheCursorAndClearsTheTiles) {
     d.key(Qt::Key_Right, Qt::ShiftModifier);
     d.key(Qt::Key_Down);
     d.key(Qt::Key_G);
-    EXPECT_EQ(form.model.cell(1, 2), cellGreen);
-    EXPECT_EQ(form.model.cell(5, 5), cellEmpty);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().cell(1, 2), cellGreen);
+    EXPECT_EQ(form.game().board().cell(5, 5), cellEmpty);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
     EXPECT_EQ(d.status(), "OK");
     EXPECT_EQ(d.cellColour(1, 2), BoardPicture::greenDisc);
     EXPECT_EQ(pictureFault(), "");
     // Without a green tile, G puts it down.
     d.clickDim(Qt::MiddleButton);
     d.key(Qt::Key_G);
-    EXPECT_TRUE(form.model.greenPlaced);
-    EXPECT_EQ(form.model.cell(1, 2), cellGreen);
+    EXPECT_TRUE(form.game().board().greenPlaced);
+    EXPECT_EQ(form.game().board().cell(1, 2), cellGreen);
 }
 
 struct SizeKeyCase {
@@ -168,18 +168,20 @@ struct SizeKeyCase {
     int dim;
 };
 
+void PrintTo(const SizeKeyCase& c, std::ostream* os) { *os << c.name; }
+
 class SizeKeyTest : public KeyPlayTest, public ::testing::WithParamInterface<SizeKeyCase> {};
 
 TEST_P(SizeKeyTest, ActsAsTheSizeSelector) {
     const SizeKeyCase c = GetParam();
     d.dragCells(1, 1, 3, 1);
     d.key(c.key, c.modifiers);
-    EXPECT_EQ(form.model.dim, c.dim);
-    EXPECT_EQ(form.dimlabel->text(), QString("%1 * %1").arg(c.dim));
-    EXPECT_EQ(form.PaintBox1->size(), QSize(c.dim * 30 + 1, c.dim * 30 + 1));
-    EXPECT_FALSE(form.model.greenPlaced);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
-    EXPECT_EQ(form.model.tilesNeeded, (c.dim * c.dim - 1) / 3);
+    EXPECT_EQ(form.game().board().dim, c.dim);
+    EXPECT_EQ(d.dimlabel->text(), QString("%1 * %1").arg(c.dim));
+    EXPECT_EQ(d.PaintBox1->size(), QSize(c.dim * 30 + 1, c.dim * 30 + 1));
+    EXPECT_FALSE(form.game().board().greenPlaced);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesNeeded, (c.dim * c.dim - 1) / 3);
     EXPECT_EQ(d.status(), "plaats groene tegel");
     EXPECT_EQ(d.board(), freshPictureOf(form));
 }
@@ -198,12 +200,12 @@ TEST_F(KeyPlayTest, UndoAndRedoRestoreTheBoardThePictureAndTheCount) {
     d.dragCells(1, 2, 1, 4);
     const QImage twoTiles = d.board();
     d.dragCells(5, 5, 7, 7);  // clears both tiles
-    ASSERT_EQ(form.model.tilesOnBoard(), 0);
+    ASSERT_EQ(form.game().board().tilesOnBoard(), 0);
 
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.model.cell(5, 5), cellGreen);
-    EXPECT_EQ(form.model.tilesOnBoard(), 2);
-    EXPECT_EQ(form.model.tilesPlaced, 2);
+    EXPECT_EQ(form.game().board().cell(5, 5), cellGreen);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 2);
+    EXPECT_EQ(form.game().board().tilesPlaced, 2);
     EXPECT_EQ(d.status(), "zet 2 / 33");
     EXPECT_EQ(d.board(), twoTiles);
     EXPECT_EQ(pictureFault(), "");
@@ -211,84 +213,83 @@ TEST_F(KeyPlayTest, UndoAndRedoRestoreTheBoardThePictureAndTheCount) {
     EXPECT_EQ(d.status(), "zet 1 / 33");
     d.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(d.status(), "");
-    EXPECT_EQ(d.board(), form.picture.workBmp);
+    EXPECT_EQ(d.board(), form.picture().workBmp);
 
     d.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     d.key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(d.board(), twoTiles);
     d.key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(form.model.cell(7, 7), cellGreen);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().cell(7, 7), cellGreen);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
     EXPECT_EQ(d.status(), "");
     EXPECT_EQ(pictureFault(), "");
     // Nothing more to redo.
     d.key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(form.model.cell(7, 7), cellGreen);
+    EXPECT_EQ(form.game().board().cell(7, 7), cellGreen);
 }
 
 TEST_F(KeyPlayTest, UndoOfASizeChangeBringsBackTheBoardAndItsCaption) {
     d.dragCells(1, 1, 3, 1);
     d.clickDim(Qt::RightButton);
-    ASSERT_EQ(form.model.dim, 11);
+    ASSERT_EQ(form.game().board().dim, 11);
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.model.dim, 10);
-    EXPECT_EQ(form.dimlabel->text(), "10 * 10");
-    EXPECT_EQ(form.PaintBox1->size(), QSize(301, 301));
-    EXPECT_EQ(form.model.cell(1, 1), cellHLeft);
+    EXPECT_EQ(form.game().board().dim, 10);
+    EXPECT_EQ(d.dimlabel->text(), "10 * 10");
+    EXPECT_EQ(d.PaintBox1->size(), QSize(301, 301));
+    EXPECT_EQ(form.game().board().cell(1, 1), cellHLeft);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     EXPECT_EQ(pictureFault(), "");
     // Two clears and a size change back to the first clear.
     d.key(Qt::Key_Y, Qt::ControlModifier);
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    QTest::mouseClick(form.clearBtn, Qt::LeftButton);
-    QTest::mouseClick(form.clearBtn, Qt::LeftButton);
+    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
+    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
     ASSERT_EQ(d.status(), "zet groene tegel");
     d.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(d.status(), "");
-    EXPECT_TRUE(form.model.greenPlaced);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_TRUE(form.game().board().greenPlaced);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
 }
 
 TEST_F(KeyPlayTest, UndoOfASolveBringsBackTheHandLaidTiles) {
     d.dragCells(5, 5, 1, 1);
     d.dragCells(2, 1, 4, 1);
-    const auto handBoard = form.model.board;
-    ASSERT_TRUE(runInEventLoop(form, [this] { QTest::mouseClick(form.solveBtn, Qt::LeftButton); }));
-    ASSERT_EQ(form.model.tilesOnBoard(), 33);
+    const auto handBoard = form.game().board().board;
+    ASSERT_TRUE(solveInEventLoop(form));
+    ASSERT_EQ(form.game().board().tilesOnBoard(), 33);
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.model.board, handBoard);
+    EXPECT_EQ(form.game().board().board, handBoard);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     EXPECT_EQ(pictureFault(), "");
     d.key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(form.model.tilesOnBoard(), 33);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 33);
     EXPECT_EQ(d.status(), "Gefeliciteerd ! Oplossing gevonden.");
 }
 
 TEST_F(KeyPlayTest, KeysReachTheBoardWhileTheHelpButtonHasTheFocus) {
-    form.helpBtn->setFocus();
+    d.helpBtn->setFocus();
     d.key(Qt::Key_Right);
     d.key(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(form.model.cell(1, 1), cellHLeft);
-    EXPECT_EQ(QApplication::focusWidget(), form.helpBtn);
+    EXPECT_EQ(form.game().board().cell(1, 1), cellHLeft);
+    EXPECT_EQ(QApplication::focusWidget(), d.helpBtn);
     EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(KeyPlayTest, F1OpensTheHelpPage) {
     d.key(Qt::Key_F1);
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
 }
 
 TEST_F(KeyPlayTest, EscapeStopsARunningSearch) {
     d.setUpBoard(11, 1, 2);  // more than 1,000,000 passes
-    ASSERT_TRUE(runInEventLoop(form, [this] {
-        // Runs at the first report, when the search handles events.
-        QTimer::singleShot(0, form.stopBtn, [this] { d.key(Qt::Key_Escape); });
-        QTest::mouseClick(form.solveBtn, Qt::LeftButton);
-    }));
+    // At the first report, when the window shows the search under way.
+    OnStatus escape(form, "searching", [this] { d.key(Qt::Key_Escape); });
+    ASSERT_TRUE(solveInEventLoop(form));
+    EXPECT_TRUE(escape.done());
     EXPECT_EQ(d.status(), "zoekproces afgebroken");
-    EXPECT_FALSE(form.busy);
+    EXPECT_FALSE(form.game().searching());
 }
 
 }  // namespace

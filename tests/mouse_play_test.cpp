@@ -20,7 +20,7 @@ protected:
     bool outsideUntouched() const {
         for (int x = 1; x <= maxDim; ++x)
             for (int y = 1; y <= maxDim; ++y)
-                if (!form.model.inBoard(x, y) && form.model.cell(x, y) != cellEmpty) return false;
+                if (!form.game().board().inBoard(x, y) && form.game().board().cell(x, y) != cellEmpty) return false;
         return true;
     }
 };
@@ -42,10 +42,10 @@ TEST_F(MousePlayTest, HoverMarksTheCellAndWhereATileCouldGo) {
 
 TEST_F(MousePlayTest, DragRightLaysAHorizontalTile) {
     d.dragCells(1, 1, 5, 1);
-    EXPECT_EQ(form.model.cell(1, 1), cellHLeft);
-    EXPECT_EQ(form.model.cell(2, 1), cellHMiddle);
-    EXPECT_EQ(form.model.cell(3, 1), cellHRight);
-    EXPECT_EQ(form.model.cell(4, 1), cellEmpty);
+    EXPECT_EQ(form.game().board().cell(1, 1), cellHLeft);
+    EXPECT_EQ(form.game().board().cell(2, 1), cellHMiddle);
+    EXPECT_EQ(form.game().board().cell(3, 1), cellHRight);
+    EXPECT_EQ(form.game().board().cell(4, 1), cellEmpty);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     EXPECT_EQ(d.cellColour(2, 1), BoardPicture::tileBody);
     EXPECT_EQ(d.cellColour(1, 2), background());  // the marks are gone
@@ -99,17 +99,17 @@ TEST_F(MousePlayTest, APressOnAGridLineCountsForTheCellBelowOrRight) {
         d.move(c.pixel);
         d.press(c.pixel);
         d.release(c.pixel);
-        EXPECT_EQ(form.model.greenX, c.x) << c.pixel.x() << "," << c.pixel.y();
-        EXPECT_EQ(form.model.greenY, c.y) << c.pixel.x() << "," << c.pixel.y();
+        EXPECT_EQ(form.game().board().greenX, c.x) << c.pixel.x() << "," << c.pixel.y();
+        EXPECT_EQ(form.game().board().greenY, c.y) << c.pixel.x() << "," << c.pixel.y();
     }
 }
 
 TEST_F(MousePlayTest, DragUpLaysAVerticalTileEndingOnThePressedCell) {
     d.dragCells(4, 6, 4, 1);
-    EXPECT_EQ(form.model.cell(4, 4), cellVTop);
-    EXPECT_EQ(form.model.cell(4, 5), cellVMiddle);
-    EXPECT_EQ(form.model.cell(4, 6), cellVBottom);
-    EXPECT_EQ(form.model.tileAt(4, 6), (Tile{kindV, 4, 4}));
+    EXPECT_EQ(form.game().board().cell(4, 4), cellVTop);
+    EXPECT_EQ(form.game().board().cell(4, 5), cellVMiddle);
+    EXPECT_EQ(form.game().board().cell(4, 6), cellVBottom);
+    EXPECT_EQ(form.game().board().tileAt(4, 6), (Tile{kindV, 4, 4}));
     EXPECT_EQ(d.cellColour(4, 4), BoardPicture::tileBody);
     EXPECT_EQ(d.status(), "zet 1 / 33");
 }
@@ -122,8 +122,8 @@ TEST_F(MousePlayTest, OnePressLaysOneTile) {
     for (auto [x, y] : {std::pair{7, 10}, {7, 1}, {1, 7}, {9, 7}, {7, 9}})
         d.move(cellCentre(x, y), Qt::LeftButton);
     d.release(cellCentre(7, 9));
-    EXPECT_EQ(form.model.tilesOnBoard(), 1);
-    EXPECT_EQ(form.model.cell(7, 7), cellHLeft);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 1);
+    EXPECT_EQ(form.game().board().cell(7, 7), cellHLeft);
     EXPECT_EQ(d.status(), "zet 1 / 33");
 }
 
@@ -132,15 +132,15 @@ TEST_F(MousePlayTest, PressOnTheMiddleCellLiftsTheWholeTile) {
     d.dragCells(7, 1, 9, 1);  // H at (7, 1)
     ASSERT_EQ(d.status(), "zet 2 / 33");
     d.clickCell(2, 3);
-    for (int y = 2; y <= 4; ++y) EXPECT_EQ(form.model.cell(2, y), cellEmpty);
+    for (int y = 2; y <= 4; ++y) EXPECT_EQ(form.game().board().cell(2, y), cellEmpty);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     EXPECT_EQ(d.cellColour(2, 3), background());
     d.clickCell(9, 1);
     EXPECT_EQ(d.status(), "");
-    EXPECT_EQ(form.model.tilesPlaced, 0);
+    EXPECT_EQ(form.game().board().tilesPlaced, 0);
     // An empty cell or the green tile lifts nothing.
     d.clickCell(1, 1);
-    EXPECT_EQ(form.model.tilesPlaced, 0);
+    EXPECT_EQ(form.game().board().tilesPlaced, 0);
 }
 
 TEST_F(MousePlayTest, APressThatLaysNothingLeavesNoMarksAfterRelease) {
@@ -162,7 +162,7 @@ TEST_F(MousePlayTest, LeavingTheBoardForTheWindowErasesTheMarks) {
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&form, &ev);
     EXPECT_TRUE(noPixel(BoardPicture::markOwnCell));
-    EXPECT_EQ(form.hintSet, 0);
+    EXPECT_EQ(form.game().press().marks.set, 0);
 }
 
 // The pointer may leave the board in one step, for far outside the window
@@ -171,10 +171,10 @@ TEST_F(MousePlayTest, LeavingTheBoardSurfaceErasesTheMarks) {
     d.move(cellCentre(1, 1));
     ASSERT_EQ(d.cellColour(1, 1), BoardPicture::markOwnCell);
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form.PaintBox1, &leave);
+    QApplication::sendEvent(d.PaintBox1, &leave);
     EXPECT_TRUE(noPixel(BoardPicture::markOwnCell));
     EXPECT_TRUE(noPixel(BoardPicture::markCovered));
-    EXPECT_EQ(form.hintSet, 0);
+    EXPECT_EQ(form.game().press().marks.set, 0);
     // Coming back shows them again.
     d.move(cellCentre(1, 1));
     EXPECT_EQ(d.cellColour(1, 1), BoardPicture::markOwnCell);
@@ -185,22 +185,22 @@ TEST_F(MousePlayTest, LeavingTheBoardSurfaceErasesTheMarks) {
 TEST_F(MousePlayTest, APressRightAfterAReleaseLaysATile) {
     // The first drag ends exactly where the next tile starts.
     d.dragCells(1, 1, 4, 1);
-    ASSERT_EQ(form.model.cell(1, 1), cellHLeft);
+    ASSERT_EQ(form.game().board().cell(1, 1), cellHLeft);
     d.press(cellCentre(4, 1));
     EXPECT_EQ(d.cellColour(4, 1), BoardPicture::markOwnCell);
     d.move(cellCentre(4, 3), Qt::LeftButton);
     d.release(cellCentre(4, 3));
-    EXPECT_EQ(form.model.tileAt(4, 2), (Tile{kindV, 4, 1}));
+    EXPECT_EQ(form.game().board().tileAt(4, 2), (Tile{kindV, 4, 1}));
     EXPECT_EQ(d.status(), "zet 2 / 33");
     EXPECT_TRUE(noPixel(BoardPicture::markOwnCell));
 
     // A press on a cell that lifting a tile has just freed.
     d.clickCell(2, 1);
-    ASSERT_EQ(form.model.cell(2, 1), cellEmpty);
+    ASSERT_EQ(form.game().board().cell(2, 1), cellEmpty);
     d.press(cellCentre(2, 1));
     d.move(cellCentre(2, 4), Qt::LeftButton);
     d.release(cellCentre(2, 4));
-    EXPECT_EQ(form.model.tileAt(2, 1), (Tile{kindV, 2, 1}));
+    EXPECT_EQ(form.game().board().tileAt(2, 1), (Tile{kindV, 2, 1}));
     EXPECT_EQ(d.status(), "zet 2 / 33");
 }
 
@@ -209,9 +209,9 @@ TEST_F(MousePlayTest, DraggingTheGreenTileClearsTheTilesAndKeepsTheCountTrue) {
     d.dragCells(1, 2, 3, 2);
     ASSERT_EQ(d.status(), "zet 2 / 33");
     d.dragCells(5, 5, 6, 5);
-    EXPECT_EQ(form.model.cell(6, 5), cellGreen);
-    EXPECT_EQ(form.model.cell(5, 5), cellEmpty);
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().cell(6, 5), cellGreen);
+    EXPECT_EQ(form.game().board().cell(5, 5), cellEmpty);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
     EXPECT_EQ(d.status(), "OK");
     EXPECT_EQ(d.cellColour(6, 5), BoardPicture::greenDisc);
     EXPECT_EQ(d.cellColour(2, 1), background());
@@ -220,7 +220,7 @@ TEST_F(MousePlayTest, DraggingTheGreenTileClearsTheTilesAndKeepsTheCountTrue) {
     EXPECT_EQ(d.status(), "zet 1 / 33");
     d.clickCell(1, 1);
     EXPECT_EQ(d.status(), "");
-    EXPECT_EQ(form.model.tilesPlaced, 0);
+    EXPECT_EQ(form.game().board().tilesPlaced, 0);
 }
 
 TEST_F(MousePlayTest, GreenDragFollowsThePointerCellByCell) {
@@ -228,20 +228,20 @@ TEST_F(MousePlayTest, GreenDragFollowsThePointerCellByCell) {
     d.move(start);
     d.press(start);
     d.move(cellCentre(5, 7), Qt::LeftButton);
-    EXPECT_EQ(form.model.cell(5, 7), cellGreen);
+    EXPECT_EQ(form.game().board().cell(5, 7), cellGreen);
     d.move(cellCentre(2, 7), Qt::LeftButton);
     d.release(cellCentre(2, 7));
-    EXPECT_EQ(form.model.cell(2, 7), cellGreen);
-    EXPECT_EQ(form.model.cell(5, 7), cellEmpty);
-    EXPECT_EQ(form.model.greenX, 2);
-    EXPECT_EQ(form.model.greenY, 7);
+    EXPECT_EQ(form.game().board().cell(2, 7), cellGreen);
+    EXPECT_EQ(form.game().board().cell(5, 7), cellEmpty);
+    EXPECT_EQ(form.game().board().greenX, 2);
+    EXPECT_EQ(form.game().board().greenY, 7);
 }
 
 // Lays the covering the search finds, tile by tile, by dragging.
 TEST_F(MousePlayTest, TheLastTileCongratulatesAndLiftingOneCountsBack) {
     d.dragCells(5, 5, 1, 1);
-    ASSERT_EQ(form.model.cell(1, 1), cellGreen);
-    BoardModel solved = form.model;
+    ASSERT_EQ(form.game().board().cell(1, 1), cellGreen);
+    BoardModel solved = form.game().board();
     SilentHost host;
     ASSERT_EQ(plainSearch(solved, host).result, resultSolved);
     int laid = 0;
@@ -258,7 +258,7 @@ TEST_F(MousePlayTest, TheLastTileCongratulatesAndLiftingOneCountsBack) {
         }
     }
     EXPECT_EQ(d.status(), "Gefeliciteerd ! Oplossing gevonden.");
-    EXPECT_EQ(form.model.board, solved.board);
+    EXPECT_EQ(form.game().board().board, solved.board);
     d.clickCell(10, 10);
     EXPECT_EQ(d.status(), "zet 32 / 33");
 }
@@ -270,18 +270,18 @@ TEST_P(OuterEdgeTest, NeverReachesACellOffTheBoard) {
     const int dim = GetParam();
     const int edge = dim * 30;
     d.selectDim(dim);
-    ASSERT_EQ(form.model.dim, dim);
-    ASSERT_EQ(form.PaintBox1->width(), edge + 1);
+    ASSERT_EQ(form.game().board().dim, dim);
+    ASSERT_EQ(d.PaintBox1->width(), edge + 1);
 
     // Without the green tile, a press on the outer line or far left places nothing.
     for (QPoint p : {QPoint(edge, 15), QPoint(15, edge), QPoint(edge, edge), QPoint(-40, 15), QPoint(15, -40)}) {
         d.move(p);
         d.press(p);
         d.release(p);
-        EXPECT_FALSE(form.model.greenPlaced) << p.x() << "," << p.y();
+        EXPECT_FALSE(form.game().board().greenPlaced) << p.x() << "," << p.y();
     }
     d.clickCell(1, 1);
-    ASSERT_TRUE(form.model.greenPlaced);
+    ASSERT_TRUE(form.game().board().greenPlaced);
 
     // Hovering on the outer line shows no marks.
     for (int i = 1; i <= dim; ++i) {
@@ -293,24 +293,24 @@ TEST_P(OuterEdgeTest, NeverReachesACellOffTheBoard) {
     d.press(QPoint(edge, edge));
     d.move(QPoint(edge - 100, edge), Qt::LeftButton);
     d.release(QPoint(edge - 100, edge));
-    EXPECT_EQ(form.model.tilesOnBoard(), 0);
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
 
     // A drag may end beyond the board: the tile is laid from the pressed cell.
     d.drag(cellCentre(dim - 2, dim), QPoint(edge + 50, cellCentre(1, dim).y()));
-    EXPECT_EQ(form.model.cell(dim - 2, dim), cellHLeft);
+    EXPECT_EQ(form.game().board().cell(dim - 2, dim), cellHLeft);
     d.drag(cellCentre(1, 4), QPoint(15, -500));
-    EXPECT_EQ(form.model.tileAt(1, 4), (Tile{kindV, 1, 2}));
+    EXPECT_EQ(form.game().board().tileAt(1, 4), (Tile{kindV, 1, 2}));
 
     // The green tile is held to the board when dragged past either edge.
     d.drag(cellCentre(1, 1), QPoint(edge, edge));
-    EXPECT_EQ(form.model.greenX, dim);
-    EXPECT_EQ(form.model.greenY, dim);
+    EXPECT_EQ(form.game().board().greenX, dim);
+    EXPECT_EQ(form.game().board().greenY, dim);
     d.drag(cellCentre(dim, dim), QPoint(edge + 1000, -1000));
-    EXPECT_EQ(form.model.greenX, dim);
-    EXPECT_EQ(form.model.greenY, 1);
+    EXPECT_EQ(form.game().board().greenX, dim);
+    EXPECT_EQ(form.game().board().greenY, 1);
     d.drag(cellCentre(dim, 1), QPoint(-1000, 40000));
-    EXPECT_EQ(form.model.greenX, 1);
-    EXPECT_EQ(form.model.greenY, dim);
+    EXPECT_EQ(form.game().board().greenX, 1);
+    EXPECT_EQ(form.game().board().greenY, dim);
     EXPECT_TRUE(outsideUntouched());
 }
 

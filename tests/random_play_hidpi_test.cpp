@@ -9,7 +9,7 @@ namespace vullo::test {
 namespace {
 
 TEST(RandomPlayHiDpi, KeepsTheBoardCounterAndPictureRight) {
-    ASSERT_EQ(WindowPlayer().form().picture.scale(), 2);
+    ASSERT_EQ(WindowPlayer().form().picture().scale(), 2);
     expectSeedPlaysClean(31337, 500);
 }
 

@@ -13,7 +13,7 @@
 
 #include "support/param_names.h"
 #include "support/qt/random_play.h"
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 
 namespace vullo::test {
 namespace {
@@ -57,7 +57,7 @@ TEST(RandomPlayShrink, KeepsOnlyTheEventsThatMatter) {
         WindowPlayer w;
         for (std::size_t i = 0; i < e.size(); ++i) {
             w.playOne(e[i], i);
-            if (w.form().model.tilesOnBoard() == 3) {
+            if (w.form().game().board().tilesOnBoard() == 3) {
                 e.resize(i + 1);
                 return true;
             }
@@ -69,7 +69,7 @@ TEST(RandomPlayShrink, KeepsOnlyTheEventsThatMatter) {
     const Events shortest = shrink(events, threeTiles, std::chrono::steady_clock::now() + std::chrono::minutes(1));
     // Press and drag for each tile, and a release between tiles.
     EXPECT_EQ(shortest.size(), 8u);
-    for (const PlayEvent& e : shortest) EXPECT_LE(ui::pixelToCell(e.y), 3) << describe(e);
+    for (const PlayEvent& e : shortest) EXPECT_LE(frontend::pixelToCell(e.y), 3) << describe(e);
     Events again = shortest;
     EXPECT_TRUE(threeTiles(again));
 }

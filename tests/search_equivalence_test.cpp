@@ -190,6 +190,8 @@ struct ScriptCase {
     HostScript script;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
 class ScriptedRun : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(ScriptedRun, MatchesPlain) {

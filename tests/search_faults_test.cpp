@@ -16,7 +16,7 @@
 #include "support/qt/hang_watchdog.h"
 #include "support/qt/window_rules.h"
 #include "support/random_picks.h"
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 
 namespace vullo::test {
 namespace {
@@ -35,7 +35,7 @@ void PrintTo(const FaultRun& r, std::ostream* os) {
 class Chaos {
 public:
     Chaos(TForm1& form, const FaultRun& run, int actions)
-        : f_(form), d_(form), run_(run), picks_(run.seed), actionsLeft_(actions), fresh_(form.picture.scale()) {}
+        : f_(form), d_(form), run_(run), picks_(run.seed), actionsLeft_(actions), fresh_(form.picture().scale()) {}
 
     void start() { arm(); }
     const std::vector<std::string>& faults() const { return faults_; }
@@ -54,12 +54,12 @@ private:
     }
 
     void fault(const std::string& what) {
-        if (faults_.size() < 5) faults_.push_back(what + (f_.busy ? " (searching)" : " (idle)"));
+        if (faults_.size() < 5) faults_.push_back(what + (f_.game().searching() ? " (searching)" : " (idle)"));
     }
 
     void tick() {
         if (over_) return;
-        arm();  // first, so that ticks go on inside a search this one starts
+        arm();  // first, so that ticks go on between the slices of a search this one starts
         if (actionsLeft_ > 0) {
             --actionsLeft_;
             act();
@@ -70,13 +70,13 @@ private:
 
     void end() {
         if (run_.closeAtEnd) {
-            if (!f_.busy) {
+            if (!f_.game().searching()) {
                 // One more search on a board that takes more than a million
-                // passes, so that it handles events at its first report (or
-                // its first step pause), where a zero timer closes it.
+                // passes; the zero timer, posted before the click, comes
+                // while it runs, before its first slice, and closes it.
                 d_.setUpBoard(13, 0, 0);
                 QTimer::singleShot(0, &f_, [this] { tick(); });
-                click(f_.solveBtn);
+                click(d_.solveBtn);
                 return;
             }
             over_ = true;
@@ -84,9 +84,9 @@ private:
             f_.close();
             return;
         }
-        if (f_.busy) {
-            click(f_.stopBtn);
-            if (f_.stepWait) QTest::keyClick(&f_, Qt::Key_Space);
+        if (f_.game().searching()) {
+            click(d_.stopBtn);
+            if (d_.inStepPause()) QTest::keyClick(&f_, Qt::Key_Space);
             return;
         }
         over_ = true;
@@ -96,36 +96,36 @@ private:
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
     QPoint somewhere() {
-        const int side = f_.picture.side();
-        const int spots[] = {-40, -1, 0, 15, side / 2, side - 2, side - 1, side, side + ui::cellPitch, 40000};
+        const int side = f_.picture().side();
+        const int spots[] = {-40, -1, 0, 15, side / 2, side - 2, side - 1, side, side + frontend::cellPitch, 40000};
         return {spots[below(10)], spots[below(10)]};
     }
 
     void act() {
-        const bool busyBefore = f_.busy;
-        const BoardModel before = f_.model;
+        const bool busyBefore = f_.game().searching();
+        const BoardModel before = f_.game().board();
         const int choice = below(100);
         if (choice < 10) {
-            click(f_.clearBtn);
+            click(d_.clearBtn);
         } else if (choice < 22) {
             const Qt::MouseButton b[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
             d_.clickDim(b[below(3)]);
         } else if (choice < 34) {
-            if (!f_.busy) ++searches_;
-            click(f_.solveBtn);  // may run a whole search, ticks inside it
+            if (!f_.game().searching()) ++searches_;
+            click(d_.solveBtn);  // starts a search; ticks come between its slices
         } else if (choice < 42) {
-            click(f_.stopBtn);
+            click(d_.stopBtn);
         } else if (choice < 50) {
-            click(f_.CheckBox1);
+            click(d_.CheckBox1);
         } else if (choice < 75) {
             QTest::keyClick(&f_, Qt::Key_Space);
         } else {
             const Qt::MouseButton b = below(2) ? Qt::LeftButton : Qt::RightButton;
-            const QPoint p = below(2) ? cellCentre(1 + below(f_.model.dim), 1 + below(f_.model.dim))
+            const QPoint p = below(2) ? cellCentre(1 + below(f_.game().board().dim), 1 + below(f_.game().board().dim))
                                       : somewhere();
             d_.move(p);
             d_.press(p, b);
-            d_.move(p + QPoint(below(3), below(3)) * ui::cellPitch, b);
+            d_.move(p + QPoint(below(3), below(3)) * frontend::cellPitch, b);
             d_.release(p, b);
         }
         if (busyBefore) ++duringSearch_;
@@ -133,15 +133,15 @@ private:
     }
 
     void check(bool busyBefore, const BoardModel& before) {
-        if (auto m = boardFault(f_.model); !m.empty()) return fault("board: " + m);
-        if (busyBefore && f_.busy) {
-            // The search was suspended in its report point or pause all along.
-            if (f_.model != before)
+        if (auto m = boardFault(f_.game().board()); !m.empty()) return fault("board: " + m);
+        if (busyBefore && f_.game().searching()) {
+            // The action came between two slices of the search.
+            if (f_.game().board() != before)
                 return fault("an action changed the board under the search");
             return;
         }
-        if (f_.busy) return;
-        if (auto m = counterFault(f_.model); !m.empty()) return fault("counter: " + m);
+        if (f_.game().searching()) return;
+        if (auto m = counterFault(f_.game().board()); !m.empty()) return fault("counter: " + m);
         if (auto m = pictureFault(f_, fresh_); !m.empty()) return fault("picture: " + m);
     }
 
@@ -165,17 +165,17 @@ protected:
 
 TEST_P(SearchFaults, NoCrashNoHangAndExecReturnsZero) {
     const FaultRun run = GetParam();
-    // Boards whose search takes millions of passes, so that it handles
-    // events at its reports.
+    // Boards whose search takes millions of passes, so that the window
+    // handles events between its slices.
     if (run.seed % 2)
         d.setUpBoard(13, 0, 0);
     else
         d.setUpBoard(11, 1, 2);
-    if (run.stepMode) QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    if (run.stepMode) QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
 
     Chaos chaos(form, run, 150);
     QTimer::singleShot(0, &form, [&] {
-        QTest::mouseClick(form.solveBtn, Qt::LeftButton);
+        QTest::mouseClick(d.solveBtn, Qt::LeftButton);
     });
     QTimer::singleShot(0, &form, [&] { chaos.start(); });
     HangWatchdog watchdog(form, [] { QApplication::exit(1); });
@@ -186,19 +186,19 @@ TEST_P(SearchFaults, NoCrashNoHangAndExecReturnsZero) {
 
     EXPECT_FALSE(watchdog.fired()) << "hung";
     EXPECT_EQ(rc, 0);
-    EXPECT_FALSE(form.busy);
+    EXPECT_FALSE(form.game().searching());
     for (const std::string& f : chaos.faults()) ADD_FAILURE() << f;
     std::cout << chaos.actionsDuringSearch() << " of the actions came during a search; " << chaos.searchesStarted()
               << " more searches started\n";
     EXPECT_GT(chaos.actionsDuringSearch(), 0);
-    EXPECT_EQ(boardFault(form.model), "");
+    EXPECT_EQ(boardFault(form.game().board()), "");
     if (run.closeAtEnd) {
         EXPECT_TRUE(chaos.closedDuringSearch());
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.msgtext->text(), "zoekproces afgebroken");
+        EXPECT_EQ(d.msgtext->text(), "zoekproces afgebroken");
     } else {
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(counterFault(form.model), "");
+        EXPECT_EQ(counterFault(form.game().board()), "");
     }
 }
 

@@ -31,6 +31,8 @@ struct KnownBoard {
     std::string name() const { return position.name(); }
 };
 
+void PrintTo(const KnownBoard& b, std::ostream* os) { *os << b.name(); }
+
 class KnownBoards : public ::testing::TestWithParam<KnownBoard> {};
 
 TEST_P(KnownBoards, ResultBoardAndTileCount) {
@@ -176,8 +178,8 @@ TEST(SearchTexts, SecondsRoundHalvesToEven) {
         {12000, "searching 12 secs."}, {4'294'967'295u, "searching 4294967 secs."},
     };
     for (auto [ms, text] : table)
-        EXPECT_EQ(ui::statusText({Status::searching, elapsedSeconds(ms)}), text) << ms;
-    EXPECT_EQ(ui::statusText({Status::stepPause, 7}), "pauze zet 7 <spatie> voor volgende zet");
+        EXPECT_EQ(frontend::statusText({Status::searching, elapsedSeconds(ms)}), text) << ms;
+    EXPECT_EQ(frontend::statusText({Status::stepPause, 7}), "pauze zet 7 <spatie> voor volgende zet");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextStream>
 #include <QUrl>
@@ -49,15 +50,15 @@ void probe() {
         std::_Exit(3);
     }
     out << "shown " << (QTest::qWaitForWindowExposed(form, 10000) ? "yes" : "no") << '\n';
-    form->openUrl = [&out](const QUrl& url) {
+    form->setPageOpener([&out](const QUrl& url) {
         const bool exists = !url.isLocalFile() || QFileInfo(url.toLocalFile()).isFile();
         out << "open " << url.toString(QUrl::FullyEncoded) << ' ' << (exists ? "exists" : "missing") << '\n';
         if (url.isLocalFile()) out << "page " << url.toLocalFile() << '\n';
         return exists;
-    };
-    QTest::mouseClick(form->helpBtn, Qt::LeftButton);
-    QTest::mouseClick(form->Image1, Qt::LeftButton);
-    out << "status " << form->msgtext->text() << '\n';
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>("helpBtn"), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<vullo::ui::EventLabel*>("Image1"), Qt::LeftButton);
+    out << "status " << form->findChild<QLabel*>("msgtext")->text() << '\n';
     out << "end\n";
     out.flush();
     form->close();

@@ -1,12 +1,12 @@
 // The status line's words for every message, and the move counter's rule.
 #include <gtest/gtest.h>
 
-#include "ui/status_texts.h"
+#include "frontend/status_texts.h"
 
 namespace vullo::test {
 namespace {
 
-using ui::statusText;
+using frontend::statusText;
 
 TEST(StatusTexts, EveryMessageHasItsWords) {
     const std::vector<std::pair<StatusMessage, const char*>> table = {
@@ -36,10 +36,10 @@ TEST(StatusTexts, MoveCounterRule) {
 }
 
 TEST(StatusTexts, MillisecondsInOtherDigitsAndSeparators) {
-    const ui::NumberFormat arabic{"\xD9\xAB", U'\u0660'};  // U+066B, digits from U+0660
-    EXPECT_EQ(ui::millisecondsText(1'500, arabic), "\xD9\xA1\xD9\xAB\xD9\xA5");
-    EXPECT_EQ(ui::millisecondsText(-1'500), "-1.5");
-    EXPECT_EQ(ui::millisecondsText(INT64_MIN), "-9223372036854775.808");
+    const frontend::NumberFormat arabic{"\xD9\xAB", U'\u0660'};  // U+066B, digits from U+0660
+    EXPECT_EQ(frontend::millisecondsText(1'500, arabic), "\xD9\xA1\xD9\xAB\xD9\xA5");
+    EXPECT_EQ(frontend::millisecondsText(-1'500), "-1.5");
+    EXPECT_EQ(frontend::millisecondsText(INT64_MIN), "-9223372036854775.808");
 }
 
 }  // namespace

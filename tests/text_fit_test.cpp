@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "core/status_message.h"
+#include "support/qt/form_controls.h"
 #include "ui/Unit1.h"
 #include "ui/event_label.h"
 #include "ui/text_fit.h"
-#include "ui/time_text.h"
+#include "ui/locale_numbers.h"
 
 namespace vullo::test {
 namespace {
@@ -48,18 +49,19 @@ QStringList allStatusTexts() {
 TEST(ControlTexts, EveryTextFitsItsControl) {
     TForm1 form;
     form.show();
+    const FormControls c(form);
     QStringList sizes;
     for (int d : {4, 5, 7, 8, 10, 11, 13}) sizes << QStringLiteral("%1 * %1").arg(d);
     const std::vector<std::pair<QWidget*, QStringList>> table = {
-        {form.Label2, {"bedek gehele bord  met tegels "}},
-        {form.helpBtn, {"help"}},
-        {form.Label1, {"dimensions"}},
-        {form.dimlabel, sizes},
-        {form.clearBtn, {"clear"}},
-        {form.solveBtn, {"solve"}},
-        {form.CheckBox1, {"stepmode"}},
-        {form.stopBtn, {"stop"}},
-        {form.msgtext, allStatusTexts()},
+        {c.Label2, {"bedek gehele bord  met tegels "}},
+        {c.helpBtn, {"help"}},
+        {c.Label1, {"dimensions"}},
+        {c.dimlabel, sizes},
+        {c.clearBtn, {"clear"}},
+        {c.solveBtn, {"solve"}},
+        {c.CheckBox1, {"stepmode"}},
+        {c.stopBtn, {"stop"}},
+        {c.msgtext, allStatusTexts()},
     };
     for (const auto& [w, texts] : table) {
         const QFontMetrics fm(w->font());

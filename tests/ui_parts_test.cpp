@@ -1,19 +1,20 @@
-// Small parts of the window: the selector's frame, the time text and the
-// report throttle.
+// Small parts of the window: the selector's frame, the solve time in the
+// user's locale, and the report throttle the front-ends share.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include "support/param_names.h"
+#include "frontend/report_throttle.h"
 #include "ui/frame_look.h"
-#include "ui/report_throttle.h"
-#include "ui/time_text.h"
+#include "ui/locale_numbers.h"
 
 namespace vullo::test {
 namespace {
 
 using namespace vullo::ui;
+using frontend::ReportThrottle;
 
 TEST(DrawFrame, TwoRingsOutsideTheBoundsWithCornersSplitBetweenTheColours) {
     QImage img(40, 30, QImage::Format_RGB32);
@@ -61,16 +62,23 @@ struct TimeCase {
     std::string name() const { return "microseconds" + std::to_string(microseconds); }
 };
 
-class MsecsTextTest : public ::testing::TestWithParam<TimeCase> {};
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name(); }
 
-TEST_P(MsecsTextTest, CLocale) {
-    EXPECT_EQ(msecsText(GetParam().microseconds, QLocale::c()), QString::fromLatin1(GetParam().c) + " msecs");
-}
+// The solve time as the status line says it in a locale.
+class MsecsTextTest : public ::testing::TestWithParam<TimeCase> {
+protected:
+    static QString solvedIn(const char* msecs) { return QString("oplossing gevonden (%1 msecs)").arg(msecs); }
+    static QString solvedText(const QLocale& locale) {
+        return statusString({Status::solved, GetParam().microseconds}, locale);
+    }
+};
+
+TEST_P(MsecsTextTest, CLocale) { EXPECT_EQ(solvedText(QLocale::c()), solvedIn(GetParam().c)); }
 
 TEST_P(MsecsTextTest, CommaLocales) {
-    const QString expected = QString::fromLatin1(GetParam().comma) + " msecs";
-    EXPECT_EQ(msecsText(GetParam().microseconds, QLocale(QLocale::Dutch, QLocale::Netherlands)), expected);
-    EXPECT_EQ(msecsText(GetParam().microseconds, QLocale(QLocale::German, QLocale::Germany)), expected);
+    const QString expected = solvedIn(GetParam().comma);
+    EXPECT_EQ(solvedText(QLocale(QLocale::Dutch, QLocale::Netherlands)), expected);
+    EXPECT_EQ(solvedText(QLocale(QLocale::German, QLocale::Germany)), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

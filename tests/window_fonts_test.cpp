@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "support/qt/form_controls.h"
 #include "ui/Unit1.h"
 #include "ui/event_label.h"
 
@@ -22,20 +23,21 @@ struct FontCase {
 
 TEST(WindowFonts, WithLiberationEveryControlKeepsItsDesignedFont) {
     TForm1 form;
-    if (!QFontInfo(form.Label2->font()).family().startsWith(QLatin1String("Liberation Sans")))
+    const FormControls c(form);
+    if (!QFontInfo(c.Label2->font()).family().startsWith(QLatin1String("Liberation Sans")))
         GTEST_SKIP() << "Liberation Sans is not installed";
     const std::vector<std::pair<QWidget*, FontCase>> table = {
-        {form.Label2, {"Label2", 13, false}},   {form.helpBtn, {"helpBtn", 16, true}},
-        {form.Label1, {"Label1", 12, false}},   {form.dimlabel, {"dimlabel", 13, true}},
-        {form.clearBtn, {"clearBtn", 19, false}}, {form.solveBtn, {"solveBtn", 19, true}},
-        {form.CheckBox1, {"CheckBox1", 15, false}}, {form.stopBtn, {"stopBtn", 16, true}},
-        {form.msgtext, {"msgtext", 16, false}},
+        {c.Label2, {"Label2", 13, false}},   {c.helpBtn, {"helpBtn", 16, true}},
+        {c.Label1, {"Label1", 12, false}},   {c.dimlabel, {"dimlabel", 13, true}},
+        {c.clearBtn, {"clearBtn", 19, false}}, {c.solveBtn, {"solveBtn", 19, true}},
+        {c.CheckBox1, {"CheckBox1", 15, false}}, {c.stopBtn, {"stopBtn", 16, true}},
+        {c.msgtext, {"msgtext", 16, false}},
     };
-    for (const auto& [w, c] : table) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [w, want] : table) {
+        SCOPED_TRACE(want.name);
         EXPECT_EQ(w->font().family(), "Arial");
-        EXPECT_EQ(w->font().pixelSize(), c.pixelSize);
-        EXPECT_EQ(w->font().bold(), c.bold);
+        EXPECT_EQ(w->font().pixelSize(), want.pixelSize);
+        EXPECT_EQ(w->font().bold(), want.bold);
     }
 }
 

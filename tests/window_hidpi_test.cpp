@@ -16,15 +16,15 @@ TEST(HiDpiWindow, BoardIsSharpAndPlayStaysInLogicalPixels) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     FormDriver d(form);
     ASSERT_EQ(form.devicePixelRatioF(), 2.0);
-    EXPECT_EQ(form.picture.scale(), 2);
-    EXPECT_EQ(form.PaintBox1->geometry(), QRect(144, 48, 301, 301));
-    EXPECT_EQ(form.picture.workBmp.size(), QSize(602, 602));
+    EXPECT_EQ(form.picture().scale(), 2);
+    EXPECT_EQ(d.PaintBox1->geometry(), QRect(144, 48, 301, 301));
+    EXPECT_EQ(form.picture().workBmp.size(), QSize(602, 602));
 
     d.dragCells(1, 1, 3, 1);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     const QImage img = d.board();
     ASSERT_EQ(img.size(), QSize(602, 602));
-    const QRgb face = form.picture.gridBmp.pixel(10, 90);
+    const QRgb face = form.picture().gridBmp.pixel(10, 90);
     const QRgb black = qRgb(0, 0, 0);
     // The grid line at logical 30 (below the tile): two device pixels.
     EXPECT_EQ(img.pixel(59, 90), face);
@@ -38,8 +38,8 @@ TEST(HiDpiWindow, BoardIsSharpAndPlayStaysInLogicalPixels) {
     EXPECT_EQ(img.pixel(177, 30), black);
     EXPECT_EQ(img.pixel(178, 30), face);
     // The logo comes from its double-density copy.
-    EXPECT_EQ(form.Image1->pixmap().devicePixelRatio(), 2.0);
-    EXPECT_EQ(form.Image1->pixmap().deviceIndependentSize().toSize(), QSize(79, 19));
+    EXPECT_EQ(d.Image1->pixmap().devicePixelRatio(), 2.0);
+    EXPECT_EQ(d.Image1->pixmap().deviceIndependentSize().toSize(), QSize(79, 19));
 }
 
 }  // namespace

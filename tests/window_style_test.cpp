@@ -42,12 +42,13 @@ protected:
 // against the face: the grid lines and the black cell under the green disc.
 void expectReadable(TForm1& form) {
     const QColor face = form.palette().color(QPalette::Window);
+    const FormControls c(form);
     const std::vector<std::pair<QWidget*, QPalette::ColorRole>> texts = {
-        {form.Label2, QPalette::WindowText},    {form.Label1, QPalette::WindowText},
-        {form.dimlabel, QPalette::WindowText},  {form.msgtext, QPalette::WindowText},
-        {form.CheckBox1, QPalette::WindowText}, {form.helpBtn, QPalette::ButtonText},
-        {form.clearBtn, QPalette::ButtonText},  {form.solveBtn, QPalette::ButtonText},
-        {form.stopBtn, QPalette::ButtonText},
+        {c.Label2, QPalette::WindowText},    {c.Label1, QPalette::WindowText},
+        {c.dimlabel, QPalette::WindowText},  {c.msgtext, QPalette::WindowText},
+        {c.CheckBox1, QPalette::WindowText}, {c.helpBtn, QPalette::ButtonText},
+        {c.clearBtn, QPalette::ButtonText},  {c.solveBtn, QPalette::ButtonText},
+        {c.stopBtn, QPalette::ButtonText},
     };
     for (const auto& [w, role] : texts) {
         const QColor ground = w->palette().color(role == QPalette::ButtonText ? QPalette::Button : QPalette::Window);
@@ -73,8 +74,8 @@ TEST_F(ThemeTest, ADarkThemeGetsTheLightFaceTheWindowWasDrawnFor) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         EXPECT_EQ(form.palette().color(QPalette::Window), QColor(ui::lightFace));
-        EXPECT_EQ(form.Label2->palette().color(QPalette::WindowText), QColor(Qt::black));
-        EXPECT_EQ(form.CheckBox1->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(d.Label2->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(d.CheckBox1->palette().color(QPalette::Base), QColor(Qt::white));
         EXPECT_EQ(QColor(d.board().pixel(1, 1)), QColor(ui::lightFace)) << "the board's background";
         expectReadable(form);
         EXPECT_TRUE(form.grab().toImage() == expected) << "the window differs from the light theme's";

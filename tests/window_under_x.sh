@@ -9,7 +9,14 @@ set -u
 program=$1
 closer=$2
 
-env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS "$program" &
+# A home and XDG folders of the program's own, removed at the end.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/config" "$home/data" "$home/cache" "$home/state" "$home/runtime"
+
+env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS HOME="$home" XDG_CONFIG_HOME="$home/config" \
+    XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" \
+    XDG_RUNTIME_DIR="$home/runtime" "$program" &
 pid=$!
 if ! "$closer" Vullo 120; then
     kill -KILL "$pid" 2>/dev/null

@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "ui/report_throttle.h"
+#include "frontend/report_throttle.h"
 
 namespace vullo {
 
 class ProgressLine {
 public:
-    using Clock = ui::ReportThrottle::Clock;
+    using Clock = frontend::ReportThrottle::Clock;
 
     explicit ProgressLine(Clock::duration interval) : throttle_(interval) {}
 
@@ -31,7 +31,7 @@ public:
     static std::string erase() { return "\r\033[K"; }
 
 private:
-    ui::ReportThrottle throttle_;
+    frontend::ReportThrottle throttle_;
     std::string shown_;
 };
 

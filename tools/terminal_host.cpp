@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "interrupt_flag.h"
-#include "ui/status_texts.h"
+#include "frontend/status_texts.h"
 
 namespace vullo {
 
@@ -28,7 +28,7 @@ void TerminalHost::setStatus(const StatusMessage& message) {
     if (!showProgress_ || interruptRequested()) return;
     // Most reports repeat the message on the line: no need to word it again.
     if (message == shownMessage_) return;
-    if (const auto bytes = line_.update(lastReading_, ui::statusText(message))) {
+    if (const auto bytes = line_.update(lastReading_, frontend::statusText(message))) {
         shownMessage_ = message;
         writeProgress(*bytes);
     }

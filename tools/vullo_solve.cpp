@@ -26,7 +26,7 @@
 #include "solve_args.h"
 #include "solve_help.h"
 #include "terminal_host.h"
-#include "ui/status_texts.h"
+#include "frontend/status_texts.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::int64_t microsecondsSince(Stopwatch::time_point start) {
 
 vullo::ExitStatus printResult(int result, std::uint64_t tilesLaid, std::int64_t us, const vullo::BoardModel& board) {
     const std::string text = "result=" + std::to_string(result) + " tiles=" + std::to_string(tilesLaid) +
-                             " ms=" + vullo::ui::millisecondsText(us) + '\n' + vullo::boardToText(board);
+                             " ms=" + vullo::frontend::millisecondsText(us) + '\n' + vullo::boardToText(board);
     const vullo::ExitStatus written = vullo::writeOutput(text, "the result");
     if (written != vullo::exitDone) return written;
     return vullo::interruptRequested() ? vullo::exitInterrupted : vullo::exitDone;

@@ -14,6 +14,7 @@ const types = {
     '.png': 'image/png',
     '.ico': 'image/png',  // the page's icon is a PNG under the name browsers look for
     '.svg': 'image/svg+xml',
+    '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(folder, port = 0) {
@@ -40,6 +41,6 @@ export function serve(folder, port = 0) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-    const server = await serve(process.argv[2] ?? 'build-web', Number(process.argv[3] ?? 8080));
+    const server = await serve(process.argv[2] ?? 'build-web/site', Number(process.argv[3] ?? 8080));
     console.log(`http://127.0.0.1:${server.address().port}/`);
 }

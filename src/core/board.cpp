@@ -79,13 +79,7 @@ std::optional<Tile> BoardModel::layTileInDirection(u8 d, int x, int y) {
 
 std::optional<Tile> BoardModel::tileAt(int x, int y) const {
     if (!inBoard(x, y)) return std::nullopt;
-    const u8 code = cell(x, y);
-    if (code < cellHLeft || code > cellVBottom) return std::nullopt;
-    const char kind = code <= cellHRight ? kindH : kindV;
-    // The cell's place in its tile, counted from the anchor.
-    const int i = code - tileCellCode(kind, 0);
-    const Direction& d = alongTile(kind);
-    return Tile{kind, static_cast<u8>(x - i * d.dx), static_cast<u8>(y - i * d.dy)};
+    return tileOfCode(cell(x, y), x, y);
 }
 
 bool BoardModel::findEmpty(u8& x, u8& y) const {

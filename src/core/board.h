@@ -111,6 +111,16 @@ constexpr void forTileCells(const Tile& t, F f) {
     for (int i = 0; i < 3; ++i) f(t.x + i * d.dx, t.y + i * d.dy, tileCellCode(t.kind, i));
 }
 
+// The tile that cell (x, y) is part of when it holds `code`, or none for
+// an empty or green cell: the code names the cell's place in its tile.
+constexpr std::optional<Tile> tileOfCode(u8 code, int x, int y) {
+    if (code < cellHLeft || code > cellVBottom) return std::nullopt;
+    const char kind = code <= cellHRight ? kindH : kindV;
+    const int i = code - tileCellCode(kind, 0);
+    const Direction& d = alongTile(kind);
+    return Tile{kind, static_cast<u8>(x - i * d.dx), static_cast<u8>(y - i * d.dy)};
+}
+
 // The directions in which a tile fits from a cell, with that cell.
 struct Candidate {
     u8 set = 0;

@@ -2,12 +2,87 @@
 
 #include <algorithm>
 
+#include "core/solver.h"
+
 namespace vullo {
 
-Game::Game() {
+Game::Game(SearchClock& clock) : clock_(&clock) {
     board_.clearTiles();
     board_.putGreenBack();
     board_.resetTileCount();
+    refresh();
+}
+
+Game::SearchPhase Game::searchPhase() const {
+    if (!run_) return SearchPhase::idle;
+    return run_->waitingForStep() ? SearchPhase::waitingForStep : SearchPhase::running;
+}
+
+// ---- The frame of every input ----------------------------------------
+
+GameChanges Game::apply(const Command& command) {
+    GameChanges c;
+    if (searching() != actsDuringSearch(command.action)) {
+        c.ignored = true;
+        return c;
+    }
+    const BoardModel before = board_;
+    historyDone_ = false;
+    act(command, c);
+    if (!historyDone_) record(before);
+    refresh();
+    return c;
+}
+
+void Game::act(const Command& k, GameChanges& c) {
+    switch (k.action) {
+        case Action::press: pressAt(k.x, k.y, c); break;
+        case Action::move: moveTo(k.x, k.y, c); break;
+        case Action::release: release(); break;
+        case Action::leaveBoard: pointerLeftBoard(); break;
+        case Action::overWindow: pointerOverWindow(); break;
+        case Action::selectSize: selectSize(k.sizeStep, c); break;
+        case Action::clear: clear(c); break;
+        case Action::moveCursor: moveCursor(k.direction); break;
+        case Action::layFromCursor: layFromCursor(k.direction, c); break;
+        case Action::liftAtCursor: liftAtCursor(c); break;
+        case Action::greenAtCursor: placeGreenAtCursor(c); break;
+        case Action::undo: undo(c); break;
+        case Action::redo: redo(c); break;
+        case Action::hint: hint(c); break;
+        case Action::toggleDiscs: discsOn_ = !discsOn_; break;
+        case Action::solve: beginSearch(); break;
+        case Action::stop: run_->requestStop(); break;
+        case Action::step: run_->stepPressed(); break;
+        case Action::help: c.openHelp = true; break;
+    }
+}
+
+void Game::record(const BoardModel& before) {
+    if (samePosition(before, board_)) return;
+    history_.push(before, board_);
+    dragStepOpen_ = false;
+}
+
+void Game::refresh() {
+    discs_ = wantedDiscs();
+    const int dim = board_.dim;
+    view_ = BoardView{};
+    view_.dim = board_.dim;
+    for (int y = 1; y <= dim; ++y) {
+        for (int x = 1; x <= dim; ++x) {
+            u8 look = board_.cell(x, y) & lookContent;
+            if (discs_[x - 1][y - 1]) look |= lookDisc;
+            view_.at(x, y) = look;
+        }
+    }
+    if (press_.marks.set != 0) {
+        const Candidate& m = press_.marks;
+        forMarkedCells(m, [&](int x, int y) {
+            if (board_.inBoard(x, y)) view_.at(x, y) |= (x == m.x && y == m.y) ? lookMarkOwn : lookMarkCovered;
+        });
+    }
+    if (cursor_.visible && board_.inBoard(cursor_.x, cursor_.y)) view_.at(cursor_.x, cursor_.y) |= lookCursor;
 }
 
 // ---- Changes shared by the inputs -------------------------------------
@@ -21,9 +96,7 @@ void Game::placeGreen(int x, int y, GameChanges& c) {
     board_.clearTiles();
     board_.removeGreen();
     board_.setGreen(x, y);
-    press_.hintSet = 0;  // the redraw takes the marks away
-    c.redraw = true;
-    c.greenTo = CellPos{board_.greenX, board_.greenY};
+    eraseMarks();
     board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
     c.status = StatusMessage{Status::ok};
 }
@@ -32,9 +105,7 @@ void Game::layTile(u8 direction, int x, int y, GameChanges& c) {
     // Only where the cell's candidate set allows it, so that a tile never
     // covers another one whatever the caller recorded earlier.
     if (!(board_.candidateSet(x, y).set & direction)) return;
-    const auto tile = board_.layTileInDirection(direction, x, y);
-    if (!tile) return;
-    c.laid = *tile;
+    if (!board_.layTileInDirection(direction, x, y)) return;
     countTiles(c);
 }
 
@@ -42,299 +113,232 @@ void Game::liftTileAt(int x, int y, GameChanges& c) {
     const auto tile = board_.tileAt(x, y);
     if (!tile) return;
     board_.liftTile(tile->kind, tile->x, tile->y);
-    c.lifted = *tile;
     countTiles(c);
 }
 
-void Game::showMarksFor(const Candidate& candidate, GameChanges& c) {
-    if (candidate.set == press_.hintSet && candidate.x == press_.hintX && candidate.y == press_.hintY) return;
-    if (press_.hintSet != 0) c.erasedMarks = Candidate{press_.hintSet, press_.hintX, press_.hintY};
-    if (candidate.set != 0) c.drawnMarks = candidate;
-    press_.hintSet = candidate.set;
-    press_.hintX = candidate.x;
-    press_.hintY = candidate.y;
-}
+void Game::showMarksFor(const Candidate& candidate) { press_.marks = candidate; }
 
-void Game::eraseMarks(GameChanges& c) {
-    if (press_.hintSet != 0) c.erasedMarks = Candidate{press_.hintSet, press_.hintX, press_.hintY};
-    press_.hintSet = 0;
-}
-
-void Game::dropPress(GameChanges& c, bool redrawFollows) {
-    if (redrawFollows)
-        press_.hintSet = 0;
-    else
-        eraseMarks(c);
+void Game::dropPress() {
+    eraseMarks();
     press_.pressMode = pressNone;
     press_.laidThisPress = false;
     press_.draggingGreen = false;
     dragStepOpen_ = false;
 }
 
-void Game::showCursor(GameChanges& c) {
-    if (cursor_.visible) return;
-    cursor_.visible = true;
-    c.cursorChanged = true;
-}
-
-void Game::hideCursor(GameChanges& c) {
-    if (!cursor_.visible) return;
-    cursor_.visible = false;
-    c.cursorChanged = true;
-}
-
-bool Game::record(const BoardModel& before) {
-    dragStepOpen_ = false;
-    if (samePosition(before, board_)) return false;
-    history_.push(before, board_);
-    return true;
-}
-
 // ---- The pointer ------------------------------------------------------
 
-GameChanges Game::pressAt(int x, int y) {
-    GameChanges c;
-    if (searching_) return c;
-    hideCursor(c);
-    if (!board_.inBoard(x, y)) return withDiscs(c);
+void Game::pressAt(int x, int y, GameChanges& c) {
+    cursor_.visible = false;
+    if (!board_.inBoard(x, y)) return;
     const u8 code = board_.cell(x, y);
     if (code == cellGreen) {
         press_.draggingGreen = true;
         dragStepOpen_ = false;
-        return withDiscs(c);
+        return;
     }
-    const BoardModel before = board_;
     if (!board_.greenPlaced) {
         placeGreen(x, y, c);
-        record(before);
-        return withDiscs(c);
+        return;
     }
     press_.pressMode = pressOnEmptyCell;
     if (code != cellEmpty) {
         liftTileAt(x, y, c);
-        record(before);
         press_.pressMode = pressLiftedTile;
-        return withDiscs(c);
+        return;
     }
     // The cell's own marks, also when the pointer has not moved since the
     // last release took them away.
-    showMarksFor(board_.candidateSet(x, y), c);
-    return withDiscs(c);
+    showMarksFor(board_.candidateSet(x, y));
 }
 
-GameChanges Game::moveTo(int x, int y) {
-    GameChanges c;
-    if (searching_) return c;
-    hideCursor(c);
-    if (!board_.greenPlaced) return withDiscs(c);
+void Game::moveTo(int x, int y, GameChanges& c) {
+    cursor_.visible = false;
+    if (!board_.greenPlaced) return;
     if (press_.draggingGreen) {
         const int gx = std::clamp(x, 1, int{board_.dim});
         const int gy = std::clamp(y, 1, int{board_.dim});
         if (gx != board_.greenX || gy != board_.greenY) {
             // One drag is one step, however many cells it passes.
-            const bool extend = dragStepOpen_;
             const BoardModel before = board_;
             board_.removeGreen();
             placeGreen(gx, gy, c);
-            dragStepOpen_ = extend ? history_.amendLast(board_) : record(before);
-            return withDiscs(c);
+            if (dragStepOpen_) {
+                dragStepOpen_ = history_.amendLast(board_);
+            } else {
+                record(before);
+                dragStepOpen_ = !samePosition(before, board_);
+            }
+            historyDone_ = true;
+            return;
         }
     }
     if (press_.pressMode == pressNone) {
-        // Off the board this is the empty set: old marks go, none are drawn.
-        showMarksFor(board_.candidateSet(x, y), c);
-        return withDiscs(c);
+        // Off the board this is the empty set: the marks go.
+        showMarksFor(board_.candidateSet(x, y));
+        return;
     }
-    if (press_.pressMode != pressOnEmptyCell || press_.laidThisPress) return withDiscs(c);
+    if (press_.pressMode != pressOnEmptyCell || press_.laidThisPress) return;
 
     // The direction of the marks in which the pointer now lies, straight
     // along a row or column from the pressed cell.
-    const int hx = press_.hintX;
-    const int hy = press_.hintY;
+    const Candidate marks = press_.marks;
     const auto pointsAlong = [&](const Direction& d) {
-        return (press_.hintSet & d.bit) && (x > hx) - (x < hx) == d.dx && (y > hy) - (y < hy) == d.dy;
+        return (marks.set & d.bit) && (x > marks.x) - (x < marks.x) == d.dx && (y > marks.y) - (y < marks.y) == d.dy;
     };
     const auto d = std::find_if(directions.begin(), directions.end(), pointsAlong);
-    if (d == directions.end()) return withDiscs(c);
-    const BoardModel before = board_;
-    eraseMarks(c);
-    layTile(d->bit, hx, hy, c);
+    if (d == directions.end()) return;
+    eraseMarks();
+    layTile(d->bit, marks.x, marks.y, c);
     press_.laidThisPress = true;
-    record(before);
-    return withDiscs(c);
 }
 
-GameChanges Game::release() {
-    GameChanges c;
-    if (searching_) return c;
-    hideCursor(c);
+void Game::release() {
+    cursor_.visible = false;
     // Marks of a press that laid nothing are still drawn: take them away.
-    eraseMarks(c);
     press_ = PressState{};
     dragStepOpen_ = false;
-    return withDiscs(c);
 }
 
-GameChanges Game::pointerLeftBoard() {
-    GameChanges c;
+void Game::pointerLeftBoard() {
     // A press on an empty cell keeps its marks: the drag may go on outside.
-    if (searching_ || press_.pressMode == pressOnEmptyCell) return c;
-    eraseMarks(c);
-    return withDiscs(c);
+    if (press_.pressMode == pressOnEmptyCell) return;
+    eraseMarks();
 }
 
-GameChanges Game::pointerOverWindow() {
-    GameChanges c;
-    if (searching_) return c;
-    eraseMarks(c);
-    return withDiscs(c);
-}
+void Game::pointerOverWindow() { eraseMarks(); }
 
 // ---- Commands ---------------------------------------------------------
 
-GameChanges Game::selectSize(int step) {
-    GameChanges c;
-    if (searching_) return c;
-    const BoardModel before = board_;
-    dropPress(c, true);
+void Game::selectSize(int step, GameChanges& c) {
+    dropPress();
     board_.selectSize(step);
     board_.removeGreen();
     board_.clearTiles();
     board_.resetTileCount();
     cursor_.keepWithin(board_.dim);
-    c.resized = true;
-    c.redraw = true;
-    c.cursorChanged = cursor_.visible;
     c.status = StatusMessage{Status::sizeChosen};
-    record(before);
-    return withDiscs(c);
 }
 
-GameChanges Game::clear() {
-    GameChanges c;
-    if (searching_) return c;
-    const BoardModel before = board_;
-    dropPress(c, true);
+void Game::clear(GameChanges& c) {
+    dropPress();
     const BoardModel::Array cells = board_.board;
     board_.clearTiles();
     if (board_.board != cells)
         board_.putGreenBack();
     else
         board_.removeGreen();
-    c.redraw = true;
     c.status = board_.greenPlaced ? StatusMessage{Status::empty} : StatusMessage{Status::placeGreen};
     board_.resetTileCount();
-    record(before);
-    return withDiscs(c);
 }
 
 // ---- The keyboard -----------------------------------------------------
 
-GameChanges Game::moveCursor(u8 direction) {
-    GameChanges c;
-    if (searching_) return c;
+void Game::moveCursor(u8 direction) {
     if (!cursor_.visible) {
-        showCursor(c);  // the first cursor key shows where it is
-        return withDiscs(c);
+        cursor_.visible = true;  // the first cursor key shows where it is
+        return;
     }
-    c.cursorChanged = cursor_.step(direction, board_.dim);
-    return withDiscs(c);
+    cursor_.step(direction, board_.dim);
 }
 
-GameChanges Game::layFromCursor(u8 direction) {
-    GameChanges c;
-    if (searching_) return c;
-    showCursor(c);
+void Game::layFromCursor(u8 direction, GameChanges& c) {
+    cursor_.visible = true;
     // The same rule as the mouse: marks show only with the green tile down.
-    if (!board_.greenPlaced || !(board_.candidateSet(cursor_.x, cursor_.y).set & direction)) return withDiscs(c);
-    const BoardModel before = board_;
-    dropPress(c, false);
+    if (!board_.greenPlaced || !(board_.candidateSet(cursor_.x, cursor_.y).set & direction)) return;
+    dropPress();
     layTile(direction, cursor_.x, cursor_.y, c);
-    record(before);
-    return withDiscs(c);
 }
 
-GameChanges Game::liftAtCursor() {
-    GameChanges c;
-    if (searching_) return c;
-    showCursor(c);
-    if (!board_.tileAt(cursor_.x, cursor_.y)) return withDiscs(c);
-    const BoardModel before = board_;
-    dropPress(c, false);
+void Game::liftAtCursor(GameChanges& c) {
+    cursor_.visible = true;
+    if (!board_.tileAt(cursor_.x, cursor_.y)) return;
+    dropPress();
     liftTileAt(cursor_.x, cursor_.y, c);
-    record(before);
-    return withDiscs(c);
 }
 
-GameChanges Game::placeGreenAtCursor() {
-    GameChanges c;
-    if (searching_) return c;
-    showCursor(c);
-    if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return withDiscs(c);
-    const BoardModel before = board_;
-    dropPress(c, true);
+void Game::placeGreenAtCursor(GameChanges& c) {
+    cursor_.visible = true;
+    if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return;
+    dropPress();
     board_.removeGreen();
     placeGreen(cursor_.x, cursor_.y, c);
-    record(before);
-    return withDiscs(c);
 }
 
 // ---- History ----------------------------------------------------------
 
-GameChanges Game::restore(const BoardModel& to) {
-    GameChanges c;
-    dropPress(c, true);
-    c.resized = to.dim != board_.dim;
+void Game::restore(const BoardModel& to, GameChanges& c) {
+    dropPress();
     board_ = to;
     board_.tilesNeeded = tilesNeededFor(board_.dim);
     board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
     cursor_.keepWithin(board_.dim);
-    c.redraw = true;
-    c.cursorChanged = c.resized && cursor_.visible;
     c.status = board_.greenPlaced ? moveCountMessage(board_.tilesPlaced, board_.tilesNeeded)
                                   : StatusMessage{Status::placeGreen};
-    return withDiscs(c);
+    historyDone_ = true;
 }
 
-GameChanges Game::undo() {
-    if (searching_) return {};
-    const BoardModel* to = history_.undo();
-    return to ? restore(*to) : GameChanges{};
+void Game::undo(GameChanges& c) {
+    if (const BoardModel* to = history_.undo()) restore(*to, c);
 }
 
-GameChanges Game::redo() {
-    if (searching_) return {};
-    const BoardModel* to = history_.redo();
-    return to ? restore(*to) : GameChanges{};
+void Game::redo(GameChanges& c) {
+    if (const BoardModel* to = history_.redo()) restore(*to, c);
 }
 
 // ---- A search ---------------------------------------------------------
 
-GameChanges Game::beginSearch() {
-    GameChanges c;
-    if (searching_) return c;
+void Game::beginSearch() {
     beforeSearch_ = board_;
-    // The search's redraws take the marks and the discs away.
-    dropPress(c, true);
-    discs_ = CellFlags{};
+    dropPress();
     board_.clearTiles();
-    searching_ = true;
-    return withDiscs(c);
+    SearchClock* clock = clock_;
+    run_.emplace(engine_, [clock] { return clock->milliseconds(); }, programSearchTable());
+    searchStart_ = clock_->stopwatch();
+    // The search is one step, made when it ends.
+    historyDone_ = true;
 }
 
-GameChanges Game::endSearch(SearchResult result, std::int64_t microseconds) {
+GameChanges Game::runSearch(double budgetMs, bool stepMode) {
     GameChanges c;
-    if (!searching_) return c;
-    searching_ = false;
+    if (!run_ || run_->waitingForStep()) {
+        c.ignored = true;
+        return c;
+    }
+    run_->runSlice(board_, budgetMs, stepMode);
+    if (run_->takeStatusChanged()) c.status = run_->status();
+    if (run_->state() == SearchRun::State::finished) endSearch(c);
+    refresh();
+    return c;
+}
+
+void Game::endSearch(GameChanges& c) {
+    const std::int64_t us = clock_->microsecondsBetween(searchStart_, clock_->stopwatch());
+    const SearchResult result = run_->result();
+    run_.reset();
     board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
-    c.redraw = true;
     switch (result) {
-        case resultSolved: c.status = StatusMessage{Status::solved, microseconds}; break;
+        case resultSolved: c.status = StatusMessage{Status::solved, us}; break;
         case resultAborted: c.status = StatusMessage{Status::aborted}; break;
         default: c.status = StatusMessage{Status::noSolution}; break;
     }
     record(beforeSearch_);
-    return withDiscs(c);
+}
+
+GameChanges Game::abandonSearch() {
+    GameChanges c;
+    if (!run_) {
+        c.ignored = true;
+        return c;
+    }
+    run_->requestStop();
+    run_->stepPressed();
+    // The stop ends the next slice at its first pass.
+    while (run_) {
+        const GameChanges slice = runSearch(1e9, false);
+        if (slice.status) c.status = slice.status;
+    }
+    return c;
 }
 
 }  // namespace vullo

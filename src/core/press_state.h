@@ -15,11 +15,9 @@ enum : u8 {
 
 struct PressState {
     u8 pressMode = pressNone;
-    // The direction set whose marks are drawn and its cell; an empty set
-    // means no marks are drawn.
-    u8 hintSet = 0;
-    u8 hintX = 0;
-    u8 hintY = 0;
+    // The candidate whose marks are drawn: the directions a tile fits in
+    // from its cell. An empty set means no marks are drawn.
+    Candidate marks{};
     // The press started on the green tile: moves drag it along.
     bool draggingGreen = false;
     // A tile has been laid during this press; the next one needs a new press.

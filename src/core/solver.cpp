@@ -4,17 +4,13 @@
 
 namespace vullo {
 
-namespace {
-// One table for the whole program, made on the first search; what it
-// remembers stays valid for later searches on any board.
-SubtreeTable& programTable() {
+SubtreeTable& programSearchTable() {
     static SubtreeTable table;
     return table;
 }
-}  // namespace
 
-SearchOutcome search(BoardModel& board, SearchHost& host) { return fastSearch(board, host, programTable()); }
+SearchOutcome search(BoardModel& board, SearchHost& host) { return fastSearch(board, host, programSearchTable()); }
 
-void forgetSearches() { programTable().clear(); }
+void forgetSearches() { programSearchTable().clear(); }
 
 }  // namespace vullo

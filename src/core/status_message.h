@@ -1,6 +1,6 @@
 // What the status line says, as a value: which message, with its numbers.
-// The core decides what to say; the window's table of texts
-// (ui/status_texts.h) decides the words.
+// The core decides what to say; the front-ends' one table of texts
+// (frontend/status_texts.h) decides the words.
 #pragma once
 
 #include <cstdint>

@@ -66,7 +66,7 @@ void SubtreeTable::store(std::uint64_t key, const SubtreeCounts& counts) {
     if (counts.total >= countLimit || counts.first >= countLimit) return;
     Bucket& b = buckets_[index(key)];
     int victim = 0;
-    for (int i = 0; i < slots; ++i) {
+    for (int i = 0; i < bucketSlots; ++i) {
         if (b.keys[i] == key || b.keys[i] == 0) {
             b.set(i, key, counts);
             return;

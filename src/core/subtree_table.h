@@ -47,7 +47,7 @@ public:
     // key 0 is never stored (it marks an empty slot).
     bool find(std::uint64_t key, SubtreeCounts& counts) const {
         const Bucket& b = buckets_[index(key)];
-        for (int i = 0; i < slots; ++i)
+        for (int i = 0; i < bucketSlots; ++i)
             if (b.keys[i] == key) {
                 counts = {b.total(i), b.first(i)};
                 return true;
@@ -67,15 +67,15 @@ public:
     std::uint64_t useAfterTiles() const { return useAfterTiles_; }
 
 private:
-    static constexpr int slots = 3;
+    static constexpr int bucketSlots = 3;
     // One cache line: three keys with their two 40-bit counts, split into
     // low and high parts.
     struct alignas(64) Bucket {
-        std::uint64_t keys[slots];
-        std::uint32_t totalLow[slots];
-        std::uint32_t firstLow[slots];
-        std::uint8_t totalHigh[slots];
-        std::uint8_t firstHigh[slots];
+        std::uint64_t keys[bucketSlots];
+        std::uint32_t totalLow[bucketSlots];
+        std::uint32_t firstLow[bucketSlots];
+        std::uint8_t totalHigh[bucketSlots];
+        std::uint8_t firstHigh[bucketSlots];
 
         std::uint64_t total(int i) const { return std::uint64_t{totalHigh[i]} << 32 | totalLow[i]; }
         std::uint64_t first(int i) const { return std::uint64_t{firstHigh[i]} << 32 | firstLow[i]; }

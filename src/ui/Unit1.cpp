@@ -1,7 +1,7 @@
 // Form1: creation and destruction, the controls, the status line, the size
-// selector, the web links, closing and the window's own paint and keys.
-// Mouse play is in Unit1_mouse.cpp, the commands in Unit1_commands.cpp, the
-// keys in Unit1_keys.cpp, and showing the game's changes in Unit1_changes.cpp.
+// selector, the web links, closing, the window's own paint, and showing
+// what the game says. Mouse play is in Unit1_mouse.cpp, the commands and
+// the search's slices in Unit1_commands.cpp, the keys in Unit1_keys.cpp.
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@
 #include "ui/help_pages.h"
 #include "ui/paint_box.h"
 #include "ui/text_fit.h"
-#include "ui/time_text.h"
+#include "ui/locale_numbers.h"
 #include "ui/window_style.h"
 
 using namespace vullo;
@@ -52,8 +52,8 @@ QPixmap logoPicture(qreal devicePixelRatio) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      picture(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()),
-      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      picture_(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()),
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setWindowTitle(QStringLiteral("Vullo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -70,16 +70,12 @@ TForm1::TForm1(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Vullo"));
 
-    picture.makeBoardImages(model.dim);
-    picture.makeSprites();
+    picture_.makeSprites();
     createControls();
-    picture.setShow([this](const QRect& r) { PaintBox1->update(r); });
+    picture_.setShow([this](const QRect& r) { PaintBox1->update(r); });
 
-    resizeBoard();
-    model.putGreenBack();
-    if (model.greenPlaced) picture.drawGreen(model.greenX, model.greenY);
-    picture.showBoard();
-    model.resetTileCount();
+    // The game starts on its start-up board, green tile on (5, 5).
+    showGame(GameChanges{});
     setStatus({Status::welcome});
 
     // Key preview: every key press for this window passes here first.
@@ -88,22 +84,25 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    picture.freeImages();
+    picture_.freeImages();
 }
 
 void TForm1::createControls() {
     Image1 = new EventLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(16, 8, 79, 19);
     Image1->setPixmap(logoPicture(devicePixelRatioF()));
     Image1->setAccessibleName(QStringLiteral("logo"));
     connect(Image1, &EventLabel::clicked, this, &TForm1::Image1Click);
 
     Label2 = new QLabel(QStringLiteral("bedek gehele bord  met tegels "), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(144, 16, 179, 16);
     Label2->setFont(arial(13));
     Label2->setAccessibleName(QStringLiteral("opdracht"));
 
     helpBtn = new QPushButton(QStringLiteral("help"), this);
+    helpBtn->setObjectName(QStringLiteral("helpBtn"));
     helpBtn->setGeometry(464, 8, 75, 27);
     helpBtn->setFont(arial(16, true));
     setTextColour(helpBtn, QPalette::ButtonText, QColor(255, 0, 255));
@@ -112,12 +111,14 @@ void TForm1::createControls() {
     connect(helpBtn, &QPushButton::clicked, this, &TForm1::helpBtnClick);
 
     Label1 = new QLabel(QStringLiteral("dimensions"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 48, 66, 15);
     Label1->setFont(arial(12));
     Label1->setAccessibleName(QStringLiteral("dimensions"));
 
-    PaintBox1 = new PaintBox(picture, this);
-    PaintBox1->setGeometry(144, 48, picture.side(), picture.side());
+    PaintBox1 = new PaintBox(picture_, this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->move(144, 48);
     PaintBox1->setAccessibleName(QStringLiteral("bord"));
     connect(PaintBox1, &PaintBox::mouseDown, this,
             [this](Qt::MouseButton b, QPoint p) { PaintBox1MouseDown(b, p.x(), p.y()); });
@@ -127,10 +128,11 @@ void TForm1::createControls() {
     connect(PaintBox1, &PaintBox::mouseLeave, this, &TForm1::PaintBox1MouseLeave);
 
     dimlabel = new EventLabel(this);
+    dimlabel->setObjectName(QStringLiteral("dimlabel"));
     dimlabel->setGeometry(16, 72, 73, 21);
     dimlabel->setAlignment(Qt::AlignCenter);
     dimlabel->setFont(arial(13, true));
-    dimlabel->setText(sizeCaption(model.dim));
+    dimlabel->setText(sizeCaption(game_.board().dim));
     dimlabel->setAccessibleName(QStringLiteral("afmeting"));
     connect(dimlabel, &EventLabel::pressed, this, &TForm1::dimlabelMouseDown);
     connect(dimlabel, &EventLabel::released, this, &TForm1::dimlabelMouseUp);
@@ -139,6 +141,7 @@ void TForm1::createControls() {
 
     const auto commandButton = [this](const QString& text, int top, int px, bool bold, const QColor& colour) {
         auto* b = new QPushButton(text, this);
+        b->setObjectName(text + QStringLiteral("Btn"));
         b->setGeometry(16, top, 75, 33);
         b->setFont(arial(px, bold));
         setTextColour(b, QPalette::ButtonText, colour);
@@ -154,6 +157,7 @@ void TForm1::createControls() {
     connect(stopBtn, &QPushButton::clicked, this, &TForm1::stopBtnClick);
 
     CheckBox1 = new QCheckBox(QStringLiteral("stepmode"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(16, 200, 89, 17);
     CheckBox1->setFont(arial(15));
     setTextColour(CheckBox1, QPalette::WindowText, QColor(128, 0, 0));
@@ -162,6 +166,7 @@ void TForm1::createControls() {
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
 
     msgtext = new QLabel(this);
+    msgtext->setObjectName(QStringLiteral("msgtext"));
     msgtext->setGeometry(16, 472, 521, 25);
     msgtext->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     msgtext->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -197,9 +202,27 @@ void TForm1::setStatus(const StatusMessage& message) { setStatus(statusString(me
 
 QString TForm1::sizeCaption(int dim) { return QStringLiteral("%1 * %1").arg(dim); }
 
-void TForm1::resizeBoard() {
-    picture.resizeBoard(model.dim);
-    PaintBox1->resize(picture.side(), picture.side());
+GameChanges TForm1::play(const Command& command) {
+    const GameChanges changes = game_.apply(command);
+    showGame(changes);
+    return changes;
+}
+
+void TForm1::showGame(const GameChanges& changes) {
+    const BoardView& view = game_.view();
+    const bool resized = view.dim != picture_.painted().dim;
+    picture_.paint(view);
+    if (resized) {
+        dimlabel->setText(sizeCaption(view.dim));
+        PaintBox1->resize(picture_.side(), picture_.side());
+    }
+    QPoint cursor;
+    for (int y = 1; y <= view.dim; ++y)
+        for (int x = 1; x <= view.dim; ++x)
+            if (view.at(x, y) & lookCursor) cursor = QPoint(x, y);
+    PaintBox1->setCursorCell(cursor);
+    if (changes.status) setStatus(*changes.status);
+    if (changes.openHelp) helpBtnClick();
 }
 
 void TForm1::setDimFrame(FrameLook look) {
@@ -208,15 +231,14 @@ void TForm1::setDimFrame(FrameLook look) {
 }
 
 void TForm1::dimlabelMouseDown(Qt::MouseButton button) {
-    // The search owns the board while it runs.
-    if (busy) return;
+    // The search owns the board while it runs: then the frame stays too.
+    if (play(Command::size(button == Qt::LeftButton ? -1 : button == Qt::RightButton ? 1 : 0)).ignored) return;
     setDimFrame(FrameLook::sunken);
-    showChanges(game.selectSize(button == Qt::LeftButton ? -1 : button == Qt::RightButton ? 1 : 0));
 }
 
 void TForm1::dimlabelMouseUp(Qt::MouseButton) {
     // The game counts the tiles anew with every change of size.
-    if (busy) return;
+    if (game_.searching()) return;
     setDimFrame(FrameLook::raised);
 }
 
@@ -226,11 +248,11 @@ void TForm1::dimlabelMouseLeave() { setDimFrame(FrameLook::flat); }
 
 void TForm1::helpBtnClick() {
     makeNoControlActive();
-    if (!openPage(openUrl, helpPageAddress())) setStatus({Status::cannotOpenPage});
+    if (!openPage(openUrl_, helpPageAddress())) setStatus({Status::cannotOpenPage});
 }
 
 void TForm1::Image1Click() {
-    if (!openPage(openUrl, homePageAddress())) setStatus({Status::cannotOpenPage});
+    if (!openPage(openUrl_, homePageAddress())) setStatus({Status::cannotOpenPage});
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -240,10 +262,12 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A running search leaves its step pause and ends at its next pass;
-    // solveBtnClick then returns to the event loop, which ends the program.
-    stopRequested = true;
-    stepWait = false;
+    // A running search, paused or not, ends at its next pass, as a stop
+    // and the space bar would end it.
+    if (game_.searching()) {
+        showGame(game_.abandonSearch());
+        emit searchEnded();
+    }
     event->accept();
 }
 
@@ -253,7 +277,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (w && w->window() == this && FormKeyDown(key->key(), key->modifiers())) return true;
+        if (w && w->window() == this && FormKeyDown(*key)) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

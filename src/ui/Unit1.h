@@ -1,26 +1,29 @@
 // The program's window, Form1: the board, the size selector, the command
-// buttons, the step-mode box and the status line, with every handler of
-// the game. The window owns the game (the board model, the state of a
-// press, the keyboard cursor and the undo history), the board picture and
-// the three search flags. Its handlers turn pixels and keys into calls of
-// the game and show what the game says changed.
+// buttons, the step-mode box and the status line. The window owns the game
+// (the board, a press on it, the keyboard cursor, the undo history and a
+// search run) and the board picture. Its handlers turn mouse events, keys
+// and clicks into the game's commands, and paint what the game's view
+// shows and the status its answer carries.
 //
-// A search runs inside solveBtnClick on this thread and lets events through
-// only at its report points; handlers that run then see `busy` set. The
-// window must stay alive while solveBtnClick is on the stack: close it,
-// never delete it, from inside a search.
+// A search runs in slices from the window's own event loop: each slice is
+// a timer event of its own, so the window handles its events between two
+// slices, and a step pause simply schedules no slice until the space bar.
+// The first slice ends at the search's first progress report, the later
+// ones after about searchSliceMs. Closing the window ends a running search
+// at once.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
-#include "core/board.h"
 #include "core/game.h"
 #include "core/status_message.h"
 #include "ui/board_picture.h"
 #include "ui/frame_look.h"
+#include "ui/window_clock.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QUrl;
@@ -39,55 +42,47 @@ public:
     // FormDestroy: frees the images.
     ~TForm1() override;
 
-    // Controls, at fixed positions in a 592 x 514 client area.
-    vullo::ui::EventLabel* Image1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* helpBtn = nullptr;
-    QLabel* Label1 = nullptr;
-    vullo::ui::PaintBox* PaintBox1 = nullptr;
-    vullo::ui::EventLabel* dimlabel = nullptr;
-    QPushButton* clearBtn = nullptr;
-    QPushButton* solveBtn = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* stopBtn = nullptr;
-    QLabel* msgtext = nullptr;
-
-    // The rules of play by hand; `model` is its board, on which a search
-    // also runs.
-    vullo::Game game;
-    vullo::BoardModel& model = game.board();
-    vullo::ui::BoardPicture picture;
-
-    // A search is running / the user asked it to stop / it waits for the
-    // space bar.
-    bool busy = false;
-    bool stopRequested = false;
-    bool stepWait = false;
-
-    // The game's press on the board (see vullo::PressState), to read.
-    const vullo::u8& pressMode = game.press().pressMode;
-    const vullo::u8& hintSet = game.press().hintSet;
-    const vullo::u8& hintX = game.press().hintX;
-    const vullo::u8& hintY = game.press().hintY;
-    const bool& draggingGreen = game.press().draggingGreen;
-    const bool& laidThisPress = game.press().laidThisPress;
+    // What the window shows, to read: the game and the board's picture.
+    const vullo::Game& game() const { return game_; }
+    const vullo::ui::BoardPicture& picture() const { return picture_; }
+    vullo::ui::FrameLook dimFrameLook() const { return dimFrameLook_; }
 
     // Opens a web address through the desktop; replaceable for tests. A
     // failure (false) is only reported in the status line.
-    std::function<bool(const QUrl&)> openUrl;
+    using PageOpener = std::function<bool(const QUrl&)>;
+    void setPageOpener(PageOpener open) { openUrl_ = std::move(open); }
 
-    // Status line.
+    // The size selector's text for a board of side dim: "10 * 10".
+    static QString sizeCaption(int dim);
+
+    // The longest a slice of a search runs before the window handles its
+    // events and paints: about one screen refresh.
+    static constexpr double searchSliceMs = 16;
+
+signals:
+    // Every text the status line is given, in order.
+    void statusShown(const QString& text);
+    // A search has ended; its result is in the status line.
+    void searchEnded();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void makeNoControlActive();
     void setStatus(const QString& text);
     void setStatus(const vullo::StatusMessage& message);
+    void setDimFrame(vullo::ui::FrameLook look);
 
     // Size selector.
-    // Its text for a board of side dim: "10 * 10".
-    static QString sizeCaption(int dim);
     void dimlabelMouseDown(Qt::MouseButton button);
     void dimlabelMouseUp(Qt::MouseButton button);
     void dimlabelMouseEnter();
     void dimlabelMouseLeave();
-    vullo::ui::FrameLook dimFrameLook() const { return dimFrameLook_; }
 
     // Board mouse play; X, Y in the board surface's pixels.
     void PaintBox1MouseDown(Qt::MouseButton button, int X, int Y);
@@ -104,31 +99,38 @@ public:
     void helpBtnClick();
     void Image1Click();
     // Every key press of the window comes here first. Returns true when
-    // the key was used up here. While a search runs only the space bar and
-    // Escape do anything.
-    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Blocks, handling events, until the space bar or closing the window
-    // ends the pause.
-    void waitForStep();
+    // the game took the key.
+    bool FormKeyDown(const QKeyEvent& key);
 
-signals:
-    // Every text the status line is given, in order.
-    void statusShown(const QString& text);
+    // Hands a command to the game and shows what it says; returns that.
+    vullo::GameChanges play(const vullo::Command& command);
+    // Paints the game's view, follows its size, and shows the status and
+    // the help page the game asks for.
+    void showGame(const vullo::GameChanges& changes);
+    // The next slice of a running search, as an event of its own, that
+    // runs for about budgetMs.
+    void scheduleSearchSlice(double budgetMs = searchSliceMs);
+    void runSearchSlice();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createControls();
-    void makeNoControlActive();
-    void resizeBoard();
-    void setDimFrame(vullo::ui::FrameLook look);
-    // Shows on the picture, the size selector, the cursor and the status
-    // line what an input to the game changed.
-    void showChanges(const vullo::GameChanges& changes);
-
+    vullo::ui::WindowClock clock_;
+    vullo::Game game_{clock_};
+    vullo::ui::BoardPicture picture_;
+    PageOpener openUrl_;
+    bool sliceScheduled_ = false;
+    double sliceBudgetMs_ = searchSliceMs;
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;
+
+    // Controls, at fixed positions in a 592 x 514 client area; each carries
+    // its name as its object name.
+    vullo::ui::EventLabel* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* helpBtn = nullptr;
+    QLabel* Label1 = nullptr;
+    vullo::ui::PaintBox* PaintBox1 = nullptr;
+    vullo::ui::EventLabel* dimlabel = nullptr;
+    QPushButton* clearBtn = nullptr;
+    QPushButton* solveBtn = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* stopBtn = nullptr;
+    QLabel* msgtext = nullptr;
 };

@@ -1,53 +1,52 @@
-// Form1: the clear, solve and stop commands, step mode and the step wait.
+// Form1: the clear, solve and stop commands, the step-mode box, and the
+// slices of a running search.
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QTimer>
 
-#include "core/solver.h"
-#include "timing/timer_unit.h"
 #include "ui/Unit1.h"
-#include "ui/window_search_host.h"
 
 using namespace vullo;
-using namespace vullo::ui;
 
 void TForm1::clearBtnClick() {
     makeNoControlActive();
-    // The search owns the board, its move stack and the counters while it
-    // runs; clearing under it would leave them disagreeing.
-    if (busy) return;
-    showChanges(game.clear());
+    play(Command::of(Action::clear));
 }
 
 void TForm1::solveBtnClick() {
     makeNoControlActive();
-    if (busy) return;
-    showChanges(game.beginSearch());
-    stopRequested = false;
-    stepWait = false;
-    busy = true;
-
-    WindowSearchHost host(*this);
-    const std::uint64_t c0 = timer_unit::readCycles();
-    const SearchResult result = vullo::search(model, host).result;
-    const std::uint64_t c1 = timer_unit::readCycles();
-    const std::int64_t us = timer_unit::cyclesToMicroseconds(static_cast<std::int64_t>(c1 - c0));
-
-    showChanges(game.endSearch(result, us));
-    busy = false;
-    // A control that took the focus (Tab) during the search would take
-    // the next space bar as a click.
-    makeNoControlActive();
+    // The first slice ends at the search's first report point: the board
+    // under search and its progress show, and events are handled, as soon
+    // as the search is under way; then one slice per screen refresh.
+    if (!play(Command::of(Action::solve)).ignored) scheduleSearchSlice(0);
 }
 
 void TForm1::stopBtnClick() {
     makeNoControlActive();
-    stopRequested = true;
+    play(Command::of(Action::stop));
 }
 
+// The game reads the box at every slice.
 void TForm1::CheckBox1Click() { makeNoControlActive(); }
 
-void TForm1::waitForStep() {
-    stepWait = true;
-    // Sleeps in the event dispatcher until something arrives.
-    while (stepWait) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+void TForm1::scheduleSearchSlice(double budgetMs) {
+    if (sliceScheduled_) return;
+    sliceScheduled_ = true;
+    sliceBudgetMs_ = budgetMs;
+    QTimer::singleShot(0, this, &TForm1::runSearchSlice);
+}
+
+void TForm1::runSearchSlice() {
+    sliceScheduled_ = false;
+    if (game_.searchPhase() != Game::SearchPhase::running) return;
+    showGame(game_.runSearch(sliceBudgetMs_, CheckBox1->isChecked()));
+    switch (game_.searchPhase()) {
+        case Game::SearchPhase::running: scheduleSearchSlice(); break;
+        case Game::SearchPhase::waitingForStep: break;  // the space bar goes on
+        case Game::SearchPhase::idle:
+            // A control that took the focus (Tab) during the search would
+            // take the next space bar as a click.
+            makeNoControlActive();
+            emit searchEnded();
+            break;
+    }
 }

@@ -1,78 +1,51 @@
 // Form1: the keys. The window sees every key press first (see
-// eventFilter). While a search runs, the space bar ends a step pause and
-// Escape asks the search to stop; everything else waits for the search to
-// end. Otherwise the keys play the game:
-//   arrows                 move the cursor (the first one only shows it)
-//   Shift+arrow            lay a tile from the cursor's cell that way
-//   Delete, Backspace      lift the tile under the cursor
-//   G                      put the green tile on the cursor's cell
-//   H                      a hint: lay the next tile of a covering
-//   M                      green-cell discs on and off
-//   Page Up / -, Page Down / +   a smaller / larger board
-//   Ctrl+Z                 undo; Ctrl+Shift+Z, Ctrl+Y redo
-//   F1                     the help page
+// eventFilter), names it, and hands the command the game's key table gives
+// it to the game; the game decides what acts during a search.
+#include <QKeyEvent>
+
+#include "core/key_table.h"
 #include "ui/Unit1.h"
 
 using namespace vullo;
 
 namespace {
 
-// The direction bit of an arrow key, or 0.
-u8 arrowDirection(int key) {
+// The name of a key as the key table writes it; empty for keys it never
+// names.
+std::string keyOf(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::string(1, static_cast<char>('A' + (key - Qt::Key_A)));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return "F" + std::to_string(key - Qt::Key_F1 + 1);
     switch (key) {
-        case Qt::Key_Right: return dirRight;
-        case Qt::Key_Up: return dirUp;
-        case Qt::Key_Left: return dirLeft;
-        case Qt::Key_Down: return dirDown;
-        default: return 0;
+        case Qt::Key_Left: return "Left";
+        case Qt::Key_Right: return "Right";
+        case Qt::Key_Up: return "Up";
+        case Qt::Key_Down: return "Down";
+        case Qt::Key_PageUp: return "PageUp";
+        case Qt::Key_PageDown: return "PageDown";
+        case Qt::Key_Delete: return "Delete";
+        case Qt::Key_Backspace: return "Backspace";
+        case Qt::Key_Minus: return "Minus";
+        case Qt::Key_Plus: return "Plus";
+        case Qt::Key_Space: return "Space";
+        case Qt::Key_Escape: return "Escape";
+        default: return {};
     }
 }
 
 }  // namespace
 
-bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (busy) {
-        if (key == Qt::Key_Space) {
-            stepWait = false;
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            stopBtnClick();
-            return true;
-        }
-        return false;
-    }
+bool TForm1::FormKeyDown(const QKeyEvent& event) {
+    const std::string key = keyOf(event.key());
+    if (key.empty()) return false;
     // Arrows and + - on the keypad count as the same keys.
-    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
-    const bool plain = mods == Qt::NoModifier;
-    const bool shift = mods == Qt::ShiftModifier;
-    const bool ctrl = mods == Qt::ControlModifier;
-
-    if (const u8 d = arrowDirection(key); d != 0 && (plain || shift)) {
-        showChanges(shift ? game.layFromCursor(d) : game.moveCursor(d));
-        return true;
-    }
-    if ((key == Qt::Key_Z && ctrl) || (key == Qt::Key_Y && ctrl)) {
-        showChanges(key == Qt::Key_Z ? game.undo() : game.redo());
-        return true;
-    }
-    if (key == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        showChanges(game.redo());
-        return true;
-    }
-    // Shift may be needed to type + or G; it changes nothing here.
-    if (!plain && !shift) return false;
-    switch (key) {
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace: showChanges(game.liftAtCursor()); return true;
-        case Qt::Key_G: showChanges(game.placeGreenAtCursor()); return true;
-        case Qt::Key_H: showChanges(game.hint()); return true;
-        case Qt::Key_M: showChanges(game.toggleDiscs()); return true;
-        case Qt::Key_PageUp:
-        case Qt::Key_Minus: showChanges(game.selectSize(-1)); return true;
-        case Qt::Key_PageDown:
-        case Qt::Key_Plus: showChanges(game.selectSize(+1)); return true;
-        case Qt::Key_F1: helpBtnClick(); return true;
-        default: return false;
-    }
+    const Qt::KeyboardModifiers m = event.modifiers() & ~Qt::KeypadModifier;
+    const auto command = commandForKey(keyName(key, m & Qt::ControlModifier, m & Qt::ShiftModifier,
+                                               m & Qt::AltModifier, m & Qt::MetaModifier));
+    if (!command) return false;
+    if (play(*command).ignored) return false;
+    // The space bar ends a step pause: the search goes on. Escape is the
+    // stop button's key, and like the button leaves no control the focus.
+    if (command->action == Action::step) scheduleSearchSlice();
+    if (command->action == Action::stop) makeNoControlActive();
+    return true;
 }

@@ -2,9 +2,12 @@
 
 #include <QPainter>
 #include <cmath>
+#include <array>
 #include <cstring>
 
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
+
+using namespace vullo::frontend;
 
 namespace vullo::ui {
 namespace {
@@ -50,31 +53,31 @@ void BoardPicture::makeBoardImages(int dim) {
 }
 
 void BoardPicture::makeSprites() {
-    greenBmp = makeImage(29, 29);
+    greenBmp = makeImage(cellInterior, cellInterior);
     {
         QPainter p(&greenBmp);
-        p.fillRect(QRect(0, 0, 29, 29), QColor(greenBackground));
+        p.fillRect(QRect(0, 0, cellInterior, cellInterior), QColor(greenBackground));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(gridColour), 1));
         p.setBrush(QColor(greenDisc));
-        // The box (2, 2)-(26, 26), right and bottom excluded, with the pen
-        // centred on its outermost pixels.
-        p.drawEllipse(QRectF(2.5, 2.5, 23, 23));
+        const DiscShape& d = greenTileDisc;
+        p.drawEllipse(QPointF(d.centre, d.centre), d.radius, d.radius);
     }
     const auto tileSprite = [this](int w, int h) {
         QImage img = makeImage(w, h);
         QPainter p(&img);
         p.fillRect(QRect(0, 0, w, h), QColor(tileBody));
-        // A black frame two pixels wide along the edges.
+        // A black frame along the edges.
         const QColor black(gridColour);
-        p.fillRect(QRect(0, 0, w, 2), black);
-        p.fillRect(QRect(0, h - 2, w, 2), black);
-        p.fillRect(QRect(0, 0, 2, h), black);
-        p.fillRect(QRect(w - 2, 0, 2, h), black);
+        const int f = tileFrame;
+        p.fillRect(QRect(0, 0, w, f), black);
+        p.fillRect(QRect(0, h - f, w, f), black);
+        p.fillRect(QRect(0, 0, f, h), black);
+        p.fillRect(QRect(w - f, 0, f, h), black);
         return img;
     };
-    hTileBmp = tileSprite(87, 27);
-    vTileBmp = tileSprite(27, 87);
+    hTileBmp = tileSprite(tileLength, tileThickness);
+    vTileBmp = tileSprite(tileThickness, tileLength);
 }
 
 void BoardPicture::resizeBoard(int dim) {
@@ -107,7 +110,8 @@ void BoardPicture::drawGreen(int x, int y) {
 
 void BoardPicture::placeTile(char kind, int x, int y) {
     const QImage& sprite = kind == kindH ? hTileBmp : vTileBmp;
-    copyPixels(workBmp, QPoint(cellToPixel(x) + 1, cellToPixel(y) + 1) * scale_, sprite, sprite.rect());
+    copyPixels(workBmp, QPoint(cellToPixel(x) + tileInset, cellToPixel(y) + tileInset) * scale_, sprite,
+               sprite.rect());
 }
 
 void BoardPicture::drawTile(char kind, int x, int y) {
@@ -122,7 +126,8 @@ void BoardPicture::drawDisc(QRgb colour, int x, int y) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(colour));
-    p.drawEllipse(QRectF(px + 2, py + 2, 26, 26));
+    const DiscShape& d = markDisc;
+    p.drawEllipse(QPointF(px + d.centre, py + d.centre), d.radius, d.radius);
 }
 
 void BoardPicture::drawMarks(u8 set, int x, int y) {
@@ -150,14 +155,19 @@ QRect BoardPicture::tileArea(char kind, int x, int y) {
     return QRect(cellToPixel(x), cellToPixel(y), cellPitch * (1 + 2 * d.dx), cellPitch * (1 + 2 * d.dy));
 }
 
-void BoardPicture::drawGreenCellDisc(int x, int y) {
-    restoreFromGrid(cellArea(x, y));
+void BoardPicture::drawCellDisc(int x, int y) {
     QPainter p(&workBmp);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(greenCellDiscOutline), 1));
     p.setBrush(QColor(greenCellDiscFill));
-    // The pen centred on the area's outermost pixels, as on the green tile.
-    p.drawEllipse(QRectF(greenCellDiscArea(x, y)).adjusted(0.5, 0.5, -0.5, -0.5));
+    // The pen centred on the disc's edge, as on the green tile.
+    const DiscShape& d = greenCellDisc;
+    p.drawEllipse(QPointF(cellToPixel(x) + d.centre, cellToPixel(y) + d.centre), d.radius, d.radius);
+}
+
+void BoardPicture::drawGreenCellDisc(int x, int y) {
+    restoreFromGrid(cellArea(x, y));
+    drawCellDisc(x, y);
     show(cellArea(x, y));
 }
 
@@ -176,9 +186,61 @@ void BoardPicture::redrawAll(const BoardModel& model) {
     showBoard();
 }
 
-QRect BoardPicture::cellArea(int x, int y) { return QRect(cellToPixel(x), cellToPixel(y), 29, 29); }
+QRect BoardPicture::cellArea(int x, int y) {
+    return QRect(cellToPixel(x), cellToPixel(y), cellInterior, cellInterior);
+}
 
-QRect BoardPicture::greenCellDiscArea(int x, int y) { return QRect(cellToPixel(x) + 8, cellToPixel(y) + 8, 13, 13); }
+QRect BoardPicture::cellBlock(int x, int y) { return QRect(cellToPixel(x), cellToPixel(y), cellPitch, cellPitch); }
+
+QRect BoardPicture::greenCellDiscArea(int x, int y) {
+    const int inset = (cellInterior - greenCellDiscSide) / 2;
+    return QRect(cellToPixel(x) + inset, cellToPixel(y) + inset, greenCellDiscSide, greenCellDiscSide);
+}
+
+void BoardPicture::paint(const BoardView& view) {
+    const bool resized = view.dim != painted_.dim;
+    if (resized) {
+        resizeBoard(view.dim);
+        painted_ = BoardView{};
+        painted_.dim = view.dim;  // a fresh grid: every cell empty
+    }
+    const int dim = view.dim;
+    const auto onPicture = [](u8 look) { return static_cast<u8>(look & ~lookCursor); };
+    // First every changed cell goes back to the grid, then each is drawn:
+    // a tile's sprite reaches across the grid lines between its cells.
+    QRect changed;
+    for (int y = 1; y <= dim; ++y) {
+        for (int x = 1; x <= dim; ++x) {
+            if (onPicture(view.at(x, y)) == onPicture(painted_.at(x, y))) continue;
+            const QRect block = cellBlock(x, y) & boardRect();
+            const QRect device(block.topLeft() * scale_, block.size() * scale_);
+            copyPixels(workBmp, device.topLeft(), gridBmp, device);
+            changed |= block;
+        }
+    }
+    // Each tile once, however many of its cells changed.
+    std::array<std::array<bool, maxDim>, maxDim> tileDrawn{};
+    for (int y = 1; y <= dim; ++y) {
+        for (int x = 1; x <= dim; ++x) {
+            const u8 look = view.at(x, y);
+            if (onPicture(look) == onPicture(painted_.at(x, y))) continue;
+            const u8 code = look & lookContent;
+            if (code == cellGreen) drawGreen(x, y);
+            if (const auto tile = tileOfCode(code, x, y); tile && !tileDrawn[tile->x - 1][tile->y - 1]) {
+                tileDrawn[tile->x - 1][tile->y - 1] = true;
+                placeTile(tile->kind, tile->x, tile->y);
+            }
+            if (look & lookDisc) drawCellDisc(x, y);
+            if (look & lookMarkOwn) drawDisc(markOwnCell, x, y);
+            if (look & lookMarkCovered) drawDisc(markCovered, x, y);
+        }
+    }
+    painted_ = view;
+    if (resized)
+        showBoard();
+    else if (!changed.isEmpty())
+        show(changed);
+}
 
 void BoardPicture::paintCursor(QPainter& painter, int x, int y) {
     const QRect cell = cellArea(x, y);
@@ -189,8 +251,9 @@ void BoardPicture::paintCursor(QPainter& painter, int x, int y) {
         painter.fillRect(QRect(r.left(), r.top(), width, r.height()), c);
         painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), c);
     };
-    ring(cell, 2, cursorFrame);
-    ring(cell.adjusted(2, 2, -2, -2), 1, cursorLine);
+    const int f = cursorFrameWidth;
+    ring(cell, f, cursorFrame);
+    ring(cell.adjusted(f, f, -f, -f), cursorLineWidth, cursorLine);
 }
 
 void BoardPicture::freeImages() {

@@ -1,6 +1,8 @@
 // The board as pixels: a plain grid image, a working image that also holds
 // the green tile, the tiles, the candidate marks and the green-cell discs,
-// and three sprites.
+// and three sprites. paint() brings the working image to what the game's
+// view shows, repainting only the cells whose look changed since the view
+// it painted last; the other operations are its vocabulary.
 // Every change goes to workBmp first; "showing" a rectangle hands it to the
 // show callback, which repaints that part of the drawing surface from
 // workBmp. Erasing never paints background: it copies from gridBmp.
@@ -18,29 +20,29 @@
 class QPainter;
 
 #include "core/board.h"
+#include "core/board_view.h"
+#include "frontend/board_look.h"
 
 namespace vullo::ui {
+
+// A colour of the board's look as Qt's pixel value.
+constexpr QRgb toQRgb(frontend::Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 class BoardPicture {
 public:
     using ShowFn = std::function<void(const QRect&)>;
 
-    // Colours of the picture.
-    static constexpr QRgb gridColour = qRgb(0, 0, 0);
-    static constexpr QRgb greenBackground = qRgb(16, 16, 16);
-    static constexpr QRgb greenDisc = qRgb(0, 255, 0);
-    static constexpr QRgb tileBody = qRgb(255, 255, 0);
-    static constexpr QRgb markOwnCell = qRgb(255, 0, 0);
-    static constexpr QRgb markCovered = qRgb(255, 192, 0);
-    // The keyboard cursor: a blue frame with a white line inside, seen on
-    // the background, on a tile and on the green tile alike.
-    static constexpr QRgb cursorFrame = qRgb(0, 0, 255);
-    static constexpr QRgb cursorLine = qRgb(255, 255, 255);
-    // A green-cell disc: a small disc in the green tile's colour with a
-    // thin black outline on an empty cell, far smaller than a mark's disc,
-    // which would hide it.
-    static constexpr QRgb greenCellDiscFill = greenDisc;
-    static constexpr QRgb greenCellDiscOutline = gridColour;
+    // Colours of the picture (frontend/board_look.h).
+    static constexpr QRgb gridColour = toQRgb(frontend::gridColour);
+    static constexpr QRgb greenBackground = toQRgb(frontend::greenBackground);
+    static constexpr QRgb greenDisc = toQRgb(frontend::greenDisc);
+    static constexpr QRgb tileBody = toQRgb(frontend::tileBody);
+    static constexpr QRgb markOwnCell = toQRgb(frontend::markOwnCell);
+    static constexpr QRgb markCovered = toQRgb(frontend::markCovered);
+    static constexpr QRgb cursorFrame = toQRgb(frontend::cursorFrame);
+    static constexpr QRgb cursorLine = toQRgb(frontend::cursorLine);
+    static constexpr QRgb greenCellDiscFill = toQRgb(frontend::greenCellDiscFill);
+    static constexpr QRgb greenCellDiscOutline = toQRgb(frontend::greenCellDiscOutline);
 
     // scale: device pixels per logical pixel, at least 1. background: the
     // window colour the grid is drawn on.
@@ -76,6 +78,14 @@ public:
     // Rebuilds workBmp from the model and shows the board once.
     void redrawAll(const BoardModel& model);
 
+    // Brings workBmp to what the view shows and shows what changed: every
+    // cell whose look differs from the view painted last is restored from
+    // the grid and drawn anew (all of them after a change of size, which
+    // rebuilds the images). The cursor is not drawn into the images.
+    void paint(const BoardView& view);
+    // The view painted last.
+    const BoardView& painted() const { return painted_; }
+
     void freeImages();
 
     // The interior of a cell (29 x 29 logical pixels).
@@ -100,6 +110,10 @@ private:
     // the grid lines between and after them.
     static QRect tileArea(char kind, int x, int y);
     void drawDisc(QRgb colour, int x, int y);
+    void drawCellDisc(int x, int y);
+    // The square of cell (x, y) with the grid lines right of and below it:
+    // what repainting the cell restores from the grid.
+    static QRect cellBlock(int x, int y);
     // Copies a logical rectangle from gridBmp into workBmp, then shows it.
     void restoreFromGrid(const QRect& r);
     void show(const QRect& r);
@@ -108,6 +122,7 @@ private:
     QColor background_;
     int side_ = 0;
     ShowFn show_;
+    BoardView painted_;
 };
 
 }  // namespace vullo::ui

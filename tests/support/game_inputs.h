@@ -48,27 +48,30 @@ inline GameInput Redo() { return {GameInput::redo}; }
 inline GameInput Hint() { return {GameInput::hint}; }
 inline GameInput Discs() { return {GameInput::discs}; }
 
-inline GameChanges apply(Game& g, const GameInput& in) {
+// The game's command for an input.
+inline Command commandOf(const GameInput& in) {
     const auto bit = static_cast<u8>(in.x);
     switch (in.kind) {
-        case GameInput::press: return g.pressAt(in.x, in.y);
-        case GameInput::move: return g.moveTo(in.x, in.y);
-        case GameInput::release: return g.release();
-        case GameInput::leave: return g.pointerLeftBoard();
-        case GameInput::overWindow: return g.pointerOverWindow();
-        case GameInput::size: return g.selectSize(in.x);
-        case GameInput::clear: return g.clear();
-        case GameInput::cursor: return g.moveCursor(bit);
-        case GameInput::lay: return g.layFromCursor(bit);
-        case GameInput::lift: return g.liftAtCursor();
-        case GameInput::green: return g.placeGreenAtCursor();
-        case GameInput::undo: return g.undo();
-        case GameInput::redo: return g.redo();
-        case GameInput::hint: return g.hint();
-        case GameInput::discs: return g.toggleDiscs();
+        case GameInput::press: return Command::at(Action::press, in.x, in.y);
+        case GameInput::move: return Command::at(Action::move, in.x, in.y);
+        case GameInput::release: return Command::of(Action::release);
+        case GameInput::leave: return Command::of(Action::leaveBoard);
+        case GameInput::overWindow: return Command::of(Action::overWindow);
+        case GameInput::size: return Command::size(in.x);
+        case GameInput::clear: return Command::of(Action::clear);
+        case GameInput::cursor: return Command::toward(Action::moveCursor, bit);
+        case GameInput::lay: return Command::toward(Action::layFromCursor, bit);
+        case GameInput::lift: return Command::of(Action::liftAtCursor);
+        case GameInput::green: return Command::of(Action::greenAtCursor);
+        case GameInput::undo: return Command::of(Action::undo);
+        case GameInput::redo: return Command::of(Action::redo);
+        case GameInput::hint: return Command::of(Action::hint);
+        case GameInput::discs: return Command::of(Action::toggleDiscs);
     }
-    return {};
+    return Command{};
 }
+
+inline GameChanges apply(Game& g, const GameInput& in) { return g.apply(commandOf(in)); }
 
 inline std::ostream& operator<<(std::ostream& os, const GameInput& in) {
     static const char* const names[] = {"press", "move", "release", "leave", "overWindow", "size",  "clear", "cursor",
@@ -84,12 +87,12 @@ inline std::ostream& operator<<(std::ostream& os, const GameInput& in) {
 // no green tile when gx is 0, set up the way a player would.
 inline Game gameOn(int dim, int gx, int gy) {
     Game g;
-    g.selectSize(0);
-    while (g.board().dim > dim) g.selectSize(-1);
-    while (g.board().dim < dim) g.selectSize(+1);
+    g.apply(Command::size(0));
+    while (g.board().dim > dim) g.apply(Command::size(-1));
+    while (g.board().dim < dim) g.apply(Command::size(+1));
     if (gx > 0) {
-        g.pressAt(gx, gy);
-        g.release();
+        g.apply(Command::at(Action::press, gx, gy));
+        g.apply(Command::of(Action::release));
     }
     return g;
 }

@@ -11,7 +11,7 @@
 
 #include "core/board.h"
 #include "core/search_host.h"
-#include "ui/status_texts.h"
+#include "frontend/status_texts.h"
 
 namespace vullo::test {
 
@@ -58,7 +58,7 @@ public:
         return looking_;
     }
     void setStatus(const StatusMessage& message) override {
-        if (script_.keepEvents) keep({'S', ui::statusText(message), {}});
+        if (script_.keepEvents) keep({'S', frontend::statusText(message), {}});
     }
     // Step pauses are always looked at.
     void redrawAll() override {

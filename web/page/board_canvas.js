@@ -1,48 +1,39 @@
-// Draws the board on the canvas from the view the game gives: one byte a
-// cell (see web/src/view_cells.h). The geometry and colours are the desktop
-// board picture's: 30-pixel cells between 1-pixel grid lines. The canvas
-// holds devicePixelRatio device pixels per CSS pixel and every edge is
-// snapped to a device pixel, so lines stay crisp at any ratio.
-
-const cellPitch = 30;
-
-export const colours = {
-    background: 'rgb(240, 240, 240)',
-    grid: 'rgb(0, 0, 0)',
-    greenBackground: 'rgb(16, 16, 16)',
-    greenDisc: 'rgb(0, 255, 0)',
-    tileBody: 'rgb(255, 255, 0)',
-    markOwnCell: 'rgb(255, 0, 0)',
-    markCovered: 'rgb(255, 192, 0)',
-    cursorFrame: 'rgb(0, 0, 255)',
-    cursorLine: 'rgb(255, 255, 255)',
-};
-
-const view = {
-    content: 7,
-    empty: 0, green: 1, tileH: 2, tileV: 3,
-    markOwn: 8, markCovered: 16, disc: 32, cursor: 64,
-};
-
-export const boardSide = (dim) => dim * cellPitch + 1;
-// Top-left interior pixel of cell x (or row y), counted from 1.
-const cellToPixel = (cell) => (cell - 1) * cellPitch + 1;
+// Draws the board on the canvas from the game's view: one byte a cell (see
+// src/core/board_view.h). Every colour, measure and bit comes from the
+// module's look (vullo_look(), the values the desktop window draws with):
+// this file holds none of its own. The canvas holds one pixel for every
+// device pixel it covers and every edge is snapped to a device pixel, so
+// lines stay crisp at any ratio and scale.
 
 export class BoardCanvas {
-    constructor(canvas) {
+    // look: the module's look, parsed.
+    constructor(canvas, look) {
         this.canvas = canvas;
         this.ctx = canvas.getContext('2d');
+        this.look = look;
         this.side = 0;
         this.scale = 1;
     }
 
-    // Sizes the canvas for a board of side dim at the screen's ratio now.
-    resize(dim) {
-        this.side = boardSide(dim);
-        this.scale = window.devicePixelRatio || 1;
+    // Side of the board for a dimension: grid lines at 0, pitch, ..., dim * pitch.
+    boardSide(dim) {
+        return dim * this.look.cellPitch + 1;
+    }
+
+    // Top-left interior pixel of cell x (or row y), counted from 1.
+    cellToPixel(cell) {
+        return (cell - 1) * this.look.cellPitch + 1;
+    }
+
+    // Sizes the canvas for a board of side dim at the screen's ratio now,
+    // in a window scaled by zoom; the canvas covers as many whole device
+    // pixels as it holds.
+    resize(dim, zoom = 1) {
+        this.side = this.boardSide(dim);
+        this.scale = (window.devicePixelRatio || 1) * zoom;
         const device = Math.round(this.side * this.scale);
-        this.canvas.style.width = `${this.side}px`;
-        this.canvas.style.height = `${this.side}px`;
+        this.canvas.style.width = `${device / this.scale}px`;
+        this.canvas.style.height = `${device / this.scale}px`;
         if (this.canvas.width !== device) this.canvas.width = device;
         if (this.canvas.height !== device) this.canvas.height = device;
     }
@@ -55,65 +46,64 @@ export class BoardCanvas {
         this.ctx.fillRect(x0, y0, Math.round((x + w) * s) - x0, Math.round((y + h) * s) - y0);
     }
 
-    disc(cx, cy, radius, fill, outline) {
+    // A disc of the look (centre and radius from the cell's top-left
+    // interior pixel px, py), with a 1-pixel outline when its shape has one.
+    disc(px, py, shape, fill, outline) {
         const s = this.scale, ctx = this.ctx;
         ctx.beginPath();
-        ctx.arc(cx * s, cy * s, radius * s, 0, 2 * Math.PI);
+        ctx.arc((px + shape.centre) * s, (py + shape.centre) * s, shape.radius * s, 0, 2 * Math.PI);
         ctx.fillStyle = fill;
         ctx.fill();
-        if (outline) {
+        if (shape.outlined) {
             ctx.lineWidth = s;
             ctx.strokeStyle = outline;
             ctx.stroke();
         }
     }
 
-    // cells: dim * dim bytes, row by row.
+    // cells: dim * dim bytes, row by row. Drawn in the window's order:
+    // grid, contents, discs, marks, cursor.
     draw(dim, cells) {
+        const { colours, bits, cellPitch, cellInterior, tile, discs, cursor } = this.look;
         const side = this.side;
-        this.rect(0, 0, side, side, colours.background);
+        this.rect(0, 0, side, side, colours.face);
         for (let off = 0; off <= side; off += cellPitch) {
             this.rect(0, off, side, 1, colours.grid);
             this.rect(off, 0, 1, side, colours.grid);
         }
         const each = (f) => {
             for (let y = 1; y <= dim; ++y)
-                for (let x = 1; x <= dim; ++x) f(x, y, cells[(y - 1) * dim + x - 1]);
+                for (let x = 1; x <= dim; ++x) f(this.cellToPixel(x), this.cellToPixel(y), cells[(y - 1) * dim + x - 1]);
         };
-        each((x, y, c) => {
-            const px = cellToPixel(x), py = cellToPixel(y);
-            switch (c & view.content) {
-                case view.green:
-                    this.rect(px, py, 29, 29, colours.greenBackground);
-                    // The circle through the box (2, 2)-(26, 26), outline centred on its edge pixels.
-                    this.disc(px + 14, py + 14, 11.5, colours.greenDisc, colours.grid);
+        each((px, py, c) => {
+            switch (c & bits.content) {
+                case bits.green:
+                    this.rect(px, py, cellInterior, cellInterior, colours.greenBackground);
+                    this.disc(px, py, discs.greenTile, colours.greenDisc, colours.grid);
                     break;
-                case view.tileH: this.tile(px + 1, py + 1, 87, 27); break;
-                case view.tileV: this.tile(px + 1, py + 1, 27, 87); break;
+                case bits.tileH: this.tile(px + tile.inset, py + tile.inset, tile.length, tile.thickness); break;
+                case bits.tileV: this.tile(px + tile.inset, py + tile.inset, tile.thickness, tile.length); break;
             }
         });
-        each((x, y, c) => {
-            if (!(c & view.disc)) return;
-            const px = cellToPixel(x), py = cellToPixel(y);
-            // 13 x 13 pixels centred in the cell, outline included.
-            this.disc(px + 14.5, py + 14.5, 6, colours.greenDisc, colours.grid);
+        each((px, py, c) => {
+            if (c & bits.disc) this.disc(px, py, discs.greenCell, colours.greenCellDiscFill, colours.greenCellDiscOutline);
         });
-        each((x, y, c) => {
-            if (!(c & (view.markOwn | view.markCovered))) return;
-            const px = cellToPixel(x), py = cellToPixel(y);
-            this.disc(px + 15, py + 15, 13, c & view.markOwn ? colours.markOwnCell : colours.markCovered);
+        each((px, py, c) => {
+            if (c & bits.markOwn) this.disc(px, py, discs.mark, colours.markOwnCell);
+            else if (c & bits.markCovered) this.disc(px, py, discs.mark, colours.markCovered);
         });
-        each((x, y, c) => {
-            if (!(c & view.cursor)) return;
-            const px = cellToPixel(x), py = cellToPixel(y);
-            this.ring(px, py, 29, 2, colours.cursorFrame);
-            this.ring(px + 2, py + 2, 25, 1, colours.cursorLine);
+        each((px, py, c) => {
+            if (!(c & bits.cursor)) return;
+            this.ring(px, py, cellInterior, cursor.frame, colours.cursorFrame);
+            const inside = cursor.frame;
+            this.ring(px + inside, py + inside, cellInterior - 2 * inside, cursor.line, colours.cursorLine);
         });
     }
 
     tile(x, y, w, h) {
-        this.rect(x, y, w, h, colours.grid);
-        this.rect(x + 2, y + 2, w - 4, h - 4, colours.tileBody);
+        const f = this.look.tile.frame;
+        this.rect(x, y, w, h, this.look.colours.grid);
+        this.rect(x + f, y + f, w - 2 * f, h - 2 * f, this.look.colours.tileBody);
     }
 
     ring(x, y, size, width, colour) {

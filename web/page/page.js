@@ -1,46 +1,63 @@
-// The page's side of the game: turns pointer events and keys into calls of
-// the game's module and draws what it says changed. Every rule lives in
-// the module (the core and the game layer, compiled from the same sources
-// as the desktop program); this script keeps no state of the game.
+// The page's side of the game: a thin layer of input and drawing over the
+// module (the game, its keys, its view and its search, compiled from the
+// same sources as the desktop program). Pointer events, key presses and
+// buttons go to the module as they come; what it answers is drawn: the
+// board from its view, the status line, the size. This script keeps no
+// rule and no state of the game, no key name and no colour.
 //
 // A search runs in slices of about sliceMs, each a task of its own, so that
 // between two slices the page handles its input and paints whenever a frame
-// is due; a step pause waits for the space bar's key event.
+// is due. Whether a search runs, or waits in a step pause for the space bar
+// or a finger on the board, is always read from the module.
 // The address parameter ?search=plain runs the plain loop of the search
 // instead of the fast one: the same search without its shortcuts, which
 // takes long enough on a large board to watch (and to test) a long search.
 import { BoardCanvas } from './board_canvas.js';
-import { keyCommand } from './key_commands.js';
+import { ScreenFit } from './screen_fit.js';
+import { sizeStep, wireTouchButtons } from './touch_play.js';
 
 const sliceMs = 16;
-const flag = { status: 1, size: 2, searching: 4, stepWaiting: 8 };
+// The bits of the module's answers (web/src/page_binding.cpp).
+const answer = { status: 1, size: 2, searching: 4, stepWaiting: 8, help: 16, taken: 32 };
 
 const $ = (id) => document.getElementById(id);
+// The window fitted to the screen before the module loads.
+const fit = new ScreenFit();
 const vullo = await createVullo();
-const board = new BoardCanvas($('PaintBox1'));
+const board = new BoardCanvas($('PaintBox1'), JSON.parse(vullo.UTF8ToString(vullo._vullo_look())));
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
-let searchFlags = 0;
 
+const searchPhase = () => vullo._vullo_search_phase();
+const searching = () => (searchPhase() & answer.searching) !== 0;
+
+// Draws what an answer of the module says changed, and the board always;
+// then keeps a search going that the input started or let go on.
 function show(flags) {
-    if (flags & flag.size) {
-        const dim = vullo._vullo_dim();
-        $('dimlabel').textContent = `${dim} * ${dim}`;
-        board.resize(dim);
-    }
     const dim = vullo._vullo_dim();
+    if (flags & answer.size) {
+        $('dimlabel').textContent = `${dim} * ${dim}`;
+        board.resize(dim, fit.scale);
+    }
     const cells = vullo._vullo_view();
     board.draw(dim, vullo.HEAPU8.subarray(cells, cells + dim * dim));
-    if (flags & flag.status) $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
-    searchFlags = flags & (flag.searching | flag.stepWaiting);
+    if (flags & answer.status) $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
+    if (flags & answer.help) openPage('help/help.html');
+    keepSearching();
+    return flags;
 }
 
-const busy = () => (searchFlags & flag.searching) !== 0;
+// The page's buttons, by the module's names for them.
+const command = (name) => show(vullo.ccall('vullo_command', 'number', ['string'], [name]));
 
-// Pixels on the board surface, in CSS pixels from its top-left corner.
+// Pixels on the board surface, in the window's CSS pixels from its
+// top-left corner (the window may be scaled to fit the screen).
 function boardPixel(event) {
     const r = $('PaintBox1').getBoundingClientRect();
-    return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
+    return [Math.floor((event.clientX - r.left) / fit.scale), Math.floor((event.clientY - r.top) / fit.scale)];
 }
+// The pointer's actions, as the module numbers them.
+const pointer = { down: 0, move: 1, up: 2, leave: 3, overWindow: 4 };
+const point = (kind, event) => show(vullo._vullo_pointer(kind, ...(event ? boardPixel(event) : [0, 0])));
 
 function openPage(url) {
     window.open(url, '_blank', 'noopener');
@@ -55,33 +72,35 @@ function makeNoControlActive() {
 const canvas = $('PaintBox1');
 canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
+    // During a search a finger on the board does what the space bar does.
+    if (searching() && e.pointerType !== 'mouse') return command('step');
     canvas.setPointerCapture(e.pointerId);
-    show(vullo._vullo_pointer_down(...boardPixel(e)));
+    point(pointer.down, e);
 });
 canvas.addEventListener('pointermove', (e) => {
     e.stopPropagation();
-    show(vullo._vullo_pointer_move(...boardPixel(e)));
+    point(pointer.move, e);
 });
-canvas.addEventListener('pointerup', () => show(vullo._vullo_pointer_up()));
-canvas.addEventListener('pointercancel', () => show(vullo._vullo_pointer_up()));
-canvas.addEventListener('pointerleave', () => show(vullo._vullo_pointer_leave()));
+canvas.addEventListener('pointerup', () => point(pointer.up));
+canvas.addEventListener('pointercancel', () => point(pointer.up));
+canvas.addEventListener('pointerleave', () => point(pointer.leave));
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 $('Form1').addEventListener('pointermove', (e) => {
-    if (e.target !== canvas) show(vullo._vullo_pointer_over_window());
+    if (e.target !== canvas) point(pointer.overWindow);
 });
 
 // --- the size selector ---------------------------------------------------------------
 const dimlabel = $('dimlabel');
 const dimframe = $('dimframe');
 const frame = (look) => { dimframe.className = look; };
+const sizeCommands = { '-1': 'smaller', 0: 'sameSize', 1: 'larger' };
 dimlabel.addEventListener('pointerdown', (e) => {
     e.preventDefault();
-    if (busy()) return;
-    frame('sunken');
-    show(vullo._vullo_select_size(e.button === 0 ? -1 : e.button === 2 ? 1 : 0));
+    // While a search runs the selector does nothing, its frame included.
+    if (command(sizeCommands[sizeStep(e)]) & answer.taken) frame('sunken');
 });
 dimlabel.addEventListener('pointerup', () => {
-    if (!busy()) frame('raised');
+    if (!searching()) frame('raised');
 });
 dimlabel.addEventListener('pointerenter', () => frame('raised'));
 dimlabel.addEventListener('pointerleave', () => frame('flat'));
@@ -92,88 +111,58 @@ for (const id of ['clearBtn', 'solveBtn', 'stopBtn', 'CheckBox1']) {
     // Clicks only: these controls never take the focus.
     $(id).addEventListener('mousedown', (e) => e.preventDefault());
 }
-$('clearBtn').addEventListener('click', () => {
-    makeNoControlActive();
-    show(vullo._vullo_clear());
-});
-$('solveBtn').addEventListener('click', () => {
-    makeNoControlActive();
-    if (busy()) return;
-    show(vullo._vullo_solve_begin(plainSearch ? 1 : 0));
-    runSlice();
-});
-$('stopBtn').addEventListener('click', () => {
-    makeNoControlActive();
-    show(vullo._vullo_solve_stop());
-});
+for (const [id, name] of [['clearBtn', 'clear'], ['solveBtn', 'solve'], ['stopBtn', 'stop']]) {
+    $(id).addEventListener('click', () => {
+        makeNoControlActive();
+        command(name);
+    });
+}
 $('CheckBox1').addEventListener('click', makeNoControlActive);
 $('helpBtn').addEventListener('click', () => {
     makeNoControlActive();
     openPage('help/help.html');
 });
 $('Image1').addEventListener('click', () => openPage('help/index.html'));
+// The touch buttons: undo, redo, hint and discs, ignored during a search as their keys are.
+wireTouchButtons(command);
 
+// --- the search's slices ---------------------------------------------------------------
 // The next slice as a new task: after the input that arrived meanwhile and,
 // when one is due, a frame. (A timer would wait 4 ms a slice after the first
 // few; an animation frame would leave the rest of each frame idle.)
 const nextSlice = new MessageChannel();
-nextSlice.port1.onmessage = () => runSlice();
-
-function runSlice() {
-    if (!busy()) return;
-    show(vullo._vullo_solve_slice(sliceMs, $('CheckBox1').checked ? 1 : 0));
-    // A step pause waits for the space bar, which starts the next slice.
-    if (busy() && !(searchFlags & flag.stepWaiting)) nextSlice.port2.postMessage(null);
+let sliceDue = false;
+nextSlice.port1.onmessage = () => {
+    sliceDue = false;
+    if (searchPhase() === answer.searching) show(vullo._vullo_search_slice(sliceMs, $('CheckBox1').checked ? 1 : 0));
+};
+// A search that runs and does not wait in a step pause gets its next slice.
+function keepSearching() {
+    if (sliceDue || searchPhase() !== answer.searching) return;
+    sliceDue = true;
+    nextSlice.port2.postMessage(null);
 }
 
 // --- keys ------------------------------------------------------------------------------
-const commands = {
-    moveCursor: (c) => vullo._vullo_move_cursor(c.direction),
-    layFromCursor: (c) => vullo._vullo_lay_from_cursor(c.direction),
-    liftAtCursor: () => vullo._vullo_lift_at_cursor(),
-    greenAtCursor: () => vullo._vullo_green_at_cursor(),
-    hint: () => vullo._vullo_hint(),
-    toggleDiscs: () => vullo._vullo_toggle_discs(),
-    smaller: () => vullo._vullo_select_size(-1),
-    larger: () => vullo._vullo_select_size(1),
-    undo: () => vullo._vullo_undo(),
-    redo: () => vullo._vullo_redo(),
-};
+// Every key press goes to the game's key table; a key the game takes is not
+// the browser's.
 document.addEventListener('keydown', (e) => {
-    if (busy()) {
-        if (e.key === ' ') {
-            e.preventDefault();
-            const waiting = searchFlags & flag.stepWaiting;
-            show(vullo._vullo_solve_step());
-            if (waiting && busy()) runSlice();
-        } else if (e.key === 'Escape') {
-            e.preventDefault();
-            show(vullo._vullo_solve_stop());
-        }
-        return;
+    const modifiers = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+    if (show(vullo.ccall('vullo_key', 'number', ['string', 'number'], [e.key, modifiers])) & answer.taken) {
+        e.preventDefault();
     }
-    const command = keyCommand(e);
-    if (!command) return;
-    e.preventDefault();
-    if (command.name === 'help') openPage('help/help.html');
-    else show(commands[command.name](command));
 });
 
-// Sharp again when the page moves to a screen with another ratio or is
-// zoomed: the query's change, or a resize, whichever the browser sends.
-let ratioQuery = null;
-function followRatio() {
-    if (board.scale !== window.devicePixelRatio) show(flag.size);
-    ratioQuery?.removeEventListener('change', followRatio);
-    ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-    ratioQuery.addEventListener('change', followRatio);
-}
-window.addEventListener('resize', followRatio);
+// Sharp again when the page moves to a screen with another ratio, is
+// zoomed or fitted anew to the screen's width.
+fit.onChange = () => show(answer.size);
 
-show(vullo._vullo_open());
-followRatio();
-// Once the page has been painted.
-setTimeout(() => vullo._vullo_warm_up(), 0);
+show(vullo._vullo_open(plainSearch ? 1 : 0));
+// Once the page has been painted: a task posted from the frame's own
+// callback runs after that frame.
+requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));
+// Kept for offline play, out of the way of the start.
+import('./offline.js').then((offline) => offline.keepForOffline());
 
 // For tests and players' tools: the exact search on a fresh board, as vullo-solve runs it.
 window.vulloPage = {
@@ -181,6 +170,6 @@ window.vulloPage = {
         const tiles = vullo._vullo_solve_count(dim, x, y);
         return { result: vullo._vullo_count_result(), tiles };
     },
-    searching: busy,
+    searching,
 };
 document.documentElement.dataset.ready = 'true';

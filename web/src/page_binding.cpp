@@ -1,48 +1,60 @@
 // The page's entry points into the game: plain C functions that the page's
-// script calls with pointer pixels, key commands and the search's slices.
-// The game and the search are the core's; this file only keeps what the
-// page needs to draw (the marks shown now, the status text) and answers
-// with what changed.
+// script calls with pointer pixels, key presses, button commands and the
+// search's slices. The game, its keys, its view and the search run are the
+// core's; this file only turns the page's arguments into commands and
+// answers with what the page must redraw.
 //
-// Every input returns change flags (see ChangeFlag), the search's state
-// among them, also when the input was ignored; the page then redraws the
-// whole board from vullo_view() and, when told, the status line and the
-// size caption.
+// Every input returns flags (see Answer): whether the status line or the
+// board's size changed, whether the game took the input, whether it asks
+// for the help page, and the search's phase, also when the input was
+// ignored. The page then draws the board from vullo_view().
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <memory>
-#include <optional>
+#include <cstdint>
 #include <string>
 
 #include "core/board.h"
 #include "core/game.h"
+#include "core/key_table.h"
 #include "core/search_host.h"
 #include "core/solver.h"
 #include "core/subtree_table.h"
-#include "sliced_search.h"
-#include "ui/board_geometry.h"
-#include "ui/status_texts.h"
-#include "view_cells.h"
+#include "dom_keys.h"
+#include "frontend/board_geometry.h"
+#include "frontend/status_texts.h"
+#include "page_look.h"
 
 using namespace vullo;
 
 namespace {
 
-enum ChangeFlag : int {
+enum Answer : int {
     statusChanged = 1,
     sizeChanged = 2,
     searchRunning = 4,
     stepWaiting = 8,
+    helpAsked = 16,
+    inputTaken = 32,
+};
+
+// The browser's clock for the slices, the seconds and the whole search.
+class PageClock final : public SearchClock {
+public:
+    double milliseconds() override { return emscripten_get_now(); }
+    std::uint64_t stopwatch() override { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
+    std::int64_t microsecondsBetween(std::uint64_t start, std::uint64_t end) override {
+        return static_cast<std::int64_t>(end - start);
+    }
 };
 
 struct Page {
-    Game game;
-    std::optional<Candidate> marks;
+    PageClock clock;
+    Game game{clock};
     std::string statusText;
-    std::unique_ptr<web::SlicedSearch> search;
-    double searchStartMs = 0;
-    web::ViewCells view{};
+    std::string look = web::pageLookJson();
+    std::string lastKey;
+    u8 shownDim = 0;
     int countResult = -1;
 };
 
@@ -51,152 +63,113 @@ Page& page() {
     return p;
 }
 
-// The one table of the fast search for every search the page runs, kept
-// between searches as the program's own table is.
-SubtreeTable& pageTable() {
-    static SubtreeTable table;
-    return table;
-}
-
-void setStatus(const StatusMessage& message, int& flags) {
-    page().statusText = ui::statusText(message);
-    flags |= statusChanged;
-}
-
-bool busy() { return page().search != nullptr; }
-
-// Every answer carries the search's state, so the page always knows it.
 int searchFlags() {
-    const auto& s = page().search;
-    if (!s) return 0;
-    return searchRunning | (s->waitingForStep() ? stepWaiting : 0);
+    switch (page().game.searchPhase()) {
+        case Game::SearchPhase::running: return searchRunning;
+        case Game::SearchPhase::waitingForStep: return searchRunning | stepWaiting;
+        case Game::SearchPhase::idle: break;
+    }
+    return 0;
 }
 
-int apply(const GameChanges& c) {
+// What the page must show after an input, the search's phase always.
+int answer(const GameChanges& c) {
     Page& p = page();
     int flags = searchFlags();
-    if (c.erasedMarks || c.redraw) p.marks.reset();
-    if (c.drawnMarks) p.marks = c.drawnMarks;
-    if (c.resized) flags |= sizeChanged;
-    if (c.status) setStatus(*c.status, flags);
+    if (!c.ignored) flags |= inputTaken;
+    if (c.openHelp) flags |= helpAsked;
+    if (c.status) {
+        p.statusText = frontend::statusText(*c.status);
+        flags |= statusChanged;
+    }
+    if (p.game.view().dim != p.shownDim) {
+        p.shownDim = p.game.view().dim;
+        flags |= sizeChanged;
+    }
     return flags;
 }
 
-// Hand play: ignored while a search runs, as in the window.
-template <class Play>
-int whenIdle(Play play) {
-    return busy() ? searchFlags() : apply(play(page().game));
-}
-
-int finishSearch() {
-    Page& p = page();
-    const double ms = emscripten_get_now() - p.searchStartMs;
-    const SearchResult result = p.search->result();
-    p.search.reset();
-    return apply(p.game.endSearch(result, static_cast<std::int64_t>(ms * 1000.0)));
-}
+int play(const Command& command) { return answer(page().game.apply(command)); }
 
 }  // namespace
 
 extern "C" {
 
-// The window as created: the start-up board and the welcome.
-EMSCRIPTEN_KEEPALIVE int vullo_open() {
-    // The table's memory now rather than in the first solve.
-    (void)pageTable();
-    int flags = sizeChanged;
-    setStatus({Status::welcome}, flags);
-    return flags;
+// The window as created: the start-up board and the welcome. plain != 0
+// makes solve run the plain loop of the search (the same search without
+// its shortcuts, for long runs).
+EMSCRIPTEN_KEEPALIVE int vullo_open(int plain) {
+    Page& p = page();
+    p.game.setSearchEngine(plain ? SearchRun::Engine::plain : SearchRun::Engine::fast);
+    GameChanges greeting;
+    greeting.status = StatusMessage{Status::welcome};
+    return answer(greeting);
 }
 
+EMSCRIPTEN_KEEPALIVE const char* vullo_look() { return page().look.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() { return page().statusText.c_str(); }
-EMSCRIPTEN_KEEPALIVE int vullo_dim() { return page().game.board().dim; }
+EMSCRIPTEN_KEEPALIVE int vullo_dim() { return page().game.view().dim; }
+// The search's phase, as the flags of an answer carry it.
+EMSCRIPTEN_KEEPALIVE int vullo_search_phase() { return searchFlags(); }
 
-// dim x dim bytes, row by row (index (y - 1) * dim + x - 1); see view_cells.h.
-EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() {
-    Page& p = page();
-    p.view = web::viewCells(p.game, p.marks);
-    return p.view.data();
+// dim x dim bytes, row by row (index (y - 1) * dim + x - 1); see
+// core/board_view.h and vullo_look()'s bits.
+EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() { return page().game.view().cells.data(); }
+
+// The pointer on the board, in the board surface's CSS pixels: 0 down,
+// 1 move, 2 up, 3 leaving the board, 4 over the window beside it.
+EMSCRIPTEN_KEEPALIVE int vullo_pointer(int kind, int px, int py) {
+    switch (kind) {
+        case 0: return play(frontend::pointerCommand(Action::press, px, py));
+        case 1: return play(frontend::pointerCommand(Action::move, px, py));
+        case 2: return play(Command::of(Action::release));
+        case 3: return play(Command::of(Action::leaveBoard));
+        case 4: return play(Command::of(Action::overWindow));
+        default: return searchFlags();
+    }
 }
 
-// The pointer on the board, in the board surface's CSS pixels.
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_down(int px, int py) {
-    return whenIdle([=](Game& g) { return g.pressAt(ui::pixelToCell(px), ui::pixelToCell(py)); });
+// A key press: the KeyboardEvent's `key` and its modifiers (1 Ctrl,
+// 2 Shift, 4 Alt, 8 Meta). Untaken keys are the browser's.
+EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers) {
+    const auto command = commandForKey(web::keyPressFromDom(key ? key : "", modifiers));
+    if (!command) return searchFlags();
+    return play(*command);
 }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_move(int px, int py) {
-    // Left of or above the board counts as column or row 1.
-    const int column = ui::pixelToCell(std::max(px, 0));
-    const int row = ui::pixelToCell(std::max(py, 0));
-    return whenIdle([=](Game& g) { return g.moveTo(column, row); });
-}
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_up() { return whenIdle([](Game& g) { return g.release(); }); }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_leave() { return whenIdle([](Game& g) { return g.pointerLeftBoard(); }); }
-EMSCRIPTEN_KEEPALIVE int vullo_pointer_over_window() { return whenIdle([](Game& g) { return g.pointerOverWindow(); }); }
 
-// -1 smaller, +1 larger, 0 the same size (the size selector's buttons).
-EMSCRIPTEN_KEEPALIVE int vullo_select_size(int step) {
-    return whenIdle([=](Game& g) { return g.selectSize(std::clamp(step, -1, 1)); });
-}
-EMSCRIPTEN_KEEPALIVE int vullo_clear() { return whenIdle([](Game& g) { return g.clear(); }); }
-
-// Keyboard play. Directions: 0 right, 1 up, 2 left, 3 down.
-EMSCRIPTEN_KEEPALIVE int vullo_move_cursor(int direction) {
-    if (direction < 0 || direction > 3) return searchFlags();
-    return whenIdle([=](Game& g) { return g.moveCursor(directions[static_cast<std::size_t>(direction)].bit); });
-}
-EMSCRIPTEN_KEEPALIVE int vullo_lay_from_cursor(int direction) {
-    if (direction < 0 || direction > 3) return searchFlags();
-    return whenIdle([=](Game& g) { return g.layFromCursor(directions[static_cast<std::size_t>(direction)].bit); });
-}
-EMSCRIPTEN_KEEPALIVE int vullo_lift_at_cursor() { return whenIdle([](Game& g) { return g.liftAtCursor(); }); }
-EMSCRIPTEN_KEEPALIVE int vullo_green_at_cursor() { return whenIdle([](Game& g) { return g.placeGreenAtCursor(); }); }
-EMSCRIPTEN_KEEPALIVE int vullo_hint() { return whenIdle([](Game& g) { return g.hint(); }); }
-EMSCRIPTEN_KEEPALIVE int vullo_toggle_discs() { return whenIdle([](Game& g) { return g.toggleDiscs(); }); }
-EMSCRIPTEN_KEEPALIVE int vullo_undo() { return whenIdle([](Game& g) { return g.undo(); }); }
-EMSCRIPTEN_KEEPALIVE int vullo_redo() { return whenIdle([](Game& g) { return g.redo(); }); }
-
-// Starts a search on the board; plain != 0 runs the plain loop (the same
-// search without its shortcuts, for long runs). Ignored while one runs.
-EMSCRIPTEN_KEEPALIVE int vullo_solve_begin(int plain) {
-    Page& p = page();
-    if (busy()) return searchFlags();
-    int flags = apply(p.game.beginSearch());
-    p.searchStartMs = emscripten_get_now();
-    p.search = std::make_unique<web::SlicedSearch>(
-        p.game.board(), plain ? web::SlicedSearch::Engine::plain : web::SlicedSearch::Engine::fast,
-        [] { return emscripten_get_now(); }, pageTable());
-    return flags | searchFlags();
+// The page's buttons by name: clear, solve, stop, step, smaller, larger,
+// sameSize, undo, redo, hint, discs. Unknown names change nothing.
+EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "clear") return play(Command::of(Action::clear));
+    if (n == "solve") return play(Command::of(Action::solve));
+    if (n == "stop") return play(Command::of(Action::stop));
+    if (n == "step") return play(Command::of(Action::step));
+    if (n == "smaller") return play(Command::size(-1));
+    if (n == "larger") return play(Command::size(+1));
+    if (n == "sameSize") return play(Command::size(0));
+    if (n == "undo") return play(Command::of(Action::undo));
+    if (n == "redo") return play(Command::of(Action::redo));
+    if (n == "hint") return play(Command::of(Action::hint));
+    if (n == "discs") return play(Command::of(Action::toggleDiscs));
+    return searchFlags();
 }
 
 // One slice of the running search, of about budgetMs.
-EMSCRIPTEN_KEEPALIVE int vullo_solve_slice(double budgetMs, int stepMode) {
-    Page& p = page();
-    if (!busy()) return 0;
-    p.search->runSlice(budgetMs, stepMode != 0);
-    int flags = 0;
-    if (p.search->takeStatusChanged()) setStatus(p.search->status(), flags);
-    if (p.search->state() == web::SlicedSearch::State::finished) return flags | finishSearch();
-    return flags | searchFlags();
-}
-
-EMSCRIPTEN_KEEPALIVE int vullo_solve_step() {
-    if (busy()) page().search->stepPressed();
-    return searchFlags();
-}
-EMSCRIPTEN_KEEPALIVE int vullo_solve_stop() {
-    if (busy()) page().search->requestStop();
-    return searchFlags();
+EMSCRIPTEN_KEEPALIVE int vullo_search_slice(double budgetMs, int stepMode) {
+    return answer(page().game.runSearch(budgetMs, stepMode != 0));
 }
 
 // Runs one short search on a board of its own, so that the browser has
 // compiled the search's optimised code before the player's first solve (a
 // function running when its optimised code arrives runs to its end without
-// it). Touches nothing of the game.
+// it), and makes the program's table. Touches nothing of the game.
 EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
+    (void)programSearchTable();
     BoardModel board = emptyBoardOfSize(10);
     SubtreeTable table(SubtreeTable::defaultBytes / 32);
-    web::SlicedSearch search(board, web::SlicedSearch::Engine::fast, [] { return emscripten_get_now(); }, table);
-    while (search.runSlice(1e9, false) == web::SlicedSearch::State::running) {
+    SearchRun run(SearchRun::Engine::fast, [] { return emscripten_get_now(); }, table);
+    while (run.runSlice(board, 1e9, false) == SearchRun::State::running) {
     }
 }
 

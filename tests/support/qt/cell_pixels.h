@@ -4,12 +4,12 @@
 
 #include <QPoint>
 
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 
 namespace vullo::test {
 
 // The top-left pixel of a cell's interior.
-inline QPoint cellTopLeft(int x, int y) { return {ui::cellToPixel(x), ui::cellToPixel(y)}; }
+inline QPoint cellTopLeft(int x, int y) { return {frontend::cellToPixel(x), frontend::cellToPixel(y)}; }
 
 // The middle of a cell's interior, where a user aims.
 inline QPoint cellCentre(int x, int y) { return cellTopLeft(x, y) + QPoint(14, 14); }

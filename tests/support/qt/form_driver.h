@@ -1,6 +1,7 @@
 // Drives a TForm1 the way a user does: real mouse and key events sent to
-// its controls, and an event loop with a watchdog for commands that run a
-// search.
+// its controls (found by their names, form_controls.h), and an event loop
+// with a watchdog for the searches, which run in slices from the event
+// loop and end some time after the click on solve.
 #pragma once
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "cell_pixels.h"
+#include "form_controls.h"
 #include "hang_watchdog.h"
 #include "ui/Unit1.h"
 #include "ui/event_label.h"
@@ -21,9 +23,9 @@
 
 namespace vullo::test {
 
-class FormDriver {
+class FormDriver : public FormControls {
 public:
-    explicit FormDriver(TForm1& form) : f(form) {}
+    explicit FormDriver(TForm1& form) : FormControls(form), f(form) {}
 
     void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                    Qt::MouseButtons held) {
@@ -31,13 +33,13 @@ public:
         QApplication::sendEvent(target, &ev);
     }
     void move(QPoint pos, Qt::MouseButtons held = Qt::NoButton) {
-        sendMouse(f.PaintBox1, QEvent::MouseMove, pos, Qt::NoButton, held);
+        sendMouse(PaintBox1, QEvent::MouseMove, pos, Qt::NoButton, held);
     }
     void press(QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-        sendMouse(f.PaintBox1, QEvent::MouseButtonPress, pos, button, button);
+        sendMouse(PaintBox1, QEvent::MouseButtonPress, pos, button, button);
     }
     void release(QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-        sendMouse(f.PaintBox1, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+        sendMouse(PaintBox1, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
     }
     // Points at a cell, presses, drags to another position and lets go.
     void drag(QPoint from, QPoint to) {
@@ -56,15 +58,15 @@ public:
 
     void clickDim(Qt::MouseButton button) {
         const QPoint p(10, 10);
-        sendMouse(f.dimlabel, QEvent::MouseButtonPress, p, button, button);
-        sendMouse(f.dimlabel, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
+        sendMouse(dimlabel, QEvent::MouseButtonPress, p, button, button);
+        sendMouse(dimlabel, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
     }
     // Steps the size selector to `dim`; the board is then empty, without
     // the green tile.
     void selectDim(int dim) {
         clickDim(Qt::MiddleButton);
-        for (int i = 0; i < 7 && f.model.dim > dim; ++i) clickDim(Qt::LeftButton);
-        for (int i = 0; i < 7 && f.model.dim < dim; ++i) clickDim(Qt::RightButton);
+        for (int i = 0; i < 7 && f.game().board().dim > dim; ++i) clickDim(Qt::LeftButton);
+        for (int i = 0; i < 7 && f.game().board().dim < dim; ++i) clickDim(Qt::RightButton);
     }
     // A dim x dim board holding only the green tile at (gx, gy), or no
     // green tile when gx is 0.
@@ -73,6 +75,7 @@ public:
         if (gx > 0) clickCell(gx, gy);
     }
 
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void pressSpace(QWidget* target = nullptr) { QTest::keyClick(target ? target : &f, Qt::Key_Space); }
     // A key as the user types it: to the control that has the focus, or
     // to the window.
@@ -81,8 +84,18 @@ public:
         if (!target || target->window() != &f) target = &f;
         QTest::keyClick(target, k, modifiers);
     }
+    // Whether a key typed to the window gets past the window's own keys to
+    // the window's widget itself: false when the window used it up.
+    bool keyPassesThrough(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        KeySeen seen;
+        f.installEventFilter(&seen);
+        QTest::keyPress(&f, k, modifiers);
+        f.removeEventFilter(&seen);
+        QTest::keyRelease(&f, k, modifiers);
+        return seen.pressed;
+    }
 
-    QImage board() const { return f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage board() const { return PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRgb boardPixel(int x, int y) const { return board().pixel(x, y); }
     // Some pixel of the shown board has the colour.
     bool boardHasColour(QRgb colour) const {
@@ -93,30 +106,75 @@ public:
         return false;
     }
     // The colour of an empty cell's interior.
-    QRgb emptyCellColour() const { return f.picture.gridBmp.pixel(cellCentre(1, 1)); }
+    QRgb emptyCellColour() const { return f.picture().gridBmp.pixel(cellCentre(1, 1)); }
     QRgb cellColour(int x, int y) const {
         const QPoint c = cellCentre(x, y);
         return boardPixel(c.x(), c.y());
     }
-    QString status() const { return f.msgtext->text(); }
+    QString status() const { return msgtext->text(); }
+    bool inStepPause() const { return f.game().searchPhase() == Game::SearchPhase::waitingForStep; }
 
     TForm1& f;
+
+private:
+    struct KeySeen : QObject {
+        bool pressed = false;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) pressed = true;
+            return false;
+        }
+    };
 };
 
-// Runs `start` inside an event loop and returns when it returns. A watchdog
-// ends a search that hangs and reports false, so a hang fails the test
-// instead of blocking it.
+// Runs `start` inside an event loop and returns once it has returned and
+// no search runs: a search it started (a click on solve) runs in slices
+// from this loop until the window says it has ended. A watchdog ends a
+// search that hangs and reports false, so a hang fails the test instead of
+// blocking it.
 inline bool runInEventLoop(TForm1& form, const std::function<void()>& start, int watchdogMs = 30000) {
     QEventLoop loop;
     HangWatchdog watchdog(form, [&loop] { loop.quit(); });
     watchdog.arm(watchdogMs);
+    QObject::connect(&form, &TForm1::searchEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(0, &loop, [&] {
         start();
-        loop.quit();
+        if (!form.game().searching()) loop.quit();
     });
     loop.exec();
+    QObject::disconnect(&form, &TForm1::searchEnded, &loop, nullptr);
     return !watchdog.fired();
 }
+
+// Clicks solve and runs the event loop until the search has ended.
+inline bool solveInEventLoop(TForm1& form, int watchdogMs = 30000) {
+    return runInEventLoop(form, [&form] { QTest::mouseClick(control<QPushButton>(form, "solveBtn"), Qt::LeftButton); },
+                          watchdogMs);
+}
+
+// Does `act` once, as an event of its own right after the one that showed
+// it, when the status line first shows a text that starts with `prefix`:
+// "searching" is the first progress report of a search.
+class OnStatus {
+public:
+    OnStatus(TForm1& form, QString prefix, std::function<void()> act) : act_(std::move(act)) {
+        connection_ = QObject::connect(&form, &TForm1::statusShown, &form,
+                                       [this, &form, prefix = std::move(prefix)](const QString& text) {
+                                           if (done_ || !text.startsWith(prefix)) return;
+                                           done_ = true;
+                                           QTimer::singleShot(0, &form, act_);
+                                       });
+    }
+    ~OnStatus() { QObject::disconnect(connection_); }
+    OnStatus(const OnStatus&) = delete;
+    OnStatus& operator=(const OnStatus&) = delete;
+
+    bool done() const { return done_; }
+
+private:
+    std::function<void()> act_;
+    QMetaObject::Connection connection_;
+    bool done_ = false;
+};
 
 // Calls `onPause` on a timer while the search waits in a step pause, with
 // the number of the pause (from 1) and how often it has been called during
@@ -134,7 +192,7 @@ public:
 
 private:
     void tick() {
-        if (!form_.stepWait) return;
+        if (form_.game().searchPhase() != Game::SearchPhase::waitingForStep) return;
         if (step_(pause_, ++call_)) {
             ++pause_;
             call_ = 0;

@@ -1,12 +1,16 @@
 // Turns a search that hangs into a failure instead of a test that never
-// ends: armed, it waits on a timer; if it fires, it asks the window's search
-// to stop and to leave its step pause, does what its owner asked for (end
-// an event loop, say) and remembers that it fired.
+// ends: armed, it waits on a timer; if it fires, it clicks stop and, in a
+// step pause, presses the space bar, as a user would to end the search,
+// does what its owner asked for (end an event loop, say) and remembers
+// that it fired.
 #pragma once
 
+#include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 
+#include "form_controls.h"
 #include "ui/Unit1.h"
 
 namespace vullo::test {
@@ -17,8 +21,9 @@ public:
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             fired_ = true;
-            form_.stopRequested = true;
-            form_.stepWait = false;
+            control<QPushButton>(form_, "stopBtn")->click();
+            if (form_.game().searchPhase() == Game::SearchPhase::waitingForStep)
+                QTest::keyClick(&form_, Qt::Key_Space);
             if (then_) then_();
         });
     }

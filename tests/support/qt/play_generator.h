@@ -16,7 +16,7 @@
 #include "play_events.h"
 #include "support/random_picks.h"
 #include "ui/Unit1.h"
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 
 namespace vullo::test {
 
@@ -31,7 +31,7 @@ public:
         std::vector<PlayEvent> out;
         held_ = Qt::NoButton;
         out.push_back(dimClick(Qt::MiddleButton));
-        int index = f.model.dimIndex;
+        int index = f.game().board().dimIndex;
         while (dimTable[index] > dim) {
             out.push_back(dimClick(Qt::LeftButton));
             --index;
@@ -53,7 +53,7 @@ public:
 
     // The next event, aimed with the window's current state.
     PlayEvent next(const TForm1& f) {
-        dim_ = f.model.dim;
+        dim_ = f.game().board().dim;
         if (!planned_.empty()) {
             PlayEvent e = planned_.front();
             planned_.erase(planned_.begin());
@@ -75,7 +75,7 @@ public:
         const int roll = below(1000);
         // After a tile is laid the hand mostly lets go; the green tile it
         // drags for a while.
-        if (held_ != Qt::NoButton && ((f.laidThisPress && roll < 500) || (f.draggingGreen && roll < 150)))
+        if (held_ != Qt::NoButton && ((f.game().press().laidThisPress && roll < 500) || (f.game().press().draggingGreen && roll < 150)))
             return release();
         if (held_ == Qt::NoButton && roll >= 900 && roll < 915) {
             planDoubleClick(f);
@@ -110,15 +110,15 @@ private:
     // A pixel position along one axis: mostly on the board, often on its
     // edges and grid lines, sometimes far off in either direction.
     int coordinate() {
-        constexpr int pitch = ui::cellPitch;
-        const int side = ui::boardSide(dim_);
+        constexpr int pitch = frontend::cellPitch;
+        const int side = frontend::boardSide(dim_);
         switch (below(10)) {
             case 0:
             case 1:
             case 2:
             case 3: {
                 const int cell = 1 + below(dim_);
-                return ui::cellToPixel(cell) + below(pitch - 1);
+                return frontend::cellToPixel(cell) + below(pitch - 1);
             }
             case 4: return below(side);
             case 5: {
@@ -149,14 +149,14 @@ private:
 
     PlayEvent move(const TForm1& f) {
         // While a press waits for a drag, often go along one of its directions.
-        if (f.pressMode == pressOnEmptyCell && f.hintSet != 0 && chance(70)) {
+        if (f.game().press().pressMode == pressOnEmptyCell && f.game().press().marks.set != 0 && chance(70)) {
             const int dist = chance(85) ? 1 + below(3) : 1 + below(3 * dim_);
             // Mostly a direction the marks show, now and then any other.
             const Direction* d = anyDirection();
-            while (chance(85) && !(f.hintSet & d->bit)) d = anyDirection();
-            return mouse(PlayEvent::move, cellPoint(f.hintX + dist * d->dx, f.hintY + dist * d->dy));
+            while (chance(85) && !(f.game().press().marks.set & d->bit)) d = anyDirection();
+            return mouse(PlayEvent::move, cellPoint(f.game().press().marks.x + dist * d->dx, f.game().press().marks.y + dist * d->dy));
         }
-        if (f.draggingGreen && chance(50)) return mouse(PlayEvent::move, cellPoint(1 + below(dim_), 1 + below(dim_)));
+        if (f.game().press().draggingGreen && chance(50)) return mouse(PlayEvent::move, cellPoint(1 + below(dim_), 1 + below(dim_)));
         return mouse(PlayEvent::move, chance(60) ? cellPoint(1 + below(dim_), 1 + below(dim_)) : anywhere());
     }
 
@@ -166,9 +166,9 @@ private:
     // from there; false when none fits anywhere.
     bool pickFit(const TForm1& f, Candidate& fit, const Direction*& d) {
         std::vector<Candidate> fits;
-        for (int x = 1; x <= f.model.dim; ++x)
-            for (int y = 1; y <= f.model.dim; ++y)
-                if (const Candidate c = f.model.candidateSet(x, y); c.set != 0) fits.push_back(c);
+        for (int x = 1; x <= f.game().board().dim; ++x)
+            for (int y = 1; y <= f.game().board().dim; ++y)
+                if (const Candidate c = f.game().board().candidateSet(x, y); c.set != 0) fits.push_back(c);
         if (fits.empty()) return false;
         fit = picks_.oneOf(fits);
         do d = anyDirection();
@@ -204,7 +204,7 @@ private:
         Candidate c;
         const Direction* d = nullptr;
         if (!pickFit(f, c, d)) return false;
-        const KeyCursor& k = f.game.cursor();
+        const KeyCursor& k = f.game().cursor();
         // The first arrow only shows the cursor.
         if (!k.visible) planned_.push_back(keyEvent(Qt::Key_Up));
         for (int x = k.x; x != c.x; x += x < c.x ? 1 : -1)
@@ -291,9 +291,9 @@ private:
     // A random cell whose code lies in lo..hi; false when there is none.
     bool findCell(const TForm1& f, int lo, int hi, int& x, int& y) {
         std::vector<QPoint> cells;
-        for (int cx = 1; cx <= f.model.dim; ++cx)
-            for (int cy = 1; cy <= f.model.dim; ++cy)
-                if (f.model.cell(cx, cy) >= lo && f.model.cell(cx, cy) <= hi) cells.emplace_back(cx, cy);
+        for (int cx = 1; cx <= f.game().board().dim; ++cx)
+            for (int cy = 1; cy <= f.game().board().dim; ++cy)
+                if (f.game().board().cell(cx, cy) >= lo && f.game().board().cell(cx, cy) <= hi) cells.emplace_back(cx, cy);
         if (cells.empty()) return false;
         const QPoint c = picks_.oneOf(cells);
         x = c.x();
@@ -306,10 +306,10 @@ private:
         int x = 0, y = 0;
         const int r = below(100);
         // Mostly where the pointer rests, its marks drawn: a drag may follow.
-        if (r < 35 && f.hintSet != 0) return mouse(PlayEvent::press, cellPoint(f.hintX, f.hintY), b);
+        if (r < 35 && f.game().press().marks.set != 0) return mouse(PlayEvent::press, cellPoint(f.game().press().marks.x, f.game().press().marks.y), b);
         if (r < 50 && findCell(f, cellEmpty, cellEmpty, x, y)) return mouse(PlayEvent::press, cellPoint(x, y), b);
         if (r < 65 && findCell(f, cellHLeft, cellVBottom, x, y)) return mouse(PlayEvent::press, cellPoint(x, y), b);
-        if (r < 70 && f.model.greenPlaced) return mouse(PlayEvent::press, cellPoint(f.model.greenX, f.model.greenY), b);
+        if (r < 70 && f.game().board().greenPlaced) return mouse(PlayEvent::press, cellPoint(f.game().board().greenX, f.game().board().greenY), b);
         return mouse(PlayEvent::press, anywhere(), b);
     }
 

@@ -16,17 +16,17 @@ namespace vullo::test {
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.openUrl = [this](const QUrl& url) {
+        form.setPageOpener([this](const QUrl& url) {
             opened.push_back(url);
             return openerWorks;
-        };
+        });
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
     // What is wrong with the picture of the board now (window_rules.h).
     std::string pictureFault() {
-        FreshPicture fresh(form.picture.scale());
+        FreshPicture fresh(form.picture().scale());
         return vullo::test::pictureFault(form, fresh);
     }
 

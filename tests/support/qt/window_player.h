@@ -3,12 +3,15 @@
 // every step must bring back the fresh window's board, and redoing them
 // all the board that was undone.
 //
-// A search is driven from inside: before solve is clicked, a queued call is
-// posted that runs at the search's first report point or step pause, does
-// that visit's events there, then either goes on (space bar, up to the
-// event's number of pauses) or presses stop, and posts itself again. A
-// search without step mode is always stopped at its first report, so what
-// a replay does never depends on the clock.
+// A search is driven from the event loop it runs in: before solve is
+// clicked, a queued call is posted that runs between the search's slices
+// and posts itself again until the search has ended. It visits the search
+// where the window shows it to the user: at its first progress report
+// (the window's first slice ends there) and at every step pause. There it
+// does that visit's events, then either goes on (space bar, up to the
+// event's number of pauses) or presses stop. A search without step mode is
+// always stopped at its first report, so what a replay does never depends
+// on the clock.
 #pragma once
 
 #include <QCheckBox>
@@ -55,11 +58,11 @@ public:
     // A window sized and placed as at start-up, shown (offscreen).
     WindowPlayer()
         : d_(form_),
-          fresh_(form_.picture.scale()),
+          fresh_(form_.picture().scale()),
           // Only a search left running lets it fire; it ends the search.
           watchdog_(form_, [this] { fail("hang", "the window did not come back within a minute"); }),
-          start_(form_.model) {
-        form_.openUrl = [](const QUrl&) { return true; };
+          start_(form_.game().board()) {
+        form_.setPageOpener([](const QUrl&) { return true; });
         form_.show();
     }
 
@@ -76,7 +79,7 @@ public:
     // Plays one event and checks the rules afterwards; false on a fault.
     bool playOne(const PlayEvent& e, std::size_t index) {
         index_ = index;
-        const BoardModel before = form_.model;
+        const BoardModel before = form_.game().board();
         watchdog_.arm(60000);
         act(e);
         QCoreApplication::processEvents();
@@ -95,7 +98,7 @@ private:
     }
 
     void count(const PlayEvent& e, const BoardModel& before) {
-        const BoardModel& now = form_.model;
+        const BoardModel& now = form_.game().board();
         ++coverage_.eventsOnSize[now.dim];
         if (e.kind == PlayEvent::solve) ++coverage_.searches;
         if (e.kind == PlayEvent::keyPress) {
@@ -122,43 +125,45 @@ private:
         }
         u8 x = 1, y = 1;
         if (!now.findEmpty(x, y)) ++coverage_.fullBoards;
-        if (countCells(form_.game.discs()) > 0) {
+        if (countCells(form_.game().discs()) > 0) {
             ++coverage_.eventsWithDiscs;
             if (now.greenPlaced) ++coverage_.eventsWithDiscsAndGreen;
         }
     }
 
     void checkIdle() {
-        if (form_.busy) return fail("search", "busy is still set after the event");
-        if (auto m = boardFault(form_.model); !m.empty()) return fail("board", m);
-        if (auto m = counterFault(form_.model); !m.empty()) return fail("counter", m);
-        const BoardModel* recorded = form_.game.history().lastDone();
-        if (!samePosition(form_.model, recorded ? *recorded : start_))
+        const Game& game = form_.game();
+        const BoardModel& board = game.board();
+        if (game.searching()) return fail("search", "a search still runs after the event");
+        if (auto m = boardFault(board); !m.empty()) return fail("board", m);
+        if (auto m = counterFault(board); !m.empty()) return fail("counter", m);
+        const BoardModel* recorded = game.history().lastDone();
+        if (!samePosition(board, recorded ? *recorded : start_))
             return fail("history", "the board is not the one after the last step in the history");
         if (auto m = pictureFault(form_, fresh_); !m.empty()) return fail("picture", m);
-        if (form_.PaintBox1->width() != form_.picture.side() || form_.PaintBox1->height() != form_.picture.side())
+        if (d_.PaintBox1->width() != form_.picture().side() || d_.PaintBox1->height() != form_.picture().side())
             return fail("picture", "the board surface does not have the picture's size");
-        if (form_.dimlabel->text() != QString("%1 * %1").arg(form_.model.dim))
-            return fail("picture", "the size selector reads " + form_.dimlabel->text().toStdString());
-        const KeyCursor& k = form_.game.cursor();
-        const QPoint shown = form_.PaintBox1->cursorCell();
+        if (d_.dimlabel->text() != QString("%1 * %1").arg(board.dim))
+            return fail("picture", "the size selector reads " + d_.dimlabel->text().toStdString());
+        const KeyCursor& k = game.cursor();
+        const QPoint shown = d_.PaintBox1->cursorCell();
         if (k.visible != !shown.isNull() || (k.visible && shown != QPoint(k.x, k.y)))
             return fail("cursor", "the surface does not show the game's cursor");
-        if (!form_.model.inBoard(k.x, k.y)) return fail("cursor", "the cursor is off the board");
+        if (!board.inBoard(k.x, k.y)) return fail("cursor", "the cursor is off the board");
     }
 
     // Undoes every step done, redoes them all, then redoes the steps that
     // were undone before, checking the rules after every key.
     void undoRedoAll() {
-        const BoardModel end = form_.model;
-        const std::size_t steps = form_.game.history().stepsDone();
+        const BoardModel end = form_.game().board();
+        const std::size_t steps = form_.game().history().stepsDone();
         for (std::size_t i = 0; i < steps && !fault_.found(); ++i) {
             d_.key(Qt::Key_Z, Qt::ControlModifier);
             checkIdle();
         }
         if (fault_.found()) return;
-        if (form_.game.history().canUndo()) return fail("history", "steps are left to undo after undoing them all");
-        if (form_.model != start_)
+        if (form_.game().history().canUndo()) return fail("history", "steps are left to undo after undoing them all");
+        if (form_.game().board() != start_)
             return fail("history", "undoing every step does not give the start board");
         const auto redo = [this](std::size_t n) {
             for (std::size_t i = 0; i < n && !fault_.found(); ++i) {
@@ -166,43 +171,44 @@ private:
                 checkIdle();
             }
         };
-        const std::size_t all = form_.game.history().steps();
+        const std::size_t all = form_.game().history().steps();
         redo(steps);
         if (fault_.found()) return;
-        if (form_.model != end)
+        if (form_.game().board() != end)
             return fail("history", "redoing the steps undone does not give the board before the undoing");
         redo(all - steps);
-        if (!fault_.found() && form_.game.history().canRedo())
+        if (!fault_.found() && form_.game().history().canRedo())
             fail("history", "steps are left to redo after redoing them all");
     }
 
     void act(const PlayEvent& e) {
         switch (e.kind) {
             case PlayEvent::move:
-                d_.sendMouse(form_.PaintBox1, QEvent::MouseMove, {e.x, e.y}, Qt::NoButton, e.held);
+                d_.sendMouse(d_.PaintBox1, QEvent::MouseMove, {e.x, e.y}, Qt::NoButton, e.held);
                 break;
             case PlayEvent::press:
-                d_.sendMouse(form_.PaintBox1, QEvent::MouseButtonPress, {e.x, e.y}, e.button, e.held);
+                d_.sendMouse(d_.PaintBox1, QEvent::MouseButtonPress, {e.x, e.y}, e.button, e.held);
                 break;
             case PlayEvent::release:
-                d_.sendMouse(form_.PaintBox1, QEvent::MouseButtonRelease, {e.x, e.y}, e.button, e.held);
+                d_.sendMouse(d_.PaintBox1, QEvent::MouseButtonRelease, {e.x, e.y}, e.button, e.held);
                 break;
             case PlayEvent::doubleClick:
-                d_.sendMouse(form_.PaintBox1, QEvent::MouseButtonDblClick, {e.x, e.y}, e.button, e.held);
+                d_.sendMouse(d_.PaintBox1, QEvent::MouseButtonDblClick, {e.x, e.y}, e.button, e.held);
                 break;
             case PlayEvent::formMove: d_.sendMouse(&form_, QEvent::MouseMove, {e.x, e.y}, Qt::NoButton, e.held); break;
             case PlayEvent::dimClick: d_.clickDim(e.button); break;
-            case PlayEvent::clear: QTest::mouseClick(form_.clearBtn, Qt::LeftButton); break;
+            case PlayEvent::clear: d_.click(d_.clearBtn); break;
             case PlayEvent::solve: solve(e); break;
-            case PlayEvent::stop: QTest::mouseClick(form_.stopBtn, Qt::LeftButton); break;
-            case PlayEvent::stepBox: QTest::mouseClick(form_.CheckBox1, Qt::LeftButton); break;
+            case PlayEvent::stop: d_.click(d_.stopBtn); break;
+            case PlayEvent::stepBox: d_.click(d_.CheckBox1); break;
             case PlayEvent::space: QTest::keyClick(&form_, Qt::Key_Space); break;
             case PlayEvent::keyPress: d_.key(Qt::Key(e.key), e.modifiers); break;
             case PlayEvent::undoRedoAll: undoRedoAll(); break;
         }
     }
 
-    // Runs at the search's report points and step pauses (see the top).
+    // Runs between the slices of a search until it has ended, and visits
+    // it at its first report and its step pauses (see the top).
     class SearchScript {
     public:
         SearchScript(WindowPlayer& p, const PlayEvent& solveEvent) : p_(p), e_(solveEvent) {}
@@ -216,35 +222,43 @@ private:
         void run() {
             --pending_;
             TForm1& f = p_.form_;
-            if (!f.busy) return;
-            if (auto m = boardFault(f.model); !m.empty()) return abandon("board", "during the search: " + m);
-            const bool inPause = f.stepWait;
-            const BoardModel before = f.model;
+            FormDriver& d = p_.d_;
+            if (!f.game().searching()) return;
+            const bool inPause = d.inStepPause();
+            // Before its first slice, and between slices that end at no
+            // pause, the search is not shown to the user yet or any more.
+            const bool atFirstReport = !inPause && !reportVisited_ && d.status().startsWith("searching");
+            if (!inPause && !atFirstReport) return post();
+            if (auto m = boardFault(f.game().board()); !m.empty()) return abandon("board", "during the search: " + m);
+            const BoardModel before = f.game().board();
             if (visit_ < e_.during.size())
                 for (const PlayEvent& x : e_.during[visit_]) p_.act(x);
             ++visit_;
-            if (f.model != before)
+            if (f.game().board() != before)
                 return abandon("search", "events at a report point changed the board under the search");
-            if (!f.busy) return abandon("search", "events at a report point ended busy while the search runs");
+            if (!f.game().searching())
+                return abandon("search", "events at a report point ended the search while it runs");
             if (inPause) {
                 ++p_.coverage_.stepPauses;
                 ++pauses_;
-                if (pauses_ > e_.pauses || !f.CheckBox1->isChecked())
-                    QTest::mouseClick(f.stopBtn, Qt::LeftButton);
-                if (f.stepWait) QTest::keyClick(&f, Qt::Key_Space);
+                if (pauses_ > e_.pauses || !d.CheckBox1->isChecked()) d.click(d.stopBtn);
+                if (d.inStepPause()) QTest::keyClick(&f, Qt::Key_Space);
             } else {
                 ++p_.coverage_.reportVisits;
-                QTest::mouseClick(f.stopBtn, Qt::LeftButton);
+                reportVisited_ = true;
+                d.click(d.stopBtn);
             }
             post();
         }
 
         // Records the fault and ends the search at its next pass, whatever
-        // state the window is in now.
+        // state the window is in now: stop, and the space bar in a pause.
         void abandon(const std::string& rule, const std::string& message) {
             p_.fail(rule, message);
-            p_.form_.stopRequested = true;
-            p_.form_.stepWait = false;
+            FormDriver& d = p_.d_;
+            d.stopBtn->click();
+            if (d.inStepPause()) QTest::keyClick(&p_.form_, Qt::Key_Space);
+            post();
         }
 
         WindowPlayer& p_;
@@ -252,18 +266,20 @@ private:
         std::size_t visit_ = 0;
         int pauses_ = 0;
         int pending_ = 0;
+        bool reportVisited_ = false;
     };
 
     void solve(const PlayEvent& e) {
-        if (form_.busy) {
+        if (form_.game().searching()) {
             // A click inside a running search: it must be ignored.
-            QTest::mouseClick(form_.solveBtn, Qt::LeftButton);
+            d_.click(d_.solveBtn);
             return;
         }
         SearchScript script(*this, e);
         script.post();
-        QTest::mouseClick(form_.solveBtn, Qt::LeftButton);
-        // The script's last call finds the search over and ends.
+        d_.click(d_.solveBtn);
+        // The search runs in slices from here; the script's last call finds
+        // it over and ends.
         while (script.pending() > 0) QCoreApplication::processEvents();
     }
 

@@ -17,7 +17,7 @@
 #include "support/board_rules.h"
 #include "support/disc_rules.h"
 #include "ui/Unit1.h"
-#include "ui/board_geometry.h"
+#include "frontend/board_geometry.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -42,22 +42,20 @@ private:
     ui::BoardPicture picture_;
 };
 
-// The discs the window must show now.
-inline CellFlags discsDue(const TForm1& f) { return discsDue(f.model, f.game.discsOn(), f.busy); }
-
 // A fresh picture of the window's board with the discs due on it.
 inline QImage freshPictureOf(const TForm1& f) {
-    FreshPicture fresh(f.picture.scale());
-    return fresh.of(f.model, discsDue(f));
+    FreshPicture fresh(f.picture().scale());
+    return fresh.of(f.game().board(), discsDue(f.game()));
 }
 
 inline std::string pictureFault(const TForm1& f, FreshPicture& fresh) {
-    if (f.hintSet != 0) return {};
-    const QImage& want = fresh.of(f.model, discsDue(f));
-    const QImage& got = f.picture.workBmp;
+    if (f.game().press().marks.set != 0) return {};
+    const BoardModel& board = f.game().board();
+    const QImage& want = fresh.of(board, discsDue(f.game()));
+    const QImage& got = f.picture().workBmp;
     if (got.size() != want.size()) {
         std::ostringstream out;
-        out << "workBmp is " << got.width() << " x " << got.height() << ", a " << int{f.model.dim} << " board needs "
+        out << "workBmp is " << got.width() << " x " << got.height() << ", a " << int{board.dim} << " board needs "
             << want.width() << " x " << want.height();
         return out.str();
     }
@@ -66,9 +64,9 @@ inline std::string pictureFault(const TForm1& f, FreshPicture& fresh) {
         for (int x = 0; x < got.width(); ++x) {
             if (got.pixel(x, y) != want.pixel(x, y)) {
                 std::ostringstream out;
-                const int scale = f.picture.scale();
+                const int scale = f.picture().scale();
                 out << "workBmp differs from a redraw of the board at pixel (" << x << ", " << y << ") in cell ("
-                    << ui::pixelToCell(x / scale) << ", " << ui::pixelToCell(y / scale) << "): "
+                    << frontend::pixelToCell(x / scale) << ", " << frontend::pixelToCell(y / scale) << "): "
                     << std::hex << got.pixel(x, y) << " instead of " << want.pixel(x, y);
                 return out.str();
             }

@@ -5,12 +5,18 @@
 // runs take turns, so that other work on the machine weighs on both alike;
 // the ratio is the median of the pairs' ratios.
 // Usage (after building both): node web/tests/browser/bench.mjs [RUNS]
+//
+// With greet: the time from the navigation to the frame that shows the
+// welcome text, over fresh loads (each in a new browser context: no cache,
+// no service worker), and its median.
+// Usage: node web/tests/browser/bench.mjs greet [RUNS]
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { startBrowser } from './browser.mjs';
 import { PageDriver } from './page_driver.mjs';
 
-const runs = Number(process.argv[2] ?? 7);
+const greet = process.argv[2] === 'greet';
+const runs = Number(process.argv[greet ? 3 : 2] ?? (greet ? 15 : 7));
 const solver = process.env.VULLO_SOLVE;
 const boards = [{ name: '13 x 13, no green tile', green: null }, { name: '13 x 13, green on (11, 13)', green: [11, 13] }];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -45,8 +51,39 @@ function nativeRun(green) {
     return Number(out.stdout.match(/ ms=([0-9.]+)/)[1]);
 }
 
-const browser = await startBrowser();
-try {
+// The page notes when the status line first reads the welcome text, at the
+// start of the next frame (the one that paints it), in ms since navigation.
+function noteGreeting() {
+    const observer = new MutationObserver(() => {
+        if (document.getElementById('msgtext')?.textContent !== 'welkom bij de Vullo') return;
+        observer.disconnect();
+        requestAnimationFrame(() => { window.vulloGreetedMs = performance.now(); });
+    });
+    observer.observe(document, { childList: true, subtree: true, characterData: true });
+}
+
+async function greetRun(browser) {
+    const context = await browser.newContext();
+    await context.addInitScript(noteGreeting);
+    const page = await context.newPage();
+    await page.goto(`${browser.origin}/`);
+    const handle = await page.waitForFunction(() => window.vulloGreetedMs);
+    const ms = await handle.jsonValue();
+    await context.close();
+    return ms;
+}
+
+async function benchGreet(browser) {
+    await greetRun(browser);  // the browser's own start-up, not the page's
+    const times = [];
+    for (let i = 0; i < runs; ++i) times.push(await greetRun(browser));
+    const sorted = [...times].sort((a, b) => a - b);
+    console.log(`welcome text shown, ${runs} fresh loads, ms since navigation:`);
+    console.log(`median ${median(times).toFixed(1)}  fastest ${sorted[0].toFixed(1)}  slowest ${sorted[runs - 1].toFixed(1)}`);
+    console.log(`all: ${times.map((t) => t.toFixed(0)).join(' ')}`);
+}
+
+async function benchSolve(browser) {
     console.log(`${runs} runs each, medians in ms`);
     console.log('board                           page    vullo-solve   ratio');
     const haveSolver = solver && existsSync(solver);
@@ -60,6 +97,11 @@ try {
         const [p, n, r] = [median(inPage), median(native), median(ratios)];
         console.log(`${b.name.padEnd(30)} ${p.toFixed(1).padStart(6)} ${n.toFixed(1).padStart(13)} ${r.toFixed(2).padStart(7)}`);
     }
+}
+
+const browser = await startBrowser();
+try {
+    await (greet ? benchGreet(browser) : benchSolve(browser));
 } finally {
     await browser.close();
 }

@@ -133,6 +133,45 @@ test('the board stays crisp at any device pixel ratio: one device pixel is one c
     await p.page.close();
 });
 
+test('a change of pixel ratio during a search leaves it running, and space and Escape still act on it', async (t) => {
+    const ratios = [[801, 2], [802, 1.5], [803, 3], [804, 1]];
+    const change = (p, i) => p.emulateScreen(ratios[i][0], 600, ratios[i][1]);
+    await t.test('a long search: the slices go on and Escape stops it', async () => {
+        const p = await open('?search=plain');
+        for (let i = 0; i < 3; ++i) await p.clickSize('right');
+        await p.page.click('#solveBtn');
+        await p.waitForStatus(/^searching \d+ secs\.$/);
+        for (let i = 0; i < ratios.length; ++i) await change(p, i);
+        // The search still reports: its seconds go on counting.
+        const seconds = async () => Number((await p.status()).match(/^searching (\d+)/)?.[1]);
+        const before = await seconds();
+        await p.page.waitForFunction((n) => Number(document.getElementById('msgtext').textContent.match(/^searching (\d+)/)?.[1]) > n,
+                                     before, { polling: 'raf' });
+        await p.page.keyboard.press('Escape');
+        await p.waitForStatus('zoekproces afgebroken');
+        assert.equal(await p.page.evaluate(() => vulloPage.searching()), false);
+        await p.page.close();
+    });
+    await t.test('step mode: space goes on from each pause, Escape acts after the next space', async () => {
+        const p = await open();
+        for (let i = 0; i < 4; ++i) await p.clickSize('left');
+        await p.drag([1, 1], [1, 1]);
+        await p.page.click('#CheckBox1');
+        await p.page.click('#solveBtn');
+        await p.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
+        await change(p, 0);
+        await p.page.keyboard.press(' ');
+        await p.waitForStatus('pauze zet 2 <spatie> voor volgende zet');
+        await change(p, 1);
+        await p.page.keyboard.press('Escape');
+        await change(p, 2);
+        assert.equal(await p.status(), 'pauze zet 2 <spatie> voor volgende zet');
+        await p.page.keyboard.press(' ');
+        await p.waitForStatus('zoekproces afgebroken');
+        await p.page.close();
+    });
+});
+
 test('solve on the start board finds no covering and leaves the green tile alone', async () => {
     const p = await open();
     await p.page.click('#solveBtn');
@@ -218,7 +257,7 @@ test('Escape stops a search in a step pause only after the next space bar', asyn
 test('the help button and the logo open the shipped pages in a new tab', async () => {
     const p = await open();
     for (const [selector, path, title] of [['#helpBtn', '/help/help.html', /Vullo/], ['#Image1', '/help/index.html', /Vullo/]]) {
-        const [tab] = await Promise.all([browser.context.waitForEvent('page'), p.page.click(selector)]);
+        const [tab] = await Promise.all([p.page.context().waitForEvent('page'), p.page.click(selector)]);
         await tab.waitForLoadState();
         assert.equal(tab.url(), `${browser.origin}${path}`);
         assert.match(await tab.title(), title);

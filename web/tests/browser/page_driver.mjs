@@ -27,6 +27,12 @@ export class PageDriver {
         return this.text('#msgtext');
     }
 
+    // Waits until an element's text is want.
+    async waitForText(selector, want) {
+        await this.page.waitForFunction(([selector, want]) => document.querySelector(selector).textContent === want,
+                                        [selector, want], { timeout: patience, polling: 'raf' });
+    }
+
     async waitForStatus(want) {
         const source = want instanceof RegExp ? want.source : null;
         await this.page.waitForFunction(
@@ -56,14 +62,66 @@ export class PageDriver {
         return [form[0] + left, form[1] + top];
     }
 
+    // CSS pixels of the viewport per CSS pixel of the window (below 1 where
+    // the window is fitted to a narrow screen).
+    scale() {
+        return this.page.evaluate(() => document.getElementById('Form1').getBoundingClientRect().width / 592);
+    }
+
+    // The middle of a cell in the viewport's CSS pixels.
+    async cellPoint([x, y]) {
+        const [[left, top], scale] = await Promise.all([this.boardOrigin(), this.scale()]);
+        return { x: left + middle(x) * scale, y: top + middle(y) * scale };
+    }
+
     // Presses on one cell, moves to another and lets go, as a mouse does.
-    async drag([x0, y0], [x1, y1]) {
-        const [left, top] = await this.boardOrigin();
+    async drag(from, to) {
+        const [a, b] = [await this.cellPoint(from), await this.cellPoint(to)];
         const mouse = this.page.mouse;
-        await mouse.move(left + middle(x0), top + middle(y0));
+        await mouse.move(a.x, a.y);
         await mouse.down();
-        await mouse.move(left + middle(x1), top + middle(y1), { steps: 3 });
+        await mouse.move(b.x, b.y, { steps: 3 });
         await mouse.up();
+    }
+
+    // The same with a finger (the page needs a context with touch).
+    async touchDrag(from, to) {
+        const [a, b] = [await this.cellPoint(from), await this.cellPoint(to)];
+        await this.swipe([a.x, a.y], [b.x, b.y], 4);
+    }
+
+    async tapCell(cell) {
+        const { x, y } = await this.cellPoint(cell);
+        await this.afterSwipe();
+        await this.page.touchscreen.tap(x, y);
+    }
+
+    // A tap on an element, at a fraction of its width and height.
+    async tap(selector, fx = 0.5, fy = 0.5) {
+        const r = await this.page.locator(selector).boundingBox();
+        await this.afterSwipe();
+        await this.page.touchscreen.tap(r.x + r.width * fx, r.y + r.height * fy);
+    }
+
+    // A finger's drag from one point to another, in CSS pixels of the
+    // viewport, in steps, through the browser's touch input.
+    async swipe([x0, y0], [x1, y1], steps = 8) {
+        this.cdp ??= await this.page.context().newCDPSession(this.page);
+        const touch = (type, points) => this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+        await touch('touchStart', [{ x: x0, y: y0 }]);
+        for (let i = 1; i <= steps; ++i) {
+            await touch('touchMove', [{ x: x0 + (x1 - x0) * i / steps, y: y0 + (y1 - y0) * i / steps }]);
+        }
+        await touch('touchEnd', []);
+        this.lastSwipeEnd = Date.now();
+    }
+
+    // A tap comes a moment after a swipe, as a finger's does: Chromium takes
+    // a tap right after a quick swipe for one that stops a fling, and makes
+    // no click of it.
+    async afterSwipe() {
+        const wait = (this.lastSwipeEnd ?? 0) + 300 - Date.now();
+        if (wait > 0) await this.page.waitForTimeout(wait);
     }
 
     async clickSize(button) {
@@ -74,7 +132,8 @@ export class PageDriver {
     pixel(x, y) {
         return this.page.evaluate(([x, y]) => {
             const canvas = document.getElementById('PaintBox1');
-            const scale = canvas.width / canvas.getBoundingClientRect().width;
+            // Canvas pixels per CSS pixel of the window.
+            const scale = canvas.width / parseFloat(getComputedStyle(canvas).width);
             const d = canvas.getContext('2d').getImageData(Math.floor((x + 0.5) * scale), Math.floor((y + 0.5) * scale), 1, 1).data;
             return [d[0], d[1], d[2]];
         }, [x, y]);
@@ -82,6 +141,28 @@ export class PageDriver {
 
     cellColour(x, y) {
         return this.pixel(middle(x), middle(y));
+    }
+
+    // Waits until a cell shows a colour: for input whose effect comes a
+    // little later, as a tap's click does after the finger is lifted.
+    async waitForCellColour(x, y, want) {
+        const deadline = Date.now() + patience;
+        let now;
+        while (String(now = await this.cellColour(x, y)) !== String(want) && Date.now() < deadline) {
+            await this.page.waitForTimeout(20);
+        }
+        return now;
+    }
+
+    // The page as on a screen of another pixel ratio. Headless Chromium
+    // tells the page of an emulated ratio only with a change of size, so
+    // the width changes too. Returns once the page has had two frames to
+    // follow.
+    async emulateScreen(width, height, ratio, mobile = false) {
+        this.cdp ??= await this.page.context().newCDPSession(this.page);
+        await this.cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile });
+        await this.page.waitForFunction((r) => window.devicePixelRatio === r, ratio);
+        await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     }
 
     // Animation frames the page painted in one second.

@@ -1,14 +1,15 @@
-// The exact search of the core, run in slices for a page that has one
-// thread: each slice returns to the page's event loop when its time is up,
-// when the search pauses in step mode, or when it ends. The search itself
-// is the core's, resumed from its kept SearchState, so the result, the
-// final board and the tile count are those of one uninterrupted run.
+// One run of the exact search, in slices, for a front-end whose one thread
+// also handles the player's input: each slice returns to the caller's event
+// loop when its time is up, when the search pauses in step mode, or when it
+// ends. The search itself is the core's, resumed from its kept SearchState,
+// so the result, the final board and the tile count are those of one
+// uninterrupted run, however the run is cut.
 //
 // A slice ends, and a stop or a change of step mode takes effect, where the
-// search next reads the host: the fast search reads it only after its
+// search next reads its host: the fast search reads it only after its
 // report points (every progressInterval passes, every pass in step mode),
 // the plain loop reads stop at every pass. A slice always gets at least one
-// pass.
+// pass. When a slice returns, the board shows the search's exact pass.
 #pragma once
 
 #include <cstdint>
@@ -17,32 +18,36 @@
 #include "core/board.h"
 #include "core/search.h"
 #include "core/status_message.h"
-#include "core/subtree_table.h"
+namespace vullo {
 
-namespace vullo::web {
+class SubtreeTable;  // core/subtree_table.h
 
-class SlicedSearch {
+class SearchRun {
 public:
+    // The fast search, or the plain loop: the same search without its
+    // shortcuts, slow enough on a large board to watch.
     enum class Engine { fast, plain };
     enum class State { running, waitingForStep, finished };
     // Milliseconds from an arbitrary origin, fractions allowed.
     using Clock = std::function<double()>;
 
-    // Preconditions as for vullo::search(): no tiles on the board. The board
-    // and the table must outlive the search, and nothing else may change the
-    // board meanwhile. The fast engine remembers subtrees in the table, which
-    // may serve any number of searches one after the other.
-    SlicedSearch(BoardModel& board, Engine engine, Clock clock, SubtreeTable& table);
+    // The board the run will search must hold no tiles (the green tile may
+    // be placed). The table must outlive the run; the fast engine remembers
+    // subtrees in it, and it may serve any number of runs one after the
+    // other.
+    SearchRun(Engine engine, Clock clock, SubtreeTable& table);
 
-    // Runs until budgetMs have passed (checked at report points), a step
-    // pause or the end. stepMode is the step-mode box as the page reads it
-    // now; it holds for the whole slice. Does nothing unless running.
-    State runSlice(double budgetMs, bool stepMode);
+    // Runs on `board` until budgetMs have passed (checked at report points),
+    // a step pause or the end. The board must be the one the run started
+    // on, changed by nothing else since. stepMode is the step-mode switch as
+    // the front-end reads it now; it holds for the whole slice. Does
+    // nothing unless running.
+    State runSlice(BoardModel& board, double budgetMs, bool stepMode);
 
-    // The space bar during a step pause: the next slice goes on from it.
+    // The step key during a step pause: the next slice goes on from it.
     void stepPressed();
     // Stop: the search ends at its next report point; in a step pause,
-    // after the next space bar, as in the window.
+    // after the next step key.
     void requestStop() { stopAsked_ = true; }
 
     State state() const { return state_; }
@@ -60,10 +65,9 @@ private:
     class Host;
     friend class Host;
 
-    BoardModel& board_;
     Engine engine_;
     Clock clock_;
-    SubtreeTable& table_;
+    SubtreeTable* table_;
     SearchState searchState_;
     State state_ = State::running;
     SearchResult result_ = resultAborted;
@@ -75,4 +79,4 @@ private:
     int slices_ = 0;
 };
 
-}  // namespace vullo::web
+}  // namespace vullo

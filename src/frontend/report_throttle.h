@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-namespace vullo::ui {
+namespace vullo::frontend {
 
 class ReportThrottle {
 public:
@@ -32,4 +32,4 @@ private:
     bool started_ = false;
 };
 
-}  // namespace vullo::ui
+}  // namespace vullo::frontend

@@ -1,6 +1,7 @@
 // The one table of the status line's texts, in Dutch (with the window's few
-// English words). Plain C++ without Qt, so that the command-line solver
-// speaks the same words as the window.
+// English words), and the one place they are formatted, numbers included.
+// Plain C++ without Qt: the window, the browser page and the command-line
+// solver speak the same words.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 #include "core/status_message.h"
 
-namespace vullo::ui {
+namespace vullo::frontend {
 
 // How the milliseconds of a solve are written in the user's locale.
 struct NumberFormat {
@@ -24,4 +25,4 @@ std::string millisecondsText(std::int64_t microseconds, const NumberFormat& form
 // The status line's text for a message, UTF-8.
 std::string statusText(const StatusMessage& message, const NumberFormat& format = {});
 
-}  // namespace vullo::ui
+}  // namespace vullo::frontend

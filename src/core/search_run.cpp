@@ -1,27 +1,28 @@
-#include "sliced_search.h"
+#include "core/search_run.h"
 
 #include <cmath>
 
 #include "core/fast_search.h"
 
-namespace vullo::web {
+namespace vullo {
 
 namespace {
 std::uint32_t ticksOf(double ms) { return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::floor(ms))); }
 }  // namespace
 
-// The search's view of the page during one slice. Asking it to stop is how
-// a slice ends: at its deadline, at a step pause, or at the user's stop.
+// The search's view of the front-end during one slice. Asking it to stop is
+// how a slice ends: at its deadline, at a step pause, or at the user's stop.
 //
 // The clock is read at every stride-th question only: the fast search makes
 // its progress reports by the hundred thousand, mostly a few tens of
-// nanoseconds apart, and a page's clock costs more than that. The stride
-// grows while readings come close together and shrinks when they do not, so
-// that the deadline is seen within about a quarter of a millisecond of
-// search; the progress text's seconds come from the last reading.
-class SlicedSearch::Host final : public SearchHost {
+// nanoseconds apart, and a clock may cost more than that (a browser's
+// does). The stride grows while readings come close together and shrinks
+// when they do not, so that the deadline is seen within about a quarter of
+// a millisecond of search; the progress text's seconds come from the last
+// reading.
+class SearchRun::Host final : public SearchHost {
 public:
-    Host(SlicedSearch& owner, double deadline, bool stepMode)
+    Host(SearchRun& owner, double deadline, bool stepMode)
         : owner_(owner), deadline_(deadline), stepMode_(stepMode), lastReading_(owner.clock_()),
           readingBefore_(lastReading_) {}
 
@@ -39,8 +40,8 @@ public:
         return deadlinePassed();
     }
 
-    // The page draws the board once the slice returns, when the search has
-    // shown its exact pass; nothing looks at it in between.
+    // The front-end draws the board once the slice returns, when the search
+    // has shown its exact pass; nothing looks at it in between.
     bool looksAtBoard() override { return false; }
 
     void setStatus(const StatusMessage& message) override {
@@ -84,7 +85,7 @@ private:
         return deadlineSeen_;
     }
 
-    SlicedSearch& owner_;
+    SearchRun& owner_;
     double deadline_;
     bool stepMode_;
     bool entry_ = true;
@@ -95,17 +96,17 @@ private:
     bool deadlineSeen_ = false;
 };
 
-SlicedSearch::SlicedSearch(BoardModel& board, Engine engine, Clock clock, SubtreeTable& table)
-    : board_(board), engine_(engine), clock_(std::move(clock)), table_(table) {
+SearchRun::SearchRun(Engine engine, Clock clock, SubtreeTable& table)
+    : engine_(engine), clock_(std::move(clock)), table_(&table) {
     searchState_.startTick = ticksOf(clock_());
 }
 
-SlicedSearch::State SlicedSearch::runSlice(double budgetMs, bool stepMode) {
+SearchRun::State SearchRun::runSlice(BoardModel& board, double budgetMs, bool stepMode) {
     if (state_ != State::running) return state_;
     ++slices_;
     Host host(*this, clock_() + budgetMs, stepMode);
-    const SearchResult r = engine_ == Engine::fast ? fastSearchFrom(board_, host, searchState_, table_)
-                                                   : plainSearchFrom(board_, host, searchState_);
+    const SearchResult r = engine_ == Engine::fast ? fastSearchFrom(board, host, searchState_, *table_)
+                                                   : plainSearchFrom(board, host, searchState_);
     if (r == resultAborted && host.pausedForStep()) {
         state_ = State::waitingForStep;
     } else if (r != resultAborted || stopAsked_) {
@@ -115,14 +116,14 @@ SlicedSearch::State SlicedSearch::runSlice(double budgetMs, bool stepMode) {
     return state_;
 }
 
-void SlicedSearch::stepPressed() {
+void SearchRun::stepPressed() {
     if (state_ == State::waitingForStep) state_ = State::running;
 }
 
-bool SlicedSearch::takeStatusChanged() {
+bool SearchRun::takeStatusChanged() {
     const bool changed = statusChanged_;
     statusChanged_ = false;
     return changed;
 }
 
-}  // namespace vullo::web
+}  // namespace vullo

@@ -1,6 +1,6 @@
-#include "ui/status_texts.h"
+#include "frontend/status_texts.h"
 
-namespace vullo::ui {
+namespace vullo::frontend {
 namespace {
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -74,4 +74,4 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format) {
     return "";
 }
 
-}  // namespace vullo::ui
+}  // namespace vullo::frontend

@@ -1,6 +1,6 @@
-// The search in slices against one uninterrupted run of the core's search:
-// the same result, tile count and final board however often it is cut, and
-// step mode and stop as the window has them.
+// A search run in slices against one uninterrupted run of the core's
+// search: the same result, tile count and final board however often it is
+// cut, and step mode and stop as the window has them.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,21 +8,22 @@
 #include "core/board_text.h"
 #include "core/fast_search.h"
 #include "core/search_host.h"
-#include "sliced_search.h"
+#include "core/search_run.h"
+#include "core/subtree_table.h"
 #include "support/positions.h"
 
-namespace vullo::web {
+namespace vullo {
 namespace {
 
 using test::Position;
-using Engine = SlicedSearch::Engine;
-using State = SlicedSearch::State;
+using Engine = SearchRun::Engine;
+using State = SearchRun::State;
 
 // A clock that moves on by one millisecond every time it is read, so that
 // a slice's length counts the host's readings, whatever the machine does.
 struct TickingClock {
     double now = 0;
-    SlicedSearch::Clock clock() {
+    SearchRun::Clock clock() {
         return [this] { return now += 1; };
     }
 };
@@ -54,8 +55,8 @@ TEST_P(SlicedRun, EndsAsOneUninterruptedRun) {
     BoardModel board = c.position.board();
     TickingClock clock;
     SubtreeTable table;
-    SlicedSearch search(board, c.engine, clock.clock(), table);
-    while (search.runSlice(c.budgetMs, false) == State::running) {
+    SearchRun search(c.engine, clock.clock(), table);
+    while (search.runSlice(board, c.budgetMs, false) == State::running) {
     }
     EXPECT_EQ(search.state(), State::finished);
     EXPECT_EQ(search.result(), expected.result);
@@ -95,9 +96,9 @@ protected:
     BoardModel board = Position{4, 1, 1}.board();
     TickingClock clock;
     SubtreeTable table;
-    SlicedSearch search{board, Engine::fast, clock.clock(), table};
+    SearchRun search{Engine::fast, clock.clock(), table};
 
-    State slice(bool stepMode = true) { return search.runSlice(16, stepMode); }
+    State slice(bool stepMode = true) { return search.runSlice(board, 16, stepMode); }
 };
 
 TEST_F(SteppedSearch, PausesAfterEveryTileWithItsDepth) {
@@ -140,29 +141,29 @@ TEST_F(SteppedSearch, StepModeOnMidSearchPausesAtTheNextPass) {
     // The first slice runs without step mode and is cut after a pass or
     // so; step mode then pauses it at the pass after the one it resumes at.
     BoardModel big = Position{13, 0, 0}.board();
-    SlicedSearch further(big, Engine::plain, clock.clock(), table);
-    ASSERT_EQ(further.runSlice(0.5, false), State::running);
+    SearchRun further(Engine::plain, clock.clock(), table);
+    ASSERT_EQ(further.runSlice(big, 0.5, false), State::running);
     const std::uint64_t laid = further.tilesLaid();
-    EXPECT_EQ(further.runSlice(0.5, true), State::waitingForStep);
+    EXPECT_EQ(further.runSlice(big, 0.5, true), State::waitingForStep);
     EXPECT_EQ(further.tilesLaid(), laid + 1);
 }
 
-TEST(SlicedSearchStop, EndsARunningSearchAtItsNextSlice) {
+TEST(SearchRunStop, EndsARunningSearchAtItsNextSlice) {
     BoardModel board = Position{13, 0, 0}.board();
     TickingClock clock;
     SubtreeTable table;
-    SlicedSearch search(board, Engine::plain, clock.clock(), table);
-    ASSERT_EQ(search.runSlice(0.5, false), State::running);
+    SearchRun search(Engine::plain, clock.clock(), table);
+    ASSERT_EQ(search.runSlice(board, 0.5, false), State::running);
     const std::uint64_t laid = search.tilesLaid();
     search.requestStop();
-    EXPECT_EQ(search.runSlice(0.5, false), State::finished);
+    EXPECT_EQ(search.runSlice(board, 0.5, false), State::finished);
     EXPECT_EQ(search.result(), resultAborted);
     // Stopped at the report point it entered at: not one tile more.
     EXPECT_EQ(search.tilesLaid(), laid);
     EXPECT_EQ(static_cast<std::uint64_t>(board.tilesOnBoard()) > 0, laid > 0);
 }
 
-TEST(SlicedSearchDeadline, EndsTheSliceSoonAfterItsTimeEvenWhenTheSearchAsksOften) {
+TEST(SearchRunDeadline, EndsTheSliceSoonAfterItsTimeEvenWhenTheSearchAsksOften) {
     // The hardest board asks a hundred thousand times. A clock that moves on
     // 0.1 ms a reading: the host reads it every thousandth question at most,
     // and still ends each slice at the reading that passes the deadline.
@@ -170,10 +171,10 @@ TEST(SlicedSearchDeadline, EndsTheSliceSoonAfterItsTimeEvenWhenTheSearchAsksOfte
     double now = 0;
     int readings = 0;
     SubtreeTable table;
-    SlicedSearch search(board, Engine::fast, [&] { ++readings; return now += 0.1; }, table);
+    SearchRun search(Engine::fast, [&] { ++readings; return now += 0.1; }, table);
     for (int slice = 0; slice < 3; ++slice) {
         const double start = now;
-        ASSERT_EQ(search.runSlice(2, false), State::running) << slice;
+        ASSERT_EQ(search.runSlice(board, 2, false), State::running) << slice;
         EXPECT_NEAR(now - start, 2.1, 0.15) << slice;
     }
     EXPECT_LE(readings, 3 * 23);
@@ -182,19 +183,19 @@ TEST(SlicedSearchDeadline, EndsTheSliceSoonAfterItsTimeEvenWhenTheSearchAsksOfte
     EXPECT_GT(search.tilesLaid(), std::uint64_t{100} * progressInterval);
 }
 
-TEST(SlicedSearchProgress, ReportsTheSecondsOfTheWholeSearch) {
+TEST(SearchRunProgress, ReportsTheSecondsOfTheWholeSearch) {
     BoardModel board = Position{13, 0, 0}.board();
     double now = 0;
     SubtreeTable table;
     // A clock that stands still within a slice and jumps 700 ms between them.
-    SlicedSearch search(board, Engine::fast, [&] { return now; }, table);
+    SearchRun search(Engine::fast, [&] { return now; }, table);
     for (int i = 0; i < 3; ++i) {
         now += 700;
-        search.runSlice(-1, false);  // every report point after the entry ends it
+        search.runSlice(board, -1, false);  // every report point after the entry ends it
     }
     ASSERT_TRUE(search.takeStatusChanged());
     EXPECT_EQ(search.status(), (StatusMessage{Status::searching, 2}));
 }
 
 }  // namespace
-}  // namespace vullo::web
+}  // namespace vullo

@@ -1,0 +1,30 @@
+// What a finger does where the window has mouse buttons and keys: the
+// size selector's halves, and the touch buttons below the window for the
+// keys a phone does not have.
+
+// The size selector's step for a press on it: the mouse's left button
+// smaller, its right button larger, any other the same size; a finger or a
+// pen, which have one button, smaller on the left half and larger on the
+// right half.
+export function sizeStep(event) {
+    if (event.pointerType === 'mouse') return event.button === 0 ? -1 : event.button === 2 ? 1 : 0;
+    const r = event.currentTarget.getBoundingClientRect();
+    return event.clientX < r.left + r.width / 2 ? -1 : 1;
+}
+
+// The touch buttons and the module's names of their commands, those of
+// undo, redo, a hint and the discs, as their keys do.
+const buttons = { undoBtn: 'undo', redoBtn: 'redo', hintBtn: 'hint', discsBtn: 'discs' };
+
+// run(name): hands the command to the game, as its key would.
+export function wireTouchButtons(run) {
+    for (const [id, name] of Object.entries(buttons)) {
+        const button = document.getElementById(id);
+        // The focus stays where it was, so that the space bar reaches the game.
+        button.addEventListener('mousedown', (e) => e.preventDefault());
+        button.addEventListener('click', () => {
+            button.blur();
+            run(name);
+        });
+    }
+}
