@@ -16,9 +16,6 @@
 // searching when the click was due (counted in during).
 #include <benchmark/benchmark.h>
 
-// Before Qt, whose keyword macros (slots) the search's table would meet.
-#include "core/solver.h"
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -28,6 +25,7 @@
 
 #include <chrono>
 
+#include "core/solver.h"
 #include "support/positions.h"
 #include "support/qt/form_driver.h"
 #include "timing/timer_unit.h"

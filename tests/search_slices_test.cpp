@@ -6,9 +6,6 @@
 // step pause shows the exact board of the search.
 #include <gtest/gtest.h>
 
-// Before Qt, whose keyword macros (slots) the search's table would meet.
-#include "core/solver.h"
-
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,23 +15,13 @@
 #include <ostream>
 #include <vector>
 
+#include "core/solver.h"
+#include "support/game_inputs.h"
 #include "support/qt/window_fixture.h"
 #include "support/test_search_clock.h"
 
 namespace vullo::test {
 namespace {
-
-// A game on the test clock with a dim x dim board holding only the green
-// tile at (gx, gy), or none when gx is 0, set up as a player would.
-void setUp(Game& g, int dim, int gx, int gy) {
-    g.apply(Command::size(0));
-    while (g.board().dim > dim) g.apply(Command::size(-1));
-    while (g.board().dim < dim) g.apply(Command::size(+1));
-    if (gx > 0) {
-        g.apply(Command::at(Action::press, gx, gy));
-        g.apply(Command::of(Action::release));
-    }
-}
 
 // The progress reports the program's search makes on a board.
 int progressReports(BoardModel board) {
@@ -69,7 +56,7 @@ TEST_P(SliceLength, EverySliceRunsItsBudgetAndNoLonger) {
     const Pace p = GetParam();
     TestSearchClock clock(p.msPerReading);
     Game game(clock);
-    setUp(game, p.dim, 0, 0);
+    setUpBoard(game, p.dim, 0, 0);
     forgetSearches();
     const double start = clock.now;
     game.apply(Command::of(Action::solve));
@@ -112,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Paces, SliceLength,
 TEST(SearchSlices, AStopBetweenSlicesEndsTheSearchWhereTheLastSliceLeftIt) {
     TestSearchClock clock(1);
     Game game(clock);
-    setUp(game, 13, 0, 0);
+    setUpBoard(game, 13, 0, 0);
     game.apply(Command::of(Action::solve));
     game.runSearch(budget, false);
     ASSERT_TRUE(game.searching());

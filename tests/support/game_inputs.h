@@ -83,10 +83,9 @@ inline std::ostream& operator<<(std::ostream& os, const GameInput& in) {
     return os;
 }
 
-// A game on a dim x dim board holding only the green tile at (gx, gy), or
-// no green tile when gx is 0, set up the way a player would.
-inline Game gameOn(int dim, int gx, int gy) {
-    Game g;
+// Brings a game to a dim x dim board holding only the green tile at
+// (gx, gy), or no green tile when gx is 0, the way a player would.
+inline void setUpBoard(Game& g, int dim, int gx, int gy) {
     g.apply(Command::size(0));
     while (g.board().dim > dim) g.apply(Command::size(-1));
     while (g.board().dim < dim) g.apply(Command::size(+1));
@@ -94,6 +93,12 @@ inline Game gameOn(int dim, int gx, int gy) {
         g.apply(Command::at(Action::press, gx, gy));
         g.apply(Command::of(Action::release));
     }
+}
+
+// A new game set up so.
+inline Game gameOn(int dim, int gx, int gy) {
+    Game g;
+    setUpBoard(g, dim, gx, gy);
     return g;
 }
 

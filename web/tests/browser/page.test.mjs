@@ -154,10 +154,7 @@ test('a change of pixel ratio during a search leaves it running, and space and E
     });
     await t.test('step mode: space goes on from each pause, Escape acts after the next space', async () => {
         const p = await open();
-        for (let i = 0; i < 4; ++i) await p.clickSize('left');
-        await p.drag([1, 1], [1, 1]);
-        await p.page.click('#CheckBox1');
-        await p.page.click('#solveBtn');
+        await p.startStepSolveOnFourByFour();
         await p.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
         await change(p, 0);
         await p.page.keyboard.press(' ');
@@ -198,11 +195,8 @@ test('the green tile dragged to (4, 4) and solved: a covering of every cell', as
 
 test('step mode on 4 x 4 pauses after each of the five tiles and waits for the space bar', async () => {
     const p = await open();
-    for (let i = 0; i < 4; ++i) await p.clickSize('left');
+    await p.startStepSolveOnFourByFour();
     assert.equal(await p.text('#dimlabel'), '4 * 4');
-    await p.drag([1, 1], [1, 1]);  // puts the green tile down
-    await p.page.click('#CheckBox1');
-    await p.page.click('#solveBtn');
     for (let n = 1; n <= 5; ++n) {
         await p.waitForStatus(`pauze zet ${n} <spatie> voor volgende zet`);
         // The pause holds: the search is still there and waits.
@@ -240,10 +234,7 @@ test('a long 13 x 13 search keeps the page painting, ignores the board, and stop
 
 test('Escape stops a search in a step pause only after the next space bar', async () => {
     const p = await open();
-    for (let i = 0; i < 4; ++i) await p.clickSize('left');
-    await p.drag([1, 1], [1, 1]);
-    await p.page.click('#CheckBox1');
-    await p.page.click('#solveBtn');
+    await p.startStepSolveOnFourByFour();
     await p.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
     await p.page.keyboard.press(' ');
     await p.waitForStatus('pauze zet 2 <spatie> voor volgende zet');

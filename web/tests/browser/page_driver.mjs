@@ -128,6 +128,15 @@ export class PageDriver {
         await this.page.click('#dimlabel', { button });
     }
 
+    // A 4 x 4 board with the green tile on (1, 1), solved in step mode: the
+    // search starts and pauses after its first tile.
+    async startStepSolveOnFourByFour() {
+        for (let i = 0; i < 4; ++i) await this.clickSize('left');
+        await this.drag([1, 1], [1, 1]);  // puts the green tile down
+        await this.page.click('#CheckBox1');
+        await this.page.click('#solveBtn');
+    }
+
     // The colour of one CSS pixel of the board, as the canvas holds it.
     pixel(x, y) {
         return this.page.evaluate(([x, y]) => {
