@@ -21,15 +21,15 @@ TEST(BoardView, ShowsTheGreenTileAndEveryPartOfTheTiles) {
 
     const BoardView& v = game.view();
     EXPECT_EQ(v.dim, 10);
-    EXPECT_EQ(v.at(5, 5), cellGreen);
-    EXPECT_EQ(v.at(1, 1), cellHLeft);
-    EXPECT_EQ(v.at(2, 1), cellHMiddle);
-    EXPECT_EQ(v.at(3, 1), cellHRight);
-    EXPECT_EQ(v.at(10, 1), cellVTop);
-    EXPECT_EQ(v.at(10, 2), cellVMiddle);
-    EXPECT_EQ(v.at(10, 3), cellVBottom);
-    EXPECT_EQ(v.at(4, 1), cellEmpty);
-    EXPECT_EQ(v.at(10, 4), cellEmpty);
+    const struct {
+        int x, y;
+        u8 look;
+    } cells[] = {
+        {5, 5, cellGreen},   {1, 1, cellHLeft},    {2, 1, cellHMiddle}, {3, 1, cellHRight},
+        {10, 1, cellVTop},   {10, 2, cellVMiddle}, {10, 3, cellVBottom}, {4, 1, cellEmpty},
+        {10, 4, cellEmpty},
+    };
+    for (const auto& c : cells) EXPECT_EQ(v.at(c.x, c.y), c.look) << "(" << c.x << ", " << c.y << ")";
 }
 
 TEST(BoardView, MarksThePressedCellAndTheCellsItsTilesWouldCover) {
