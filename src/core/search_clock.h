@@ -10,13 +10,17 @@ namespace vullo {
 
 class SearchClock {
 public:
-    virtual ~SearchClock() = default;
     // Milliseconds from an arbitrary origin, fractions allowed.
     virtual double milliseconds() = 0;
     // A reading of the stopwatch, and the microseconds from one reading to
     // a later one.
     virtual std::uint64_t stopwatch() = 0;
     virtual std::int64_t microsecondsBetween(std::uint64_t start, std::uint64_t end) = 0;
+
+protected:
+    // A clock is lent to a game, never handed over: no one deletes it
+    // through this interface.
+    ~SearchClock() = default;
 };
 
 // Both from the standard library's steady clock.
