@@ -58,10 +58,11 @@ void Game::act(const Command& k, GameChanges& c) {
     }
 }
 
-void Game::record(const BoardModel& before) {
-    if (samePosition(before, board_)) return;
+bool Game::record(const BoardModel& before) {
+    if (samePosition(before, board_)) return false;
     history_.push(before, board_);
     dragStepOpen_ = false;
+    return true;
 }
 
 void Game::refresh() {
@@ -163,12 +164,7 @@ void Game::moveTo(int x, int y, GameChanges& c) {
             const BoardModel before = board_;
             board_.removeGreen();
             placeGreen(gx, gy, c);
-            if (dragStepOpen_) {
-                dragStepOpen_ = history_.amendLast(board_);
-            } else {
-                record(before);
-                dragStepOpen_ = !samePosition(before, board_);
-            }
+            dragStepOpen_ = dragStepOpen_ ? history_.amendLast(board_) : record(before);
             historyDone_ = true;
             return;
         }

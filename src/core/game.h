@@ -106,8 +106,9 @@ private:
     void dropPress();
     void countTiles(GameChanges& c);
     void restore(const BoardModel& to, GameChanges& c);
-    // Makes the change since `before` a step, if there is one.
-    void record(const BoardModel& before);
+    // Makes the change since `before` a step, if there is one; says whether
+    // there was.
+    bool record(const BoardModel& before);
     // The cells that should carry a disc on the board as it is now.
     CellFlags wantedDiscs();
     // Brings the discs and the view up to date: every input ends here.

@@ -3,8 +3,6 @@
 // clock measures the slices and the seconds of the progress reports.
 #pragma once
 
-#include <chrono>
-
 #include "core/search_clock.h"
 #include "timing/timer_unit.h"
 
@@ -12,10 +10,7 @@ namespace vullo::ui {
 
 class WindowClock final : public SearchClock {
 public:
-    double milliseconds() override {
-        using namespace std::chrono;
-        return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-    }
+    double milliseconds() override { return steadySearchClock().milliseconds(); }
     std::uint64_t stopwatch() override { return timer_unit::readCycles(); }
     std::int64_t microsecondsBetween(std::uint64_t start, std::uint64_t end) override {
         return timer_unit::cyclesToMicroseconds(static_cast<std::int64_t>(end - start));

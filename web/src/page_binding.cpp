@@ -53,7 +53,6 @@ struct Page {
     Game game{clock};
     std::string statusText;
     std::string look = web::pageLookJson();
-    std::string lastKey;
     u8 shownDim = 0;
     int countResult = -1;
 };
