@@ -31,6 +31,7 @@ enum class Action : std::uint8_t {
     stop,   // asks a running search to stop
     step,   // ends a step pause of a running search
     help,   // opens the help page (the front-end does)
+    toggleStepMode,  // switches step mode on or off (the front-end holds the switch)
 };
 
 struct Command {
@@ -50,6 +51,9 @@ struct Command {
 
 // Whether a command still acts while a search runs: only the search's own
 // controls do; the search owns the board until it ends.
-constexpr bool actsDuringSearch(Action a) { return a == Action::stop || a == Action::step; }
+// Step mode may be switched at any time, as its check box can be.
+constexpr bool actsDuringSearch(Action a) {
+    return a == Action::stop || a == Action::step || a == Action::toggleStepMode;
+}
 
 }  // namespace vullo

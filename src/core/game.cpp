@@ -55,6 +55,7 @@ void Game::act(const Command& k, GameChanges& c) {
         case Action::stop: run_->requestStop(); break;
         case Action::step: run_->stepPressed(); break;
         case Action::help: c.openHelp = true; break;
+        case Action::toggleStepMode: c.toggleStepMode = true; break;
     }
 }
 

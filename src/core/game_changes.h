@@ -13,6 +13,8 @@ struct GameChanges {
     std::optional<StatusMessage> status;
     // The input asks for the help page, which the front-end opens.
     bool openHelp = false;
+    // The input asks to switch step mode, which the front-end holds.
+    bool toggleStepMode = false;
     // The game did not take the input (a search runs, or the step key with
     // no search): a front-end may pass a key it names on.
     bool ignored = false;

@@ -44,6 +44,9 @@ inline constexpr std::array keyBindings = {
     KeyBinding{"Space", Command::of(Action::step)},
     KeyBinding{"Escape", Command::of(Action::stop)},
     KeyBinding{"F1", Command::of(Action::help)},
+    KeyBinding{"Enter", Command::of(Action::solve)},
+    KeyBinding{"C", Command::of(Action::clear)},
+    KeyBinding{"T", Command::of(Action::toggleStepMode)},
 };
 
 // The command of a named key press, or none. Shift may be needed to type

@@ -223,6 +223,7 @@ void TForm1::showGame(const GameChanges& changes) {
     PaintBox1->setCursorCell(cursor);
     if (changes.status) setStatus(*changes.status);
     if (changes.openHelp) helpBtnClick();
+    if (changes.toggleStepMode) CheckBox1->toggle();
 }
 
 void TForm1::setDimFrame(FrameLook look) {

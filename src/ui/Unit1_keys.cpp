@@ -28,6 +28,8 @@ std::string keyOf(int key) {
         case Qt::Key_Plus: return "Plus";
         case Qt::Key_Space: return "Space";
         case Qt::Key_Escape: return "Escape";
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return "Enter";
         default: return {};
     }
 }
@@ -46,6 +48,8 @@ bool TForm1::FormKeyDown(const QKeyEvent& event) {
     // The space bar ends a step pause: the search goes on. Escape is the
     // stop button's key, and like the button leaves no control the focus.
     if (command->action == Action::step) scheduleSearchSlice();
+    // Enter is the solve button's key: the first slice as the button's.
+    if (command->action == Action::solve) scheduleSearchSlice(0);
     if (command->action == Action::stop) makeNoControlActive();
     return true;
 }

@@ -18,7 +18,7 @@ import { sizeStep, wireTouchButtons } from './touch_play.js';
 
 const sliceMs = 16;
 // The bits of the module's answers (web/src/page_binding.cpp).
-const answer = { status: 1, size: 2, searching: 4, stepWaiting: 8, help: 16, taken: 32 };
+const answer = { status: 1, size: 2, searching: 4, stepWaiting: 8, help: 16, taken: 32, stepMode: 64 };
 
 const $ = (id) => document.getElementById(id);
 // The window fitted to the screen before the module loads.
@@ -42,6 +42,7 @@ function show(flags) {
     board.draw(dim, vullo.HEAPU8.subarray(cells, cells + dim * dim));
     if (flags & answer.status) $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
     if (flags & answer.help) openPage('help/help.html');
+    if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
     keepSearching();
     return flags;
 }

@@ -36,6 +36,7 @@ enum Answer : int {
     stepWaiting = 8,
     helpAsked = 16,
     inputTaken = 32,
+    stepModeToggled = 64,
 };
 
 // The browser's clock for the slices, the seconds and the whole search.
@@ -77,6 +78,7 @@ int answer(const GameChanges& c) {
     int flags = searchFlags();
     if (!c.ignored) flags |= inputTaken;
     if (c.openHelp) flags |= helpAsked;
+    if (c.toggleStepMode) flags |= stepModeToggled;
     if (c.status) {
         p.statusText = frontend::statusText(*c.status);
         flags |= statusChanged;

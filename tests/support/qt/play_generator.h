@@ -269,7 +269,7 @@ private:
             const Qt::KeyboardModifiers mods = chance(80) ? Qt::NoModifier : Qt::ShiftModifier;
             return keyEvent(r < 105 ? Qt::Key_H : Qt::Key_M, mods);
         }
-        const Qt::Key others[] = {Qt::Key_A, Qt::Key_Return, Qt::Key_Home, Qt::Key_Z, Qt::Key_Right,
+        const Qt::Key others[] = {Qt::Key_A, Qt::Key_Insert, Qt::Key_Home, Qt::Key_Z, Qt::Key_Right,
                                   Qt::Key_G, Qt::Key_Y,      Qt::Key_H,    Qt::Key_M};
         const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier,
                                               Qt::ControlModifier | Qt::AltModifier};
