@@ -7,11 +7,14 @@
 
 #include "core/board_text.h"
 #include "core/complete.h"
+#include "core/utf8.h"
 #include "support/board_pictures.h"
 #include "support/hand_play_boards.h"
 
 namespace vullo::test {
 namespace {
+
+using namespace std::string_view_literals;
 
 TEST(BoardFromText, GivesBackEveryHandPlayedBoard) {
     std::mt19937_64 rng(5);
@@ -37,8 +40,22 @@ TEST(BoardFromText, GivesBackEveryHandPlayedBoard) {
     }
 }
 
-TEST(BoardFromText, AcceptsWindowsLineEndsAndAMissingLastLineEnd) {
-    for (const char* text : {"G<->\r\n<->^\r\n<->|\r\n<->v\r\n", "G<->\n<->^\n<->|\n<->v"}) {
+// The same board as editors and other programs write it.
+TEST(BoardFromText, AcceptsTheTextAsEditorsWriteIt) {
+    const char* const texts[] = {
+        "G<->\r\n<->^\r\n<->|\r\n<->v\r\n",
+        "G<->\r\n<->^\r\n<->|\r\n<->v",
+        "G<->\n<->^\n<->|\n<->v",
+        "G<->\r<->^\r<->|\r<->v\r",
+        "G<->\n<->^\n<->|\n<->v\n\n",
+        "G<->\r\n<->^\r\n<->|\r\n<->v\r\n\r\n\r\n",
+        "G<->\n<->^\n<->|\n<->v\n \n\t\n\n",
+        "\xEF\xBB\xBFG<->\n<->^\n<->|\n<->v\n",
+        "G<-> \n<->^\t\n<->| \t \n<->v\n",
+        "\xEF\xBB\xBFG<->  \r\n<->^\r\n<->|\t\r\n<->v\r\n\r\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
         const ParsedBoard parsed = boardFromText(text);
         ASSERT_TRUE(parsed.board) << describe(parsed.error);
         EXPECT_EQ(boardToText(*parsed.board), "G<->\n<->^\n<->|\n<->v\n");
@@ -46,26 +63,69 @@ TEST(BoardFromText, AcceptsWindowsLineEndsAndAMissingLastLineEnd) {
     }
 }
 
+// One line of UTF-8 with nothing that a terminal acts on or hides.
+bool showsAsItIs(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8CodePoint c = decodeUtf8(text, at);
+        if (c.length == 0 || c.value < 0x20 || c.value == 0x7F || isInvisibleControl(c.value) || c.value == 0xFEFF ||
+            c.value == 0xA0)
+            return false;
+        at += c.length;
+    }
+    return true;
+}
+
 TEST(BoardFromText, NamesTheFirstFault) {
     const struct {
-        const char* text;
+        std::string_view text;
         int line;
         int column;
         const char* says;
     } cases[] = {
-        {"", 1, 1, "empty"},
-        {"\n", 1, 1, "after 0 cells"},
+        {"", 1, 1, "no rows: the text is empty"},
+        {"\n", 1, 1, "no rows: the text has only blank lines"},
+        {" \r\n\t\r\n", 1, 1, "only blank lines"},
         {"......\n......\n......\n......\n......\n......\n", 1, 7, "after 6 cells"},
         {"..............\n", 1, 14, "past 13"},
-        {"....\n...\n....\n....\n", 2, 4, "after 3 cells"},
-        {"....\n.....\n....\n....\n", 2, 5, "past 4"},
-        {"....\n....\n....\n", 4, 1, "after 3 rows"},
-        {"....\n....\n....\n....\n....\n", 5, 1, "too many"},
-        {"....\n....\n....\n....\n\n", 5, 1, "too many"},
-        {"....\n..x.\n....\n....\n", 2, 3, "'x'"},
-        {"....\n... \n....\n....\n", 2, 4, "a space"},
-        {"....\n....\n.\t..\n....\n", 3, 2, "0x09"},
-        {"G<-.\n....\n....\n....\n", 1, 4, "expected '>'"},
+        {"....\n...\n....\n....\n", 2, 4, "the row ends after 3 cells; the board is 4 cells wide"},
+        {"....\n.\n....\n....\n", 2, 2, "the row ends after 1 cell; the board is 4 cells wide"},
+        {"....\n.....\n....\n....\n", 2, 5, "the row goes on past 4 cells; the board is 4 cells wide"},
+        {"....\n....\n....\n", 4, 1, "the board ends after 3 rows; a board 4 wide has 4 rows"},
+        {"....\n", 2, 1, "the board ends after 1 row; a board 4 wide has 4 rows"},
+        {"....\n....\n....\n....\n....\n", 5, 1, "1 row too many: a board 4 wide has 4 rows"},
+        {"....\n....\n....\n....\n....\n....\n", 5, 1, "2 rows too many"},
+        {"....\n....\n....\n....\n\n....\n", 5, 1, "an empty row; the board is 4 cells wide"},
+        {"....\n\n....\n....\n....\n", 2, 1, "an empty row"},
+        // The row at fault is the one that differs from the others, the first one too.
+        {".....\n....\n....\n....\n", 1, 5, "past 4 cells"},
+        {"....\n....\n.....\n....\n", 3, 5, "past 4 cells"},
+        {".....\n.....\n....\n....\n", 1, 5, "past 4 cells"},
+        {"...\n....\n....\n....\n", 1, 4, "after 3 cells"},
+        {".....\n.....\n.....\n.....\n....\n", 5, 5, "after 4 cells; the board is 5 cells wide"},
+        // Trailing spaces are no cells; a space or tab within a row is no cell either.
+        {"....\n... \n....\n....\n", 2, 4, "the row ends after 3 cells"},
+        {"....\n. ..\n....\n....\n", 2, 2, "unknown character a space"},
+        {"....\n....\n.\t..\n....\n", 3, 2, "unknown character a tab"},
+        {"....\n..x.\n....\n....\n", 2, 3, "unknown character 'x'; a cell is one of . G < - > ^ | v"},
+        {"..\x1b.\n....\n....\n....\n", 1, 3, "control character U+001B"},
+        {"....\n..\0.\n....\n....\n"sv, 2, 3, "control character U+0000"},
+        // A character is one column, however many bytes it takes.
+        {"G..\xC3\xA9\n....\n....\n....\n", 1, 4, "unknown character '\xC3\xA9' (U+00E9); a cell is one of"},
+        {"\xC3\xA9....\n....\n....\n....\n", 1, 5, "past 4 cells"},
+        {"....\n\xE2\x96\xA0\xE2\x96\xA0..\n....\n....\n", 2, 1, "'\xE2\x96\xA0' (U+25A0)"},
+        {"...\xF0\x9F\x98\x80\n....\n....\n....\n", 1, 4, "'\xF0\x9F\x98\x80' (U+1F600)"},
+        {"\xEF\xBB\xBFG..x\r\n....\r\n....\r\n....\r\n", 1, 4, "'x'"},
+        // Characters that would hide or reorder the message are named by their code alone.
+        {"G..\xE2\x80\xAE\n....\n....\n....\n", 1, 4, "unknown character U+202E; a cell"},
+        {"....\n.\xEF\xBB\xBF..\n....\n....\n", 2, 2, "unknown character U+FEFF; a cell"},
+        {"....\n.\xC2\xA0..\n....\n....\n", 2, 2, "unknown character U+00A0; a cell"},
+        {"....\n.\xC2\x9B..\n....\n....\n", 2, 2, "control character U+009B"},
+        // Bytes that are not UTF-8 are one column each.
+        {"G..\xE9\n....\n....\n....\n", 1, 4, "byte 0xE9 (not UTF-8); a cell is one of . G < - > ^ | v"},
+        {"G.\xC0\xAF\n....\n....\n....\n", 1, 3, "byte 0xC0 (not UTF-8)"},
+        {"G\xED\xA0\x80\n....\n....\n....\n", 1, 2, "byte 0xED (not UTF-8)"},
+        {"\xFF\xFEG\0.\0.\0.\0\n\0"sv, 1, 1, "UTF-16"},
+        {"G<-.\n....\n....\n....\n", 1, 4, "broken horizontal tile: expected '>', found '.'"},
         {"G.<-\n....\n....\n....\n", 1, 3, "runs off"},
         {"G->.\n....\n....\n....\n", 1, 2, "'-' without"},
         {"G..>\n....\n....\n....\n", 1, 4, "'>' without"},
@@ -76,12 +136,15 @@ TEST(BoardFromText, NamesTheFirstFault) {
         {"G...\n....\n..G.\n....\n", 3, 3, "first is at line 1, column 1"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text));
         const ParsedBoard parsed = boardFromText(c.text);
         ASSERT_FALSE(parsed.board);
         EXPECT_EQ(parsed.error.line, c.line);
         EXPECT_EQ(parsed.error.column, c.column);
         EXPECT_NE(parsed.error.problem.find(c.says), std::string::npos) << parsed.error.problem;
+        EXPECT_TRUE(showsAsItIs(parsed.error.problem)) << parsed.error.problem;
+        for (const char* plural : {" 1 cells", " 1 rows"})
+            EXPECT_EQ(parsed.error.problem.find(plural), std::string::npos) << parsed.error.problem;
     }
 }
 

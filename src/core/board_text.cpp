@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <map>
 #include <vector>
+
+#include "core/board_text_rows.h"
 
 namespace vullo {
 
@@ -28,77 +30,98 @@ constexpr const char* sizesText = "4, 5, 7, 8, 10, 11 or 13";
 
 ParsedBoard fault(int line, int column, std::string problem) { return {std::nullopt, {line, column, std::move(problem)}}; }
 
-std::string quoted(char c) {
-    if (c > ' ' && c < 127) return std::string("'") + c + "'";
-    if (c == ' ') return "a space";
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "byte 0x%02X", static_cast<unsigned char>(c));
-    return hex;
-}
-
-// The lines of the text, without their "\n" or "\r\n"; a text that does
-// not end in a line break still ends its last line.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r' && end != std::string_view::npos) line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
+// "1 cell", "3 cells".
+std::string counted(std::size_t n, const char* noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
 bool isBoardSize(std::size_t width) {
     return std::find(dimTable.begin() + 1, dimTable.end(), width) != dimTable.end();
 }
 
-// The shape: dim lines of dim characters, dim a board size.
-std::optional<BoardTextError> shapeFault(const std::vector<std::string_view>& lines) {
-    if (lines.empty()) return BoardTextError{1, 1, "no rows: the text is empty"};
-    const std::size_t width = lines[0].size();
+bool startsWithUtf16Mark(std::string_view text) {
+    return text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF";
+}
+
+// The board's width: the one most rows have. On a tie, the number of rows
+// if it is among the tied widths (a square), else the width of the first
+// of them. So one row too long or too short is the row blamed, wherever it
+// stands.
+std::size_t boardWidth(const std::vector<TextRow>& rows) {
+    std::map<std::size_t, std::size_t> rowsOfWidth;
+    for (const TextRow& row : rows) ++rowsOfWidth[row.size()];
+    std::size_t most = 0;
+    for (const auto& [width, count] : rowsOfWidth) most = std::max(most, count);
+    const auto isTied = [&](std::size_t width) {
+        const auto it = rowsOfWidth.find(width);
+        return it != rowsOfWidth.end() && it->second == most;
+    };
+    if (isTied(rows.size())) return rows.size();
+    for (const TextRow& row : rows)
+        if (isTied(row.size())) return row.size();
+    return rows[0].size();  // not reached
+}
+
+// The shape: dim rows of dim characters, dim a board size.
+std::optional<BoardTextError> shapeFault(const std::vector<TextRow>& rows, bool blankText) {
+    if (rows.empty())
+        return BoardTextError{1, 1, blankText ? "no rows: the text has only blank lines" : "no rows: the text is empty"};
+    const std::size_t width = boardWidth(rows);
+    std::size_t first = 0;
+    while (rows[first].size() != width) ++first;
+    const int firstLine = static_cast<int>(first) + 1;
     if (width > maxDim)
-        return BoardTextError{1, maxDim + 1, "the row goes on past " + std::to_string(maxDim) + " cells, the widest board"};
+        return BoardTextError{firstLine, maxDim + 1,
+                              "the row goes on past " + std::to_string(maxDim) + " cells, the widest board"};
     if (!isBoardSize(width))
-        return BoardTextError{1, static_cast<int>(width) + 1,
-                              "the row ends after " + std::to_string(width) + " cells; a board is " + sizesText +
+        return BoardTextError{firstLine, static_cast<int>(width) + 1,
+                              "the row ends after " + counted(width, "cell") + "; a board is " + sizesText +
                                   " cells wide"};
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string boardIsWide = "; the board is " + std::to_string(width) + " cells wide";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        if (i >= width)
-            return BoardTextError{line, 1, "one row too many: a board " + std::to_string(width) + " wide has " +
-                                               std::to_string(width) + " rows"};
-        const std::size_t length = lines[i].size();
+        const std::size_t length = rows[i].size();
         if (length < width)
-            return BoardTextError{line, static_cast<int>(length) + 1,
-                                  "the row ends after " + std::to_string(length) + " cells; the first row has " +
-                                      std::to_string(width)};
+            return BoardTextError{
+                line, static_cast<int>(length) + 1,
+                (length == 0 ? std::string("an empty row") : "the row ends after " + counted(length, "cell")) +
+                    boardIsWide};
         if (length > width)
             return BoardTextError{line, static_cast<int>(width) + 1,
-                                  "the row goes on past " + std::to_string(width) + " cells, the width of the first row"};
+                                  "the row goes on past " + counted(width, "cell") + boardIsWide};
     }
-    if (lines.size() < width)
-        return BoardTextError{static_cast<int>(lines.size()) + 1, 1,
-                              "the board ends after " + std::to_string(lines.size()) + " rows; a board " +
-                                  std::to_string(width) + " wide has " + std::to_string(width)};
+    const std::string boardHasRows =
+        "a board " + std::to_string(width) + " wide has " + std::to_string(width) + " rows";
+    if (rows.size() > width)
+        return BoardTextError{static_cast<int>(width) + 1, 1,
+                              counted(rows.size() - width, "row") + " too many: " + boardHasRows};
+    if (rows.size() < width)
+        return BoardTextError{static_cast<int>(rows.size()) + 1, 1,
+                              "the board ends after " + counted(rows.size(), "row") + "; " + boardHasRows};
     return std::nullopt;
 }
 
 }  // namespace
 
 ParsedBoard boardFromText(std::string_view text) {
-    const std::vector<std::string_view> lines = splitLines(text);
-    if (const auto f = shapeFault(lines)) return {std::nullopt, *f};
-    const int dim = static_cast<int>(lines.size());
+    if (startsWithUtf16Mark(text))
+        return fault(1, 1, "the text is UTF-16 (it starts with a UTF-16 byte-order mark); a board is UTF-8 text");
+    const std::vector<TextRow> rows = boardTextRows(text);
+    const bool blank = !text.empty() && text != "\xEF\xBB\xBF";
+    if (const auto f = shapeFault(rows, blank)) return {std::nullopt, *f};
+    const int dim = static_cast<int>(rows.size());
 
     // glyph(x, y) for 1 <= x, y <= dim.
-    const auto glyph = [&lines](int x, int y) { return lines[y - 1][x - 1]; };
+    const auto glyph = [&rows](int x, int y) { return rows[y - 1][x - 1]; };
     for (int y = 1; y <= dim; ++y)
-        for (int x = 1; x <= dim; ++x)
-            if (glyphs.find(glyph(x, y)) == std::string_view::npos)
-                return fault(y, x, "unknown character " + quoted(glyph(x, y)) + "; a cell is one of . G < - > ^ | v");
+        for (int x = 1; x <= dim; ++x) {
+            const TextCharacter c = glyph(x, y);
+            if (c.notUtf8 || c.code > 0x7F || glyphs.find(static_cast<char>(c.code)) == std::string_view::npos)
+                return fault(y, x, (c.notUtf8 ? "" : "unknown character ") + characterName(c) +
+                                       "; a cell is one of . G < - > ^ | v");
+        }
+    // Every character is a glyph now.
+    const auto glyphChar = [&glyph](int x, int y) { return static_cast<char>(glyph(x, y).code); };
 
     BoardModel board = emptyBoardOfSize(static_cast<u8>(dim));
     // Checks that the tile starting at (x, y) is whole, then lays it.
@@ -111,9 +134,9 @@ ParsedBoard boardFromText(std::string_view text) {
             if (cx > dim || cy > dim)
                 return BoardTextError{y, x, std::string("the ") + name + " tile starting here runs off the board"};
             const char want = cellGlyph(tileCellCode(kind, i));
-            if (glyph(cx, cy) != want)
+            if (glyphChar(cx, cy) != want)
                 return BoardTextError{cy, cx, std::string("broken ") + name + " tile: expected '" + want +
-                                                  "', found " + quoted(glyph(cx, cy))};
+                                                  "', found " + characterName(glyph(cx, cy))};
         }
         board.layTile(kind, x, y);
         return std::nullopt;
@@ -125,7 +148,7 @@ ParsedBoard boardFromText(std::string_view text) {
         for (int x = 1; x <= dim; ++x) {
             // Cells of tiles already taken carry their codes.
             if (board.cell(x, y) != cellEmpty) continue;
-            const char c = glyph(x, y);
+            const char c = glyphChar(x, y);
             std::optional<BoardTextError> f;
             switch (c) {
                 case '.': break;
@@ -140,8 +163,12 @@ ParsedBoard boardFromText(std::string_view text) {
                 case '<': f = takeTile(kindH, x, y); break;
                 case '^': f = takeTile(kindV, x, y); break;
                 case '-':
-                case '>': return fault(y, x, "broken horizontal tile: " + quoted(c) + " without the '<' that starts it");
-                default: return fault(y, x, "broken vertical tile: " + quoted(c) + " without the '^' that starts it");
+                case '>':
+                    return fault(y, x, "broken horizontal tile: " + characterName(glyph(x, y)) +
+                                           " without the '<' that starts it");
+                default:
+                    return fault(y, x, "broken vertical tile: " + characterName(glyph(x, y)) +
+                                           " without the '^' that starts it");
             }
             if (f) return {std::nullopt, *f};
         }
