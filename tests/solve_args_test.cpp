@@ -29,6 +29,23 @@ TEST(SolveArgs, BoardTakesAFileOrStandardInput) {
     }
 }
 
+TEST(SolveArgs, BoardTakesItsFileAfterAnEqualsSignToo) {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"--board=board.txt", "board.txt"},
+        {"--board=-", "-"},
+        {"--board=a=b", "a=b"},
+        {"--board=--help", "--help"},
+        {"--board=--board", "--board"},
+        {"--board= x", " x"},
+    };
+    for (const auto& [arg, file] : table) {
+        const auto parsed = parseSolveArgs({arg});
+        ASSERT_TRUE(parsed.args) << arg << ": " << parsed.error;
+        EXPECT_EQ(parsed.args->action, SolveAction::completeBoard) << arg;
+        EXPECT_EQ(parsed.args->boardFile, file) << arg;
+    }
+}
+
 TEST(SolveArgs, HelpAndVersionWinWhereverTheyStand) {
     const std::vector<std::pair<std::vector<std::string>, SolveAction>> table = {
         {{"--help"}, SolveAction::help},
@@ -79,6 +96,12 @@ TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
         {{"--board", "a", "b"}, "too many arguments: 'b' after --board FILE"},
         {{"--board", "a", "--board", "b"}, "'--board' given twice"},
         {{"13", "--board", "a"}, "'--board' cannot follow DIM"},
+        {{"--board="}, "--board without FILE"},
+        {{"--board=a", "b"}, "too many arguments: 'b' after --board FILE"},
+        {{"--board=a", "--board", "b"}, "'--board' given twice"},
+        {{"--board", "a", "--board=b"}, "'--board' given twice"},
+        {{"13", "--board=a"}, "'--board' cannot follow DIM"},
+        {{"--boards=a"}, "unknown option '--boards=a'"},
         {{"--bord"}, "unknown option '--bord'"},
         {{"-x", "13"}, "unknown option '-x'"},
         {{"13", "--", "1"}, "unknown option '--'"},

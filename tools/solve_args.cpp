@@ -54,6 +54,14 @@ std::optional<std::string> cellProblem(const char* name, const std::string& arg,
     return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " + size + ")";
 }
 
+constexpr std::string_view boardEquals = "--board=";
+
+// "--board=FILE": FILE, which may be empty.
+std::optional<std::string> boardFileJoined(const std::string& arg) {
+    if (arg.compare(0, boardEquals.size(), boardEquals) != 0) return std::nullopt;
+    return arg.substr(boardEquals.size());
+}
+
 ParsedSolveArgs fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
 ParsedSolveArgs only(SolveAction action) {
@@ -79,12 +87,13 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
     std::size_t positional = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--board") {
+        const std::optional<std::string> joined = boardFileJoined(arg);
+        if (arg == "--board" || joined) {
             if (result.boardFile) return fail("'--board' given twice");
             if (positional > 0) return fail("'--board' cannot follow DIM");
-            if (i + 1 == args.size()) return fail("--board without FILE");
+            if (joined ? joined->empty() : i + 1 == args.size()) return fail("--board without FILE");
             result.action = SolveAction::completeBoard;
-            result.boardFile = args[++i];
+            result.boardFile = joined ? *joined : args[++i];
             continue;
         }
         if (looksLikeOption(arg)) return fail("unknown option " + quotedArgument(arg));

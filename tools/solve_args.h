@@ -1,5 +1,5 @@
-// Command-line arguments of vullo-solve: DIM [X Y], --board FILE, --help,
-// --version.
+// Command-line arguments of vullo-solve: DIM [X Y], --board FILE (or
+// --board=FILE), --help, --version.
 #pragma once
 
 #include <optional>
