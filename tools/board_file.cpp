@@ -12,11 +12,11 @@
 namespace vullo {
 
 namespace {
-// The largest board's text is under 250 bytes, and the parser finds the
-// first fault of any text within its first fourteen lines of at most
-// fifteen bytes, so a longer prefix would change no answer; the cap keeps
-// an endless input (a device, a pipe that never closes) from being read
-// for ever.
+// The largest board's text is under 250 bytes; editors may add a few
+// blank lines or spaces, but a text longer than this is no board. The cap
+// keeps an endless input (a device, a pipe that never closes) from being
+// read for ever; one byte more is read to tell a text that ends at the
+// cap from one that goes on.
 constexpr std::size_t readCap = std::size_t{64} << 10;
 
 BoardFile failure(std::string error) { return {std::nullopt, std::move(error), false}; }
@@ -34,7 +34,7 @@ BoardFile readBoardFile(const std::string& path, const std::function<bool()>& st
         if (fd < 0) return failure("cannot open " + name + ": " + std::strerror(errno));
     }
 
-    std::string text(readCap, '\0');
+    std::string text(readCap + 1, '\0');
     std::size_t got = 0;
     int readError = 0;
     bool stopped = false;
@@ -56,6 +56,7 @@ BoardFile readBoardFile(const std::string& path, const std::function<bool()>& st
     if (!standardInput) ::close(fd);
     if (stopped) return interruption();
     if (readError != 0) return failure("cannot read " + name + ": " + std::strerror(readError));
+    if (got > readCap) return failure(name + ": longer than " + std::to_string(readCap) + " bytes, too long for a board");
     text.resize(got);
 
     ParsedBoard parsed = boardFromText(text);

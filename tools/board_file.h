@@ -17,7 +17,8 @@ struct BoardFile {
 };
 
 // path "-" reads standard input. The error names the file (quoted) and, for
-// a text that is not a board, the line and column at fault. stopRequested()
+// a text that is not a board, the line and column at fault; a text of more
+// than 64 KiB is refused as too long. stopRequested()
 // is asked before every read and after a signal interrupts a wait for the
 // file or its input; a yes ends the reading.
 BoardFile readBoardFile(const std::string& path, const std::function<bool()>& stopRequested);

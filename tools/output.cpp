@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -22,10 +24,18 @@ int writeAll(int fd, std::string_view text) {
 }
 
 void complain(std::string_view line) {
-    std::string text = "vullo-solve: ";
-    text.append(line);
-    text += '\n';
-    (void)writeAll(STDERR_FILENO, text);
+    constexpr std::string_view prefix = "vullo-solve: ";
+    // One write when the line fits the buffer on the stack; no allocation
+    // either way.
+    std::array<char, 1024> buffer;
+    if (prefix.size() + line.size() + 1 <= buffer.size()) {
+        char* end = std::copy(prefix.begin(), prefix.end(), buffer.data());
+        end = std::copy(line.begin(), line.end(), end);
+        *end++ = '\n';
+        (void)writeAll(STDERR_FILENO, {buffer.data(), static_cast<std::size_t>(end - buffer.data())});
+        return;
+    }
+    if (writeAll(STDERR_FILENO, prefix) == 0 && writeAll(STDERR_FILENO, line) == 0) (void)writeAll(STDERR_FILENO, "\n");
 }
 
 ExitStatus writeOutput(std::string_view text, std::string_view what) {

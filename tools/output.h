@@ -9,6 +9,7 @@ namespace vullo {
 enum ExitStatus : int {
     exitDone = 0,          // the answer (result, help, version) was written
     exitWriteFailed = 1,   // standard output could not take it
+    exitOutOfMemory = 1,   // an allocation failed; nothing more was written
     exitBadInput = 2,      // bad arguments, or a board file that is not one
     exitInterrupted = 130  // Ctrl+C; what was found so far was written
 };
@@ -18,7 +19,8 @@ enum ExitStatus : int {
 int writeAll(int fd, std::string_view text);
 
 // "vullo-solve: " + line + newline on standard error; a failure to write it
-// cannot be reported anywhere and is ignored.
+// cannot be reported anywhere and is ignored. It allocates nothing, so it
+// can say that memory ran out.
 void complain(std::string_view line);
 
 // Writes text to standard output; when that fails, complains that it

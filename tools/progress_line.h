@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "frontend/report_throttle.h"
 
@@ -27,8 +28,9 @@ public:
         return "\r" + text + "\033[K";
     }
 
-    // The bytes that clear the line and put the cursor at its start.
-    static std::string erase() { return "\r\033[K"; }
+    // The bytes that clear the line and put the cursor at its start. A
+    // constant: erasing the line allocates nothing, also when memory ran out.
+    static constexpr std::string_view erase() { return "\r\033[K"; }
 
 private:
     frontend::ReportThrottle throttle_;

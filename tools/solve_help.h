@@ -12,7 +12,7 @@ inline constexpr const char* solveHelp =
     "green tile without X Y), by exhaustive search.\n"
     "\n"
     "  --board FILE  complete the board in FILE (- reads standard input),\n"
-    "                keeping its green tile and its tiles\n"
+    "                keeping its green tile and its tiles; also --board=FILE\n"
     "  -h, --help    show this help\n"
     "  --version     show the version\n"
     "\n"
@@ -23,8 +23,8 @@ inline constexpr const char* solveHelp =
     "  board: G green tile, <-> horizontal tile, ^ | v vertical tile, . empty\n"
     "Progress is shown on standard error when it is a terminal.\n"
     "\n"
-    "Exit status: 0 result written, 1 it could not be written, 2 bad\n"
-    "arguments or board file, 130 interrupted by Ctrl+C (the result so far is\n"
-    "written).\n";
+    "Exit status: 0 result written, 1 it could not be written or memory ran\n"
+    "out, 2 bad arguments or board file, 130 interrupted by Ctrl+C (the result\n"
+    "so far is written).\n";
 
 }  // namespace vullo

@@ -34,7 +34,7 @@ void TerminalHost::setStatus(const StatusMessage& message) {
     }
 }
 
-void TerminalHost::writeProgress(const std::string& bytes) {
+void TerminalHost::writeProgress(std::string_view bytes) {
     std::string_view rest = bytes;
     while (!rest.empty() && showProgress_) {
         const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());

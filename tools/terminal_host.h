@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/search_host.h"
 #include "progress_line.h"
@@ -41,7 +42,7 @@ private:
     // Writes to standard error, giving up after Ctrl+C (the terminal may
     // have stopped its output) or an error; a failed write ends the
     // progress display.
-    void writeProgress(const std::string& bytes);
+    void writeProgress(std::string_view bytes);
 
     bool showProgress_;
     bool lineUsed_ = false;

@@ -11,10 +11,12 @@
 // with the board as far as it got; a search not yet started is not started.
 // The completion of --board is exact and short and is not stopped part way;
 // Ctrl+C while its board is read ends the program without output. Either
-// way the exit status is then 130. Exit statuses: output.h.
+// way the exit status is then 130. Out of memory, it says so in one line
+// and exits with status 1. Exit statuses: output.h.
 #include <unistd.h>
 
 #include <chrono>
+#include <new>
 #include <string>
 
 #include "board_file.h"
@@ -77,10 +79,9 @@ vullo::ExitStatus completeBoardFile(const std::string& path) {
                        board);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    vullo::catchInterrupts();
+// Everything that may allocate runs here, inside main's handler of
+// std::bad_alloc.
+int run(int argc, char** argv) {
     const auto parsed = vullo::parseSolveArgs(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.args) {
         vullo::complain(parsed.error + "; " + vullo::solveUsage);
@@ -94,4 +95,16 @@ int main(int argc, char** argv) {
         case vullo::SolveAction::search: break;
     }
     return searchBoard(args);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vullo::catchInterrupts();
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        vullo::complain("out of memory");
+        return vullo::exitOutOfMemory;
+    }
 }

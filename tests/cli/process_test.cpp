@@ -82,5 +82,39 @@ TEST(SolverProcess, CompletesABoardFromStandardInput) {
     EXPECT_EQ(run.err, "");
 }
 
+// The board of CompletesABoardFromStandardInput as editors save it.
+TEST(SolverProcess, ReadsABoardAsEditorsWriteIt) {
+    for (const char* input : {"\xEF\xBB\xBFG...  \r\n...^\t\r\n...|\r\n...v\r\n\r\n\r\n", "G...\r\n...^\r\n...|\r\n...v",
+                              "G...\n...^ \n...|\n...v\n\n"}) {
+        const ChildOutcome run = runSolver({"--board", "-"}, input);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.out.substr(0, run.out.find(" ms=")), "result=1 tiles=4") << input;
+        EXPECT_EQ(run.out.substr(run.out.find('\n') + 1), "G<->\n<->^\n<->|\n<->v\n") << input;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// The whole line for a board that is not one: the place counted in
+// characters, the character named once, counts with their nouns.
+TEST(SolverProcess, NamesWhereABoardFileGoesWrong) {
+    const std::string cells = "; a cell is one of . G < - > ^ | v";
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"G..\xC3\xA9\n....\n....\n....\n", "line 1, column 4: unknown character '\xC3\xA9' (U+00E9)" + cells},
+        {"\xC3\xA9....\n....\n....\n....\n", "line 1, column 5: the row goes on past 4 cells; the board is 4 cells wide"},
+        {"G..\xE9\n....\n....\n....\n", "line 1, column 4: byte 0xE9 (not UTF-8)" + cells},
+        {"....\n.\n....\n....\n", "line 2, column 2: the row ends after 1 cell; the board is 4 cells wide"},
+        {"\xEF\xBB\xBF.....\r\n....\r\n....\r\n....\r\n",
+         "line 1, column 5: the row goes on past 4 cells; the board is 4 cells wide"},
+        {"....\r\n....\r\n....\r\n", "line 4, column 1: the board ends after 3 rows; a board 4 wide has 4 rows"},
+        {"G...\n....\n....\n....\n" + std::string(70000, '\n'), "longer than 65536 bytes, too long for a board"},
+    };
+    for (const auto& [input, problem] : table) {
+        const ChildOutcome run = runSolver({"--board", "-"}, input);
+        EXPECT_EQ(run.exitStatus, 2) << problem;
+        EXPECT_EQ(run.out, "") << problem;
+        EXPECT_EQ(run.err, "vullo-solve: standard input: " + problem + "\n");
+    }
+}
+
 }  // namespace
 }  // namespace vullo::test
