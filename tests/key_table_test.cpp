@@ -1,6 +1,7 @@
 // The game's key table: what a named key press does, the modifiers that
 // count and those that do not, and the manuals (the README and the help
-// page) listing exactly the table's keys, each row one action.
+// pages, Dutch and English) listing exactly the table's keys, each row one
+// action.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -91,9 +92,9 @@ KeyRows readmeRows() {
     return rows;
 }
 
-// The help page's key list: each entry carries its names in data-keys.
-KeyRows helpPageRows() {
-    const std::string text = readFile(VULLO_SOURCE_DIR "/data/help/help.html");
+// A help page's key list: each entry carries its names in data-keys.
+KeyRows helpPageRows(const char* page) {
+    const std::string text = readFile(std::string(VULLO_SOURCE_DIR "/data/help/") + page);
     KeyRows rows;
     const std::regex entry("data-keys=\"([^\"]*)\"");
     for (auto m = std::sregex_iterator(text.begin(), text.end(), entry); m != std::sregex_iterator(); ++m) {
@@ -133,7 +134,13 @@ TEST(KeyManuals, TheReadmeListsTheTablesKeys) {
 }
 
 TEST(KeyManuals, TheHelpPageListsTheTablesKeys) {
-    const KeyRows rows = helpPageRows();
+    const KeyRows rows = helpPageRows("help.html");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(manualFault(rows), "");
+}
+
+TEST(KeyManuals, TheEnglishHelpPageListsTheTablesKeys) {
+    const KeyRows rows = helpPageRows("help-en.html");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(manualFault(rows), "");
 }

@@ -79,9 +79,10 @@ if(NOT EXISTS ${root}/${datadir}/icons/hicolor/scalable/apps/${APP_ID}.svg)
 endif()
 
 # --- help and home pages -------------------------------------------------------------------
-# The window opens these addresses; a file:// address must name an installed page.
+# The window opens these addresses, and the Dutch help page links to the English one; a
+# file:// address must name an installed page.
 set(help_dir ${prefix}/${datadir}/vullo/help)
-set(page_urls "file://${help_dir}/help.html" "file://${help_dir}/index.html")
+set(page_urls "file://${help_dir}/help.html" "file://${help_dir}/help-en.html" "file://${help_dir}/index.html")
 foreach(url IN ITEMS "${cache_VULLO_HELP_URL}" "${cache_VULLO_HOME_URL}")
     if(url MATCHES "^file://")
         list(APPEND page_urls "${url}")

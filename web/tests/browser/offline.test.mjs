@@ -122,6 +122,14 @@ test('after one visit, a reload without network shows the game, plays and solves
         await help.goto(`${site.origin}/help/help.html`);
         assert.match(await help.title(), /Vullo/);
         assert.equal(await help.evaluate(() => document.images[0]?.complete && document.images[0].naturalWidth > 0), true);
+        // The English page, reached by its link at the top, with every picture.
+        await help.click('header a[href="help-en.html"]');
+        await help.waitForURL(`${site.origin}/help/help-en.html`);
+        await help.waitForLoadState('load');
+        assert.match(await help.title(), /English/);
+        const pictures = await help.evaluate(() => Array.from(document.images).map((i) => i.complete && i.naturalWidth > 0));
+        assert.ok(pictures.length > 1);
+        assert.deepEqual(pictures, pictures.map(() => true));
     } finally {
         await context.close();
         await site.remove();

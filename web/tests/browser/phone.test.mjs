@@ -250,3 +250,31 @@ test('a step-mode solve goes on by taps on the board; the touch buttons and a mo
     assert.deepEqual(await p.cellColour(4, 4), colours.tile);
     await p.page.close();
 });
+
+test('the help pages fit a phone\'s width, show every picture and link to each other at their top', async () => {
+    const context = await browser.newContext(phone(360, 640));
+    try {
+        const page = await context.newPage();
+        for (const [path, other] of [['help/help.html', 'help-en.html'], ['help/help-en.html', 'help.html']]) {
+            await page.goto(`${browser.origin}/${path}`);
+            await page.waitForLoadState('load');
+            const view = await page.evaluate(() => ({
+                width: window.innerWidth,
+                scrollWidth: document.documentElement.scrollWidth,
+                images: Array.from(document.images).map((i) => ({
+                    src: i.getAttribute('src'), shown: i.complete && i.naturalWidth > 0, right: i.getBoundingClientRect().right,
+                })),
+                topLinks: Array.from(document.querySelectorAll('header a')).map((a) => a.getAttribute('href')),
+            }));
+            assert.ok(view.scrollWidth <= view.width, `${path}: ${view.scrollWidth} px wide`);
+            assert.ok(view.images.length > 1, `${path}: no pictures`);
+            for (const image of view.images) {
+                assert.ok(image.shown, `${path}: ${image.src} is not shown`);
+                assert.ok(image.right <= view.width, `${path}: ${image.src} goes past the screen's edge`);
+            }
+            assert.ok(view.topLinks.includes(other), `${path}: no link to ${other} at the top`);
+        }
+    } finally {
+        await context.close();
+    }
+});
