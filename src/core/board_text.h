@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/board.h"
-#include "core/board_text_rows.h"
 
 namespace vullo {
 
@@ -15,8 +14,8 @@ char cellGlyph(u8 code);
 std::string boardToText(const BoardModel& board);
 
 // Where a text is not a board, and why. line and column count from 1;
-// the column counts characters (see TextCharacter), after a byte-order
-// mark at the text's start.
+// the column counts characters (see TextCharacter in board_text_rows.h),
+// after a byte-order mark at the text's start.
 struct BoardTextError {
     int line = 0;
     int column = 0;
