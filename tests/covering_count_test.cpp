@@ -10,33 +10,13 @@
 #include "core/coverable_cells.h"
 #include "core/covering_count.h"
 #include "support/hand_play_boards.h"
+#include "support/listed_coverings.h"
 #include "support/param_names.h"
 #include "support/partial_boards.h"
 #include "support/positions.h"
 
 namespace vullo::test {
 namespace {
-
-// Every covering, one by one: the first empty cell in reading order takes
-// a horizontal tile, then a vertical one, and each is followed to the end.
-std::uint64_t listedCoverings(BoardModel& b) {
-    u8 x = 1;
-    u8 y = 1;
-    if (!b.findEmpty(x, y)) return 1;
-    std::uint64_t n = 0;
-    for (char kind : {kindH, kindV}) {
-        if (kind == kindH ? !b.fitsH(x, y) : !b.fitsV(x, y)) continue;
-        b.layTile(kind, x, y);
-        n += listedCoverings(b);
-        b.liftTile(kind, x, y);
-    }
-    return n;
-}
-
-std::uint64_t listedCoverings(const BoardModel& board) {
-    BoardModel b = board;
-    return listedCoverings(b);
-}
 
 Coverings upToTwo(std::uint64_t n) { return n == 0 ? Coverings::none : n == 1 ? Coverings::one : Coverings::many; }
 
