@@ -20,6 +20,9 @@ namespace vullo {
 
 inline constexpr int puzzleLevelMin = 1;
 inline constexpr int puzzleLevelMax = 3;
+// The seeds the program picks itself lie below this: short enough to pass
+// on. Any 64-bit seed names a puzzle.
+inline constexpr std::uint64_t puzzleSeedLimit = 1'000'000;
 
 // What names a puzzle: enough to make it again.
 struct PuzzleName {
