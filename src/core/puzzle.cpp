@@ -28,10 +28,6 @@ void shuffle(std::vector<T>& items, PuzzleRandom& random) {
 
 }  // namespace
 
-std::string puzzleNameText(const PuzzleName& name) {
-    return std::to_string(name.dim) + "-" + std::to_string(name.level) + "-" + std::to_string(name.seed);
-}
-
 int tilesToLayAtLevel(int level, int tiles) {
     if (level <= 1) return (tiles + 1) / 3;
     if (level == 2) return (2 * tiles + 1) / 3;

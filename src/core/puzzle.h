@@ -11,10 +11,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/board.h"
+#include "core/puzzle_name.h"
 
 namespace vullo {
 
@@ -23,17 +23,6 @@ inline constexpr int puzzleLevelMax = 3;
 // The seeds the program picks itself lie below this: short enough to pass
 // on. Any 64-bit seed names a puzzle.
 inline constexpr std::uint64_t puzzleSeedLimit = 1'000'000;
-
-// What names a puzzle: enough to make it again.
-struct PuzzleName {
-    u8 dim = 10;
-    u8 level = 2;
-    std::uint64_t seed = 0;
-    friend bool operator==(const PuzzleName&, const PuzzleName&) = default;
-};
-
-// The name as a player passes it on: "10-2-48213" (size, level, seed).
-std::string puzzleNameText(const PuzzleName& name);
 
 struct Puzzle {
     PuzzleName name;
