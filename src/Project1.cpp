@@ -1,6 +1,7 @@
 // Vullo: cover an N x N board around one green square with 1 x 3 tiles.
 #include <QApplication>
 #include <optional>
+#include <random>
 
 #include "timing/timer_unit.h"
 #include "ui/Unit1.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     // Ties the window to the installed desktop entry (name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.vullo.Vullo"));
     TForm1 Form1;
+    std::random_device entropy;
+    Form1.seedPuzzles(std::uint64_t{entropy()} << 32 | entropy());
     Form1.show();
     return QApplication::exec();
 }

@@ -15,6 +15,7 @@
 #include "core/solver.h"
 #include "support/board_pictures.h"
 #include "support/hand_play_boards.h"
+#include "support/partial_boards.h"
 #include "support/param_names.h"
 #include "support/positions.h"
 #include "support/reference_completion.h"
@@ -70,30 +71,6 @@ bool hasGreen(const BoardModel& b) { return b.greenPlaced && b.cell(b.greenX, b.
             return failure() << c.tilesLaid << " tiles laid, reference " << ref.tilesLaid;
     }
     return ::testing::AssertionSuccess();
-}
-
-// Calls visit with every board of side dim that has the green tile on one
-// cell or none, and any set of tiles that do not overlap.
-void forEachPartialBoard(int dim, const std::function<void(const BoardModel&)>& visit) {
-    const BoardModel empty = emptyBoardOfSize(static_cast<u8>(dim));
-    const std::vector<Tile> places = legalTiles(empty);
-    std::function<void(BoardModel&, std::size_t)> extend = [&](BoardModel& b, std::size_t next) {
-        if (next == places.size()) {
-            visit(b);
-            return;
-        }
-        extend(b, next + 1);
-        const Tile t = places[next];
-        if (b.cell(t.x, t.y) != cellEmpty || !(t.kind == kindH ? b.fitsH(t.x, t.y) : b.fitsV(t.x, t.y))) return;
-        b.layTile(t.kind, t.x, t.y);
-        extend(b, next + 1);
-        b.liftTile(t.kind, t.x, t.y);
-    };
-    for (int g = 0; g <= dim * dim; ++g) {
-        BoardModel b = empty;
-        if (g < dim * dim) b.setGreen(g % dim + 1, g / dim + 1);
-        extend(b, 0);
-    }
 }
 
 // Boards with the green tile on some cell, and boards without it.

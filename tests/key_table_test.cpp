@@ -117,7 +117,8 @@ std::string manualFault(const KeyRows& rows) {
             if (b == keyBindings.end()) return "'" + key + "' is not in the key table";
             // A row is one action: the arrows' directions may differ.
             const Command first = *commandForKey(row.front());
-            if (b->command.action != first.action || b->command.sizeStep != first.sizeStep)
+            if (b->command.action != first.action || b->command.sizeStep != first.sizeStep ||
+                b->command.level != first.level)
                 return "'" + key + "' does not do what '" + row.front() + "' does";
             if (!listed.emplace(key, b->command).second) return "'" + key + "' is listed twice";
         }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "argument_quote.h"
 #include "solve_args.h"
 
@@ -43,6 +46,51 @@ TEST(SolveArgs, BoardTakesItsFileAfterAnEqualsSignToo) {
         ASSERT_TRUE(parsed.args) << arg << ": " << parsed.error;
         EXPECT_EQ(parsed.args->action, SolveAction::completeBoard) << arg;
         EXPECT_EQ(parsed.args->boardFile, file) << arg;
+    }
+}
+
+TEST(SolveArgs, CountTakesABoardBySizeAndGreenTileOrByFile) {
+    const struct {
+        std::vector<std::string> args;
+        int dim;
+        std::optional<int> x;
+        std::optional<std::string> file;
+    } table[] = {
+        {{"--count", "10", "4", "4"}, 10, 4, {}},
+        {{"--count", "13"}, 13, {}, {}},
+        {{"--count", "--board", "b.txt"}, 0, {}, "b.txt"},
+        {{"--board", "-", "--count"}, 0, {}, "-"},
+    };
+    for (const auto& c : table) {
+        const auto parsed = parseSolveArgs(c.args);
+        ASSERT_TRUE(parsed.args) << c.args.back() << ": " << parsed.error;
+        EXPECT_EQ(parsed.args->action, SolveAction::count);
+        EXPECT_EQ(parsed.args->dim, c.dim);
+        EXPECT_EQ(parsed.args->greenX, c.x);
+        EXPECT_EQ(parsed.args->boardFile, c.file);
+    }
+}
+
+TEST(SolveArgs, GenerateTakesASizeALevelAndASeed) {
+    const struct {
+        std::vector<std::string> args;
+        int dim;
+        int level;
+        std::optional<std::uint64_t> seed;
+    } table[] = {
+        {{"--generate", "10"}, 10, 2, {}},
+        {{"--generate", "4", "--level", "1"}, 4, 1, {}},
+        {{"--generate", "--seed", "0", "13"}, 13, 2, 0},
+        {{"--generate", "7", "--seed", "18446744073709551615", "--level", "3"}, 7, 3, 18446744073709551615u},
+        {{"--level", "3", "--generate", "5"}, 5, 3, {}},
+    };
+    for (const auto& c : table) {
+        const auto parsed = parseSolveArgs(c.args);
+        ASSERT_TRUE(parsed.args) << c.args.back() << ": " << parsed.error;
+        EXPECT_EQ(parsed.args->action, SolveAction::generate);
+        EXPECT_EQ(parsed.args->dim, c.dim);
+        EXPECT_EQ(parsed.args->level, c.level);
+        EXPECT_EQ(parsed.args->seed, c.seed);
     }
 }
 
@@ -105,6 +153,27 @@ TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
         {{"--bord"}, "unknown option '--bord'"},
         {{"-x", "13"}, "unknown option '-x'"},
         {{"13", "--", "1"}, "unknown option '--'"},
+        {{"--count"}, "missing DIM"},
+        {{"--count", "10", "4"}, "X given without Y"},
+        {{"--count", "--count", "10"}, "'--count' given twice"},
+        {{"10", "--count"}, "'--count' cannot follow DIM"},
+        {{"--count", "--generate", "10"}, "'--count' and '--generate' cannot go together"},
+        {{"--generate"}, "missing DIM"},
+        {{"--generate", "6"}, "DIM '6' is not a board size"},
+        {{"--generate", "10", "4", "4"}, "too many arguments: '4' after --generate DIM"},
+        {{"--generate", "--board", "b.txt"}, "'--generate' cannot go with --board"},
+        {{"--generate", "10", "--level"}, "--level without LEVEL"},
+        {{"--generate", "10", "--seed"}, "--seed without SEED"},
+        {{"--generate", "10", "--level", "0"}, "LEVEL '0' is not 1, 2 or 3"},
+        {{"--generate", "10", "--level", "2.0"}, "LEVEL '2.0' is not 1, 2 or 3"},
+        {{"--generate", "10", "--level", "1", "--level", "2"}, "'--level' given twice"},
+        {{"--generate", "10", "--seed", "x"}, "SEED 'x' is not a number"},
+        {{"--generate", "10", "--seed", ""}, "SEED '' is not a number"},
+        {{"--generate", "10", "--seed", "-1"}, "SEED '-1' is out of range (0 to 18446744073709551615)"},
+        {{"--generate", "10", "--seed", "18446744073709551616"}, "SEED '18446744073709551616' is out of range"},
+        {{"--generate", "10", "--seed", "1", "--seed", "1"}, "'--seed' given twice"},
+        {{"10", "--level", "2"}, "'--level' needs --generate"},
+        {{"--count", "10", "--seed", "2"}, "'--seed' needs --generate"},
         {{"x\ny"}, "DIM 'x\\ny' is not a number"},
         {{"13", "\x1b[2J", "1"}, "X '\\x1b[2J' is not a number"},
     };

@@ -25,6 +25,9 @@ TEST(StatusTexts, EveryMessageHasItsWords) {
         {{Status::noCoveringWithTiles}, "geen oplossing met deze tegels"},
         {{Status::noCoveringGreenHere}, "geen oplossing met groene tegel hier"},
         {{Status::cannotOpenPage}, "kan pagina niet openen"},
+        {{Status::newPuzzle}, "nieuwe puzzel"},
+        {{Status::puzzleCount, 3, 22, {10, 2, 48213}}, "zet 3 / 22 (puzzel 10-2-48213)"},
+        {{Status::puzzleCount, 0, 41, {13, 3, 999999}}, "zet 0 / 41 (puzzel 13-3-999999)"},
     };
     for (const auto& [message, text] : table) EXPECT_EQ(statusText(message), text) << int(message.id);
 }
@@ -33,6 +36,10 @@ TEST(StatusTexts, MoveCounterRule) {
     EXPECT_EQ(moveCountMessage(0, 33), StatusMessage{Status::empty});
     EXPECT_EQ(moveCountMessage(33, 33), StatusMessage{Status::congratulations});
     EXPECT_EQ(moveCountMessage(32, 33), (StatusMessage{Status::moveCount, 32, 33}));
+    // In a puzzle, the count starts at 0 and names the puzzle.
+    const PuzzleName name{7, 1, 5};
+    EXPECT_EQ(puzzleCountMessage(0, 5, name), (StatusMessage{Status::puzzleCount, 0, 5, name}));
+    EXPECT_EQ(puzzleCountMessage(5, 5, name), StatusMessage{Status::congratulations});
 }
 
 TEST(StatusTexts, MillisecondsInOtherDigitsAndSeparators) {

@@ -62,6 +62,24 @@ std::optional<std::string> boardFileJoined(const std::string& arg) {
     return arg.substr(boardEquals.size());
 }
 
+// A seed: decimal digits, 0 to 2^64 - 1.
+std::optional<std::string> seedProblem(const std::string& arg, std::uint64_t& seed) {
+    const char* begin = arg.data();
+    const char* end = begin + arg.size();
+    const char* digits = !arg.empty() && arg[0] == '-' ? begin + 1 : begin;
+    if (digits == end || !std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }))
+        return "SEED " + quotedArgument(arg) + " is not a number";
+    const auto [ptr, ec] = std::from_chars(begin, end, seed);
+    if (digits != begin || ec != std::errc{} || ptr != end)
+        return "SEED " + quotedArgument(arg) + " is out of range (0 to 18446744073709551615)";
+    return std::nullopt;
+}
+
+std::optional<std::string> levelProblem(const std::string& arg) {
+    if (arg == "1" || arg == "2" || arg == "3") return std::nullopt;
+    return "LEVEL " + quotedArgument(arg) + " is not 1, 2 or 3";
+}
+
 ParsedSolveArgs fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
 ParsedSolveArgs only(SolveAction action) {
@@ -85,8 +103,34 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
 
     SolveArgs result;
     std::size_t positional = 0;
+    // --count or --generate, once, before DIM.
+    std::optional<SolveAction> mode;
+    bool levelGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--count" || arg == "--generate") {
+            const SolveAction m = arg == "--count" ? SolveAction::count : SolveAction::generate;
+            if (mode == m) return fail(quotedArgument(arg) + " given twice");
+            if (mode) return fail("'--count' and '--generate' cannot go together");
+            if (positional > 0) return fail(quotedArgument(arg) + " cannot follow DIM");
+            mode = m;
+            continue;
+        }
+        if (arg == "--level" || arg == "--seed") {
+            const bool level = arg == "--level";
+            if (level ? levelGiven : result.seed.has_value()) return fail(quotedArgument(arg) + " given twice");
+            if (i + 1 == args.size()) return fail(arg + (level ? " without LEVEL" : " without SEED"));
+            const std::string& value = args[++i];
+            std::uint64_t seed = 0;
+            if (auto problem = level ? levelProblem(value) : seedProblem(value, seed)) return fail(std::move(*problem));
+            if (level) {
+                result.level = value[0] - '0';
+                levelGiven = true;
+            } else {
+                result.seed = seed;
+            }
+            continue;
+        }
         const std::optional<std::string> joined = boardFileJoined(arg);
         if (arg == "--board" || joined) {
             if (result.boardFile) return fail("'--board' given twice");
@@ -105,6 +149,8 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
                 if (!problem) result.dim = readNumber(arg).value;
                 break;
             case 1:
+                if (mode == SolveAction::generate)
+                    return fail("too many arguments: " + quotedArgument(arg) + " after --generate DIM");
                 problem = cellProblem("X", arg, result.dim);
                 if (!problem) result.greenX = readNumber(arg).value;
                 break;
@@ -116,8 +162,12 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
         }
         if (problem) return fail(std::move(*problem));
     }
+    if (mode == SolveAction::generate && result.boardFile) return fail("'--generate' cannot go with --board");
+    if (mode != SolveAction::generate && (levelGiven || result.seed))
+        return fail(std::string(levelGiven ? "'--level'" : "'--seed'") + " needs --generate");
     if (!result.boardFile && positional == 0) return fail("missing DIM");
     if (positional == 2) return fail("X given without Y");
+    if (mode) result.action = *mode;
     return {result, {}};
 }
 

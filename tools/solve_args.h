@@ -1,14 +1,16 @@
 // Command-line arguments of vullo-solve: DIM [X Y], --board FILE (or
-// --board=FILE), --help, --version.
+// --board=FILE), --count with either, --generate DIM [--level L]
+// [--seed S], --help, --version.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vullo {
 
-enum class SolveAction { search, completeBoard, help, version };
+enum class SolveAction { search, completeBoard, count, generate, help, version };
 
 struct SolveArgs {
     SolveAction action = SolveAction::search;
@@ -18,6 +20,10 @@ struct SolveArgs {
     // With --board: the file holding the board to complete ("-" for
     // standard input); dim and the green tile are then the file's.
     std::optional<std::string> boardFile;
+    // With --generate: the puzzle's level, and its seed unless the program
+    // is to pick one.
+    int level = 2;
+    std::optional<std::uint64_t> seed;
 };
 
 struct ParsedSolveArgs {

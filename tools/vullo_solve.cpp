@@ -7,6 +7,12 @@
 // it, and prints the same: the result line and the completed board (the
 // board as read when there is no covering).
 //
+// vullo-solve --count DIM [X Y] or --count --board FILE: prints the number
+// of coverings of that board, "coverings=C".
+//
+// vullo-solve --generate DIM [--level L] [--seed S]: prints a puzzle in the
+// board text (every tile on it is given), and "seed=S" on standard error.
+//
 // Ctrl+C: the search stops at its next report point and prints result=2
 // with the board as far as it got; a search not yet started is not started.
 // The completion of --board is exact and short and is not stopped part way;
@@ -17,11 +23,15 @@
 
 #include <chrono>
 #include <new>
+#include <random>
 #include <string>
 
 #include "board_file.h"
 #include "core/board_text.h"
 #include "core/complete.h"
+#include "core/covering_count.h"
+#include "core/puzzle.h"
+#include "core/puzzle_random.h"
 #include "core/solver.h"
 #include "interrupt_flag.h"
 #include "output.h"
@@ -79,6 +89,46 @@ vullo::ExitStatus completeBoardFile(const std::string& path) {
                        board);
 }
 
+vullo::ExitStatus printCount(const vullo::BoardModel& board) {
+    const std::string text = "coverings=" + std::to_string(vullo::countCoverings(board)) + '\n';
+    const vullo::ExitStatus written = vullo::writeOutput(text, "the count");
+    if (written != vullo::exitDone) return written;
+    return vullo::interruptRequested() ? vullo::exitInterrupted : vullo::exitDone;
+}
+
+vullo::ExitStatus countCoverings(const vullo::SolveArgs& args) {
+    if (!args.boardFile) {
+        vullo::BoardModel board = vullo::emptyBoardOfSize(static_cast<vullo::u8>(args.dim));
+        if (args.greenX) board.setGreen(*args.greenX, *args.greenY);
+        return printCount(board);
+    }
+    vullo::BoardFile file = vullo::readBoardFile(*args.boardFile, vullo::interruptRequested);
+    if (file.interrupted) return vullo::exitInterrupted;
+    if (!file.board) {
+        vullo::complain(file.error);
+        return vullo::exitBadInput;
+    }
+    return printCount(*file.board);
+}
+
+// A seed the program picks: short enough to pass on.
+std::uint64_t freshSeed() {
+    std::random_device device;
+    const std::uint64_t entropy = std::uint64_t{device()} << 32 | device();
+    return vullo::PuzzleRandom(entropy).below(vullo::puzzleSeedLimit);
+}
+
+vullo::ExitStatus generatePuzzle(const vullo::SolveArgs& args) {
+    const vullo::PuzzleName name{static_cast<vullo::u8>(args.dim), static_cast<vullo::u8>(args.level),
+                                 args.seed ? *args.seed : freshSeed()};
+    const vullo::Puzzle puzzle = vullo::makePuzzle(name);
+    const vullo::ExitStatus written = vullo::writeOutput(vullo::boardToText(puzzle.board), "the puzzle");
+    if (written != vullo::exitDone) return written;
+    // Whoever wants only the board sends standard error elsewhere.
+    (void)vullo::writeAll(STDERR_FILENO, "seed=" + std::to_string(name.seed) + '\n');
+    return vullo::interruptRequested() ? vullo::exitInterrupted : vullo::exitDone;
+}
+
 // Everything that may allocate runs here, inside main's handler of
 // std::bad_alloc.
 int run(int argc, char** argv) {
@@ -92,6 +142,8 @@ int run(int argc, char** argv) {
         case vullo::SolveAction::help: return vullo::writeOutput(vullo::solveHelp, "the help");
         case vullo::SolveAction::version: return vullo::writeOutput("vullo-solve " VULLO_VERSION "\n", "the version");
         case vullo::SolveAction::completeBoard: return completeBoardFile(*args.boardFile);
+        case vullo::SolveAction::count: return countCoverings(args);
+        case vullo::SolveAction::generate: return generatePuzzle(args);
         case vullo::SolveAction::search: break;
     }
     return searchBoard(args);

@@ -20,6 +20,9 @@ inline constexpr u8 lookDisc = 8;          // a green-cell disc (on an empty cel
 inline constexpr u8 lookMarkOwn = 16;      // the cell a tile would be laid from (red)
 inline constexpr u8 lookMarkCovered = 32;  // a cell that tile would cover (orange)
 inline constexpr u8 lookCursor = 64;       // the keyboard cursor
+// A cell of a tile a puzzle gives, which the player cannot lift; drawn
+// with a darker tile body.
+inline constexpr u8 lookFixed = 128;
 
 struct BoardView {
     u8 dim = 0;

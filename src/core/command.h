@@ -32,6 +32,7 @@ enum class Action : std::uint8_t {
     step,   // ends a step pause of a running search
     help,   // opens the help page (the front-end does)
     toggleStepMode,  // switches step mode on or off (the front-end holds the switch)
+    newPuzzle,  // level: a new puzzle of the size in play at this level (1 to 3)
 };
 
 struct Command {
@@ -40,11 +41,13 @@ struct Command {
     int y = 0;
     u8 direction = 0;
     int sizeStep = 0;
+    int level = 0;
 
     static constexpr Command of(Action a) { return Command{a}; }
     static constexpr Command at(Action a, int x, int y) { return Command{a, x, y}; }
     static constexpr Command toward(Action a, u8 direction) { return Command{a, 0, 0, direction}; }
     static constexpr Command size(int step) { return Command{Action::selectSize, 0, 0, 0, step}; }
+    static constexpr Command puzzle(int level) { return Command{Action::newPuzzle, 0, 0, 0, 0, level}; }
 
     friend bool operator==(const Command&, const Command&) = default;
 };

@@ -56,6 +56,7 @@ void Game::act(const Command& k, GameChanges& c) {
         case Action::step: run_->stepPressed(); break;
         case Action::help: c.openHelp = true; break;
         case Action::toggleStepMode: c.toggleStepMode = true; break;
+        case Action::newPuzzle: newPuzzle(k.level, c); break;
     }
 }
 
@@ -75,6 +76,7 @@ void Game::refresh() {
         for (int x = 1; x <= dim; ++x) {
             u8 look = board_.cell(x, y) & lookContent;
             if (discs_[x - 1][y - 1]) look |= lookDisc;
+            if (fixed_[x - 1][y - 1]) look |= lookFixed;
             view_.at(x, y) = look;
         }
     }
@@ -91,7 +93,7 @@ void Game::refresh() {
 
 void Game::countTiles(GameChanges& c) {
     board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
-    c.status = moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
+    c.status = tileCountMessage();
 }
 
 void Game::placeGreen(int x, int y, GameChanges& c) {
@@ -134,6 +136,11 @@ void Game::pressAt(int x, int y, GameChanges& c) {
     cursor_.visible = false;
     if (!board_.inBoard(x, y)) return;
     const u8 code = board_.cell(x, y);
+    if (puzzle_ && (code == cellGreen || isFixed(x, y))) {
+        // The puzzle's green tile and given tiles stay where they are.
+        press_.pressMode = pressLiftedTile;
+        return;
+    }
     if (code == cellGreen) {
         press_.draggingGreen = true;
         dragStepOpen_ = false;
@@ -209,6 +216,7 @@ void Game::pointerOverWindow() { eraseMarks(); }
 
 void Game::selectSize(int step, GameChanges& c) {
     dropPress();
+    endPuzzle();
     board_.selectSize(step);
     board_.removeGreen();
     board_.clearTiles();
@@ -219,6 +227,16 @@ void Game::selectSize(int step, GameChanges& c) {
 
 void Game::clear(GameChanges& c) {
     dropPress();
+    if (puzzle_) {
+        // First the player's tiles; with none left, the puzzle ends.
+        const BoardModel given = givenTilesOnly();
+        if (!samePosition(given, board_)) {
+            board_ = given;
+            c.status = tileCountMessage();
+            return;
+        }
+        endPuzzle();
+    }
     const BoardModel::Array cells = board_.board;
     board_.clearTiles();
     if (board_.board != cells)
@@ -249,13 +267,14 @@ void Game::layFromCursor(u8 direction, GameChanges& c) {
 
 void Game::liftAtCursor(GameChanges& c) {
     cursor_.visible = true;
-    if (!board_.tileAt(cursor_.x, cursor_.y)) return;
+    if (!board_.tileAt(cursor_.x, cursor_.y) || isFixed(cursor_.x, cursor_.y)) return;
     dropPress();
     liftTileAt(cursor_.x, cursor_.y, c);
 }
 
 void Game::placeGreenAtCursor(GameChanges& c) {
     cursor_.visible = true;
+    if (puzzle_) return;  // the puzzle's green tile stays
     if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return;
     dropPress();
     board_.removeGreen();
@@ -270,8 +289,7 @@ void Game::restore(const BoardModel& to, GameChanges& c) {
     board_.tilesNeeded = tilesNeededFor(board_.dim);
     board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
     cursor_.keepWithin(board_.dim);
-    c.status = board_.greenPlaced ? moveCountMessage(board_.tilesPlaced, board_.tilesNeeded)
-                                  : StatusMessage{Status::placeGreen};
+    c.status = board_.greenPlaced ? tileCountMessage() : StatusMessage{Status::placeGreen};
     historyDone_ = true;
 }
 
@@ -288,7 +306,11 @@ void Game::redo(GameChanges& c) {
 void Game::beginSearch() {
     beforeSearch_ = board_;
     dropPress();
-    board_.clearTiles();
+    // A puzzle's search starts from its given tiles.
+    if (puzzle_)
+        board_ = givenTilesOnly();
+    else
+        board_.clearTiles();
     SearchClock* clock = clock_;
     run_.emplace(engine_, [clock] { return clock->milliseconds(); }, programSearchTable());
     searchStart_ = clock_->stopwatch();

@@ -16,6 +16,16 @@
 // its own event loop, so that its input is handled between two slices.
 // While a search runs the game takes only stop and the step key.
 //
+// A puzzle (core/puzzle.h) sets out a board of the size in play with the
+// green tile and some tiles given, which exactly one covering completes.
+// The given tiles are fixed: a press, Delete or undo never lifts them, and
+// the green tile stays where it is. Clear lifts the player's tiles; a clear
+// with none of them on the board ends the puzzle and lifts the given tiles
+// too, as clear does on any board. Starting or ending a puzzle starts a
+// fresh history, so that no step goes back across it. Solve searches from
+// the given tiles. The status line counts the player's tiles against the
+// tiles the puzzle leaves to lay, with the puzzle's name.
+//
 // Two aids help the player win. Green-cell discs mark the empty cells
 // where the green tile could lie in a covering of the whole board; they
 // show while the board waits for the green tile, and on any board while
@@ -34,6 +44,8 @@
 #include "core/key_cursor.h"
 #include "core/move_history.h"
 #include "core/press_state.h"
+#include "core/puzzle_name.h"
+#include "core/puzzle_random.h"
 #include "core/search_clock.h"
 #include "core/search_run.h"
 
@@ -63,6 +75,20 @@ public:
     // Which search solve runs: the fast one (the default) or the plain loop.
     void setSearchEngine(SearchRun::Engine engine) { engine_ = engine; }
 
+    // Where the seeds of new puzzles come from: each puzzle takes the next
+    // number below puzzleSeedLimit from a PuzzleRandom with this seed. A
+    // front-end gives it something new at every start; until then it is 0,
+    // so that a game's puzzles follow from its inputs alone.
+    void seedPuzzles(std::uint64_t seed) { seeds_ = PuzzleRandom(seed); }
+
+    // Sets up a puzzle in play as it was left: the board as it was (the
+    // given tiles, the green tile and the player's tiles), the cells of the
+    // given tiles, [x - 1][y - 1], and the puzzle's name. Only whole tiles
+    // count as given. Starts a fresh history and says the count. Ignored
+    // while a search runs, and for a board whose size is not a game size or
+    // that has no green tile.
+    GameChanges restorePuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
+
     // What every cell shows now.
     const BoardView& view() const { return view_; }
     const BoardModel& board() const { return board_; }
@@ -75,6 +101,10 @@ public:
     bool discsOn() const { return discsOn_; }
     // The cells a disc is drawn on now, [x - 1][y - 1].
     const CellFlags& discs() const { return discs_; }
+    // The puzzle in play, if any, and the cells of its given tiles,
+    // [x - 1][y - 1] (none without a puzzle).
+    const std::optional<PuzzleName>& puzzle() const { return puzzle_; }
+    const CellFlags& fixedCells() const { return fixed_; }
 
 private:
     // What each command does to the game. The pointer positions left of or
@@ -96,6 +126,14 @@ private:
     void hint(GameChanges& c);
     void beginSearch();
     void endSearch(GameChanges& c);
+    void newPuzzle(int level, GameChanges& c);
+    // Puts the puzzle in play: its board, the cells of its given tiles and
+    // its name, with a fresh history.
+    void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
+    void endPuzzle();
+    bool isFixed(int x, int y) const { return puzzle_ && board_.inBoard(x, y) && fixed_[x - 1][y - 1]; }
+    // The board with only the puzzle's given tiles and the green tile.
+    BoardModel givenTilesOnly() const;
 
     void placeGreen(int x, int y, GameChanges& c);
     void layTile(u8 direction, int x, int y, GameChanges& c);
@@ -105,6 +143,9 @@ private:
     // Ends a press in progress before the board changes under it.
     void dropPress();
     void countTiles(GameChanges& c);
+    // The move counter: of the whole board, or of the player's tiles in a
+    // puzzle.
+    StatusMessage tileCountMessage() const;
     void restore(const BoardModel& to, GameChanges& c);
     // Makes the change since `before` a step, if there is one; says whether
     // there was.
@@ -132,6 +173,11 @@ private:
     // coverableGreenCells(coverableDim_), kept for the size in play.
     CellFlags coverable_{};
     u8 coverableDim_ = 0;
+    std::optional<PuzzleName> puzzle_;
+    CellFlags fixed_{};
+    // The given tiles of the puzzle in play.
+    int fixedTiles_ = 0;
+    PuzzleRandom seeds_{0};
     BoardView view_;
 };
 

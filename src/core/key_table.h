@@ -34,6 +34,8 @@ inline constexpr std::array keyBindings = {
     KeyBinding{"G", Command::of(Action::greenAtCursor)},
     KeyBinding{"H", Command::of(Action::hint)},
     KeyBinding{"M", Command::of(Action::toggleDiscs)},
+    KeyBinding{"N", Command::puzzle(2)},
+    KeyBinding{"Shift+N", Command::puzzle(3)},
     KeyBinding{"PageUp", Command::size(-1)},
     KeyBinding{"Minus", Command::size(-1)},
     KeyBinding{"PageDown", Command::size(+1)},

@@ -32,7 +32,8 @@ public:
     using Clock = std::function<double()>;
 
     // The board the run will search must hold no tiles (the green tile may
-    // be placed). The table must outlive the run; the fast engine remembers
+    // be placed), or only tiles it is to keep (a puzzle's given tiles): the
+    // search is then as exact, without remembering subtrees. The table must outlive the run; the fast engine remembers
     // subtrees in it, and it may serve any number of runs one after the
     // other.
     SearchRun(Engine engine, Clock clock, SubtreeTable& table);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/puzzle_name.h"
+
 namespace vullo {
 
 enum class Status : std::uint8_t {
@@ -23,12 +25,15 @@ enum class Status : std::uint8_t {
     noCoveringWithTiles,  // the tiles laid cannot be completed
     noCoveringGreenHere,  // no covering exists with the green tile here
     cannotOpenPage,       // the desktop could not open a web page
+    newPuzzle,            // a puzzle has been set out
+    puzzleCount,          // value tiles laid by the player of total to lay, in puzzle
 };
 
 struct StatusMessage {
     Status id = Status::empty;
     std::int64_t value = 0;
     std::int64_t total = 0;
+    PuzzleName puzzle{};
     friend bool operator==(const StatusMessage&, const StatusMessage&) = default;
 };
 
@@ -38,6 +43,14 @@ constexpr StatusMessage moveCountMessage(int placed, int needed) {
     if (placed == 0) return {Status::empty};
     if (placed == needed) return {Status::congratulations};
     return {Status::moveCount, placed, needed};
+}
+
+// The move counter of a puzzle: the player's tiles against the tiles the
+// puzzle leaves to lay, with the puzzle's name; the congratulation once all
+// are laid.
+constexpr StatusMessage puzzleCountMessage(int placed, int needed, const PuzzleName& puzzle) {
+    if (placed == needed) return {Status::congratulations};
+    return {Status::puzzleCount, placed, needed, puzzle};
 }
 
 }  // namespace vullo

@@ -25,6 +25,9 @@ inline constexpr Rgb gridColour{0, 0, 0};
 inline constexpr Rgb greenBackground{16, 16, 16};
 inline constexpr Rgb greenDisc{0, 255, 0};
 inline constexpr Rgb tileBody{255, 255, 0};
+// A tile a puzzle gives: a darker body, so that it is never taken for one
+// the player laid.
+inline constexpr Rgb fixedTileBody{176, 140, 0};
 inline constexpr Rgb markOwnCell{255, 0, 0};
 inline constexpr Rgb markCovered{255, 192, 0};
 // The keyboard cursor: a blue frame with a white line inside, seen on the

@@ -70,6 +70,9 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format) {
         case Status::noCoveringWithTiles: return "geen oplossing met deze tegels";
         case Status::noCoveringGreenHere: return "geen oplossing met groene tegel hier";
         case Status::cannotOpenPage: return "kan pagina niet openen";
+        case Status::newPuzzle: return "nieuwe puzzel";
+        case Status::puzzleCount:
+            return "zet " + number(m.value) + " / " + number(m.total) + " (puzzel " + puzzleNameText(m.puzzle) + ")";
     }
     return "";
 }

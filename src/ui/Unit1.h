@@ -45,6 +45,10 @@ public:
     // What the window shows, to read: the game and the board's picture.
     const vullo::Game& game() const { return game_; }
     const vullo::ui::BoardPicture& picture() const { return picture_; }
+    // Where the seeds of new puzzles come from (Game::seedPuzzles()): the
+    // program gives a fresh one at its start; a window left alone makes the
+    // same puzzles every time.
+    void seedPuzzles(std::uint64_t seed) { game_.seedPuzzles(seed); }
     vullo::ui::FrameLook dimFrameLook() const { return dimFrameLook_; }
 
     // Opens a web address through the desktop; replaceable for tests. A

@@ -63,10 +63,10 @@ void BoardPicture::makeSprites() {
         const DiscShape& d = greenTileDisc;
         p.drawEllipse(QPointF(d.centre, d.centre), d.radius, d.radius);
     }
-    const auto tileSprite = [this](int w, int h) {
+    const auto tileSprite = [this](int w, int h, QRgb body = tileBody) {
         QImage img = makeImage(w, h);
         QPainter p(&img);
-        p.fillRect(QRect(0, 0, w, h), QColor(tileBody));
+        p.fillRect(QRect(0, 0, w, h), QColor(body));
         // A black frame along the edges.
         const QColor black(gridColour);
         const int f = tileFrame;
@@ -78,6 +78,8 @@ void BoardPicture::makeSprites() {
     };
     hTileBmp = tileSprite(tileLength, tileThickness);
     vTileBmp = tileSprite(tileThickness, tileLength);
+    fixedHTileBmp = tileSprite(tileLength, tileThickness, fixedTileBody);
+    fixedVTileBmp = tileSprite(tileThickness, tileLength, fixedTileBody);
 }
 
 void BoardPicture::resizeBoard(int dim) {
@@ -108,8 +110,8 @@ void BoardPicture::drawGreen(int x, int y) {
     copyPixels(workBmp, QPoint(cellToPixel(x), cellToPixel(y)) * scale_, greenBmp, greenBmp.rect());
 }
 
-void BoardPicture::placeTile(char kind, int x, int y) {
-    const QImage& sprite = kind == kindH ? hTileBmp : vTileBmp;
+void BoardPicture::placeTile(char kind, int x, int y, bool fixed) {
+    const QImage& sprite = kind == kindH ? (fixed ? fixedHTileBmp : hTileBmp) : (fixed ? fixedVTileBmp : vTileBmp);
     copyPixels(workBmp, QPoint(cellToPixel(x) + tileInset, cellToPixel(y) + tileInset) * scale_, sprite,
                sprite.rect());
 }
@@ -173,14 +175,14 @@ void BoardPicture::drawGreenCellDisc(int x, int y) {
 
 void BoardPicture::eraseGreenCellDisc(int x, int y) { restoreFromGrid(cellArea(x, y)); }
 
-void BoardPicture::redrawAll(const BoardModel& model) {
+void BoardPicture::redrawAll(const BoardModel& model, const CellFlags& fixed) {
     resetWork();
     if (model.greenPlaced) drawGreen(model.greenX, model.greenY);
     for (int x = 1; x <= model.dim; ++x) {
         for (int y = 1; y <= model.dim; ++y) {
             // Each tile is drawn once, from its anchor cell.
-            if (model.cell(x, y) == cellHLeft) placeTile(kindH, x, y);
-            if (model.cell(x, y) == cellVTop) placeTile(kindV, x, y);
+            if (model.cell(x, y) == cellHLeft) placeTile(kindH, x, y, fixed[x - 1][y - 1]);
+            if (model.cell(x, y) == cellVTop) placeTile(kindV, x, y, fixed[x - 1][y - 1]);
         }
     }
     showBoard();
@@ -228,7 +230,7 @@ void BoardPicture::paint(const BoardView& view) {
             if (code == cellGreen) drawGreen(x, y);
             if (const auto tile = tileOfCode(code, x, y); tile && !tileDrawn[tile->x - 1][tile->y - 1]) {
                 tileDrawn[tile->x - 1][tile->y - 1] = true;
-                placeTile(tile->kind, tile->x, tile->y);
+                placeTile(tile->kind, tile->x, tile->y, (look & lookFixed) != 0);
             }
             if (look & lookDisc) drawCellDisc(x, y);
             if (look & lookMarkOwn) drawDisc(markOwnCell, x, y);
@@ -262,6 +264,8 @@ void BoardPicture::freeImages() {
     greenBmp = QImage();
     hTileBmp = QImage();
     vTileBmp = QImage();
+    fixedHTileBmp = QImage();
+    fixedVTileBmp = QImage();
 }
 
 }  // namespace vullo::ui

@@ -1,8 +1,10 @@
 // The board as pixels: a plain grid image, a working image that also holds
 // the green tile, the tiles, the candidate marks and the green-cell discs,
-// and three sprites. paint() brings the working image to what the game's
-// view shows, repainting only the cells whose look changed since the view
-// it painted last; the other operations are its vocabulary.
+// and the sprites: the green tile, and the two tiles with the body of a
+// player's tile and of a puzzle's given one. paint() brings the working
+// image to what the game's view shows, repainting only the cells whose
+// look changed since the view it painted last; the other operations are
+// its vocabulary.
 // Every change goes to workBmp first; "showing" a rectangle hands it to the
 // show callback, which repaints that part of the drawing surface from
 // workBmp. Erasing never paints background: it copies from gridBmp.
@@ -21,6 +23,7 @@ class QPainter;
 
 #include "core/board.h"
 #include "core/board_view.h"
+#include "core/coverable_cells.h"
 #include "frontend/board_look.h"
 
 namespace vullo::ui {
@@ -37,6 +40,7 @@ public:
     static constexpr QRgb greenBackground = toQRgb(frontend::greenBackground);
     static constexpr QRgb greenDisc = toQRgb(frontend::greenDisc);
     static constexpr QRgb tileBody = toQRgb(frontend::tileBody);
+    static constexpr QRgb fixedTileBody = toQRgb(frontend::fixedTileBody);
     static constexpr QRgb markOwnCell = toQRgb(frontend::markOwnCell);
     static constexpr QRgb markCovered = toQRgb(frontend::markCovered);
     static constexpr QRgb cursorFrame = toQRgb(frontend::cursorFrame);
@@ -75,8 +79,9 @@ public:
     // a green-cell disc on it. Both show the cell.
     void drawGreenCellDisc(int x, int y);
     void eraseGreenCellDisc(int x, int y);
-    // Rebuilds workBmp from the model and shows the board once.
-    void redrawAll(const BoardModel& model);
+    // Rebuilds workBmp from the model and shows the board once; the tiles
+    // on the cells flagged `fixed` ([x - 1][y - 1]) with a given tile's body.
+    void redrawAll(const BoardModel& model, const CellFlags& fixed = {});
 
     // Brings workBmp to what the view shows and shows what changed: every
     // cell whose look differs from the view painted last is restored from
@@ -102,10 +107,13 @@ public:
     QImage greenBmp;
     QImage hTileBmp;
     QImage vTileBmp;
+    // The same for a tile a puzzle gives.
+    QImage fixedHTileBmp;
+    QImage fixedVTileBmp;
 
 private:
     QImage makeImage(int width, int height) const;
-    void placeTile(char kind, int x, int y);
+    void placeTile(char kind, int x, int y, bool fixed = false);
     // The area erasing a tile anchored at (x, y) restores: its cells and
     // the grid lines between and after them.
     static QRect tileArea(char kind, int x, int y);

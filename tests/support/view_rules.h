@@ -1,5 +1,5 @@
 // What the game's view must show, worked out on its own from the board,
-// the press, the discs due and the cursor, and what changed on the view
+// the given tiles of a puzzle, the press, the discs due and the cursor, and what changed on the view
 // between two inputs in the terms a player sees: marks, tiles, discs, the
 // cursor, the size.
 #pragma once
@@ -22,7 +22,8 @@ inline BoardView expectedView(const Game& g) {
     v.dim = b.dim;
     for (int y = 1; y <= b.dim; ++y)
         for (int x = 1; x <= b.dim; ++x)
-            v.at(x, y) = static_cast<u8>(b.cell(x, y) | (discs[x - 1][y - 1] ? lookDisc : 0));
+            v.at(x, y) = static_cast<u8>(b.cell(x, y) | (discs[x - 1][y - 1] ? lookDisc : 0) |
+                                         (g.fixedCells()[x - 1][y - 1] ? lookFixed : 0));
     const auto mark = [&](int x, int y, u8 bit) {
         if (b.inBoard(x, y)) v.at(x, y) |= bit;
     };

@@ -81,8 +81,12 @@ export class BoardCanvas {
                     this.rect(px, py, cellInterior, cellInterior, colours.greenBackground);
                     this.disc(px, py, discs.greenTile, colours.greenDisc, colours.grid);
                     break;
-                case bits.tileH: this.tile(px + tile.inset, py + tile.inset, tile.length, tile.thickness); break;
-                case bits.tileV: this.tile(px + tile.inset, py + tile.inset, tile.thickness, tile.length); break;
+                case bits.tileH:
+                    this.tile(px + tile.inset, py + tile.inset, tile.length, tile.thickness, c & bits.fixed);
+                    break;
+                case bits.tileV:
+                    this.tile(px + tile.inset, py + tile.inset, tile.thickness, tile.length, c & bits.fixed);
+                    break;
             }
         });
         each((px, py, c) => {
@@ -100,10 +104,13 @@ export class BoardCanvas {
         });
     }
 
-    tile(x, y, w, h) {
+    // A tile from its anchor's corner; a puzzle's given tile (fixed) with
+    // the darker body.
+    tile(x, y, w, h, fixed) {
         const f = this.look.tile.frame;
-        this.rect(x, y, w, h, this.look.colours.grid);
-        this.rect(x + f, y + f, w - 2 * f, h - 2 * f, this.look.colours.tileBody);
+        const { grid, tileBody, fixedTileBody } = this.look.colours;
+        this.rect(x, y, w, h, grid);
+        this.rect(x + f, y + f, w - 2 * f, h - 2 * f, fixed ? fixedTileBody : tileBody);
     }
 
     ring(x, y, size, width, colour) {

@@ -124,7 +124,7 @@ $('helpBtn').addEventListener('click', () => {
     openPage('help/help.html');
 });
 $('Image1').addEventListener('click', () => openPage('help/index.html'));
-// The touch buttons: undo, redo, hint and discs, ignored during a search as their keys are.
+// The touch buttons: undo, redo, hint, discs and a new puzzle, ignored during a search as their keys are.
 wireTouchButtons(command);
 
 // --- the search's slices ---------------------------------------------------------------
@@ -158,6 +158,8 @@ document.addEventListener('keydown', (e) => {
 // zoomed or fitted anew to the screen's width.
 fit.onChange = () => show(answer.size);
 
+// Each visit's puzzles their own.
+vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
 show(vullo._vullo_open(plainSearch ? 1 : 0));
 // Once the page has been painted: a task posted from the frame's own
 // callback runs after that frame.

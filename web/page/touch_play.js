@@ -13,8 +13,8 @@ export function sizeStep(event) {
 }
 
 // The touch buttons and the module's names of their commands, those of
-// undo, redo, a hint and the discs, as their keys do.
-const buttons = { undoBtn: 'undo', redoBtn: 'redo', hintBtn: 'hint', discsBtn: 'discs' };
+// undo, redo, a hint, the discs and a new puzzle, as their keys do.
+const buttons = { undoBtn: 'undo', redoBtn: 'redo', hintBtn: 'hint', discsBtn: 'discs', puzzleBtn: 'puzzle' };
 
 // run(name): hands the command to the game, as its key would.
 export function wireTouchButtons(run) {

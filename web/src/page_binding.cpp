@@ -107,6 +107,13 @@ EMSCRIPTEN_KEEPALIVE int vullo_open(int plain) {
     return answer(greeting);
 }
 
+// Where the seeds of new puzzles come from (Game::seedPuzzles()); whole
+// numbers below 2^53 come through exactly.
+EMSCRIPTEN_KEEPALIVE void vullo_seed_puzzles(double seed) {
+    const bool whole = seed >= 0 && seed < 9007199254740992.0;  // 2^53; false for NaN
+    page().game.seedPuzzles(whole ? static_cast<std::uint64_t>(seed) : 0);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* vullo_look() { return page().look.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() { return page().statusText.c_str(); }
 EMSCRIPTEN_KEEPALIVE int vullo_dim() { return page().game.view().dim; }
@@ -139,7 +146,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers) {
 }
 
 // The page's buttons by name: clear, solve, stop, step, smaller, larger,
-// sameSize, undo, redo, hint, discs. Unknown names change nothing.
+// sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N).
+// Unknown names change nothing.
 EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     const std::string n = name ? name : "";
     if (n == "clear") return play(Command::of(Action::clear));
@@ -153,6 +161,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     if (n == "redo") return play(Command::of(Action::redo));
     if (n == "hint") return play(Command::of(Action::hint));
     if (n == "discs") return play(Command::of(Action::toggleDiscs));
+    if (n == "puzzle") return play(Command::puzzle(2));
     return searchFlags();
 }
 

@@ -34,13 +34,13 @@ std::string pageLookJson() {
         << ",\"cursor\":{\"frame\":" << cursorFrameWidth << ",\"line\":" << cursorLineWidth << "}"
         << ",\"colours\":{\"face\":" << css(windowFace) << ",\"grid\":" << css(gridColour)
         << ",\"greenBackground\":" << css(greenBackground) << ",\"greenDisc\":" << css(greenDisc)
-        << ",\"tileBody\":" << css(tileBody) << ",\"markOwnCell\":" << css(markOwnCell)
+        << ",\"tileBody\":" << css(tileBody) << ",\"fixedTileBody\":" << css(fixedTileBody) << ",\"markOwnCell\":" << css(markOwnCell)
         << ",\"markCovered\":" << css(markCovered) << ",\"greenCellDiscFill\":" << css(greenCellDiscFill)
         << ",\"greenCellDiscOutline\":" << css(greenCellDiscOutline) << ",\"cursorFrame\":" << css(cursorFrame)
         << ",\"cursorLine\":" << css(cursorLine) << "}"
         << ",\"bits\":{\"content\":" << int{lookContent} << ",\"disc\":" << int{lookDisc}
         << ",\"markOwn\":" << int{lookMarkOwn} << ",\"markCovered\":" << int{lookMarkCovered}
-        << ",\"cursor\":" << int{lookCursor} << ",\"green\":" << int{cellGreen} << ",\"tileH\":" << int{cellHLeft}
+        << ",\"cursor\":" << int{lookCursor} << ",\"fixed\":" << int{lookFixed} << ",\"green\":" << int{cellGreen} << ",\"tileH\":" << int{cellHLeft}
         << ",\"tileV\":" << int{cellVTop} << "}}";
     return out.str();
 }

@@ -3,7 +3,8 @@
 // counter rules of board_rules.h, and
 //   picture: with no marks drawn, workBmp is what a fresh picture redrawn
 //            from the model looks like, with the green-cell discs due on
-//            the board (disc_rules.h) drawn on it. The keyboard cursor is
+//            the board (disc_rules.h) drawn on it, and a puzzle's given
+//            tiles with their own body. The keyboard cursor is
 //            painted over the surface, never into workBmp, so it does not
 //            count.
 #pragma once
@@ -29,9 +30,9 @@ public:
         picture_.makeBoardImages(10);
         picture_.makeSprites();
     }
-    const QImage& of(const BoardModel& b, const CellFlags& discs = {}) {
+    const QImage& of(const BoardModel& b, const CellFlags& discs = {}, const CellFlags& fixed = {}) {
         picture_.resizeBoard(b.dim);
-        picture_.redrawAll(b);
+        picture_.redrawAll(b, fixed);
         for (int x = 1; x <= b.dim; ++x)
             for (int y = 1; y <= b.dim; ++y)
                 if (discs[x - 1][y - 1]) picture_.drawGreenCellDisc(x, y);
@@ -45,13 +46,13 @@ private:
 // A fresh picture of the window's board with the discs due on it.
 inline QImage freshPictureOf(const TForm1& f) {
     FreshPicture fresh(f.picture().scale());
-    return fresh.of(f.game().board(), discsDue(f.game()));
+    return fresh.of(f.game().board(), discsDue(f.game()), f.game().fixedCells());
 }
 
 inline std::string pictureFault(const TForm1& f, FreshPicture& fresh) {
     if (f.game().press().marks.set != 0) return {};
     const BoardModel& board = f.game().board();
-    const QImage& want = fresh.of(board, discsDue(f.game()));
+    const QImage& want = fresh.of(board, discsDue(f.game()), f.game().fixedCells());
     const QImage& got = f.picture().workBmp;
     if (got.size() != want.size()) {
         std::ostringstream out;

@@ -272,3 +272,58 @@ test('tile counts in the page equal vullo-solve\'s', { skip: !(solver && existsS
 });
 
 export { patience };
+
+test('N sets out a puzzle whose darker given tiles stay under a press, Delete, clear and undo', async () => {
+    const p = await open();
+    await p.page.keyboard.press('n');
+    await p.waitForStatus('nieuwe puzzel');
+    const given = await p.cellsShowing(10, colours.givenTile);
+    assert.ok(given.length > 0 && given.length % 3 === 0, `${given.length} cells of given tiles`);
+    assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
+    const stays = async (what) => assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given, what);
+
+    const [gx, gy] = given[0];
+    await p.drag([gx, gy], [gx, gy]);
+    await stays('a press');
+    await p.page.keyboard.press('ArrowRight');  // shows the cursor on (1, 1)
+    for (let x = 1; x < gx; ++x) await p.page.keyboard.press('ArrowRight');
+    for (let y = 1; y < gy; ++y) await p.page.keyboard.press('ArrowDown');
+    await p.page.keyboard.press('Delete');
+    await p.page.keyboard.press('Backspace');
+    await stays('Delete');
+
+    // The player's tiles: a hint's, counted against the tiles to lay with the puzzle's name.
+    await p.page.keyboard.press('h');
+    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    assert.equal((await p.cellsShowing(10, colours.tile)).length, 3);
+    await p.page.keyboard.press('h');
+    await p.page.click('#clearBtn');
+    assert.match(await p.status(), /^zet 0 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
+    await stays('clear');
+    for (let i = 0; i < 5; ++i) await p.page.keyboard.press('Control+z');
+    assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
+    await stays('undo');
+
+    // A clear with none of the player's tiles ends the puzzle and empties the board.
+    await p.page.click('#clearBtn');
+    assert.equal(await p.status(), '');
+    assert.deepEqual(await p.cellsShowing(10, colours.givenTile), []);
+    await p.page.close();
+});
+
+test('hints lead a Shift+N puzzle to the congratulation, and the puzzle button sets out the next', async () => {
+    const p = await open();
+    await p.page.keyboard.press('Shift+N');
+    await p.waitForStatus('nieuwe puzzel');
+    for (let i = 0; i < 100 && (await p.status()) !== 'Gefeliciteerd ! Oplossing gevonden.'; ++i) {
+        await p.page.keyboard.press('h');
+        assert.match(await p.status(), /^zet \d+ \/ \d+ \(puzzel 10-3-\d+\)$|^Gefeliciteerd/);
+    }
+    assert.equal(await p.status(), 'Gefeliciteerd ! Oplossing gevonden.');
+    assert.deepEqual(await p.cellsShowing(10, colours.background), []);
+    await p.page.evaluate(() => document.getElementById('puzzleBtn').click());
+    await p.waitForStatus('nieuwe puzzel');
+    assert.ok((await p.cellsShowing(10, colours.background)).length > 0);
+    await p.page.close();
+});

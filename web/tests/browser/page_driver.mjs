@@ -6,6 +6,7 @@ export const colours = {
     background: [240, 240, 240],
     grid: [0, 0, 0],
     tile: [255, 255, 0],
+    givenTile: [176, 140, 0],
     green: [0, 255, 0],
     cursorFrame: [0, 0, 255],
 };
@@ -150,6 +151,25 @@ export class PageDriver {
 
     cellColour(x, y) {
         return this.pixel(middle(x), middle(y));
+    }
+
+    // The cells of the board (side dim) whose middle shows a colour, as
+    // [x, y] in reading order.
+    cellsShowing(dim, colour) {
+        return this.page.evaluate(([dim, colour, pitch]) => {
+            const canvas = document.getElementById('PaintBox1');
+            const scale = canvas.width / parseFloat(getComputedStyle(canvas).width);
+            const ctx = canvas.getContext('2d');
+            const cells = [];
+            for (let y = 1; y <= dim; ++y) {
+                for (let x = 1; x <= dim; ++x) {
+                    const at = (cell) => Math.floor(((cell - 1) * pitch + 15 + 0.5) * scale);
+                    const d = ctx.getImageData(at(x), at(y), 1, 1).data;
+                    if (d[0] === colour[0] && d[1] === colour[1] && d[2] === colour[2]) cells.push([x, y]);
+                }
+            }
+            return cells;
+        }, [dim, colour, cellPitch]);
     }
 
     // Waits until a cell shows a colour: for input whose effect comes a

@@ -19,7 +19,7 @@ async function open(options, query = '') {
 const controls = ['Image1', 'Label2', 'helpBtn', 'Label1', 'PaintBox1', 'dimlabel', 'clearBtn', 'solveBtn',
                   'CheckBox1label', 'stopBtn', 'msgtext'];
 
-const touchButtons = ['undoBtn', 'redoBtn', 'hintBtn', 'discsBtn'];
+const touchButtons = ['undoBtn', 'redoBtn', 'hintBtn', 'discsBtn', 'puzzleBtn'];
 
 // The grey levels of one row of device pixels across the board, as the
 // screen shows it (y in the board's CSS pixels).
@@ -202,7 +202,8 @@ test('a whole 4 x 4 game won by taps and finger drags', async () => {
 
 test('undo, redo, hint and discs by their buttons, each named and with a tooltip', async () => {
     const p = await open(phones['360 x 640']);
-    for (const [id, name] of [['undoBtn', 'ongedaan maken'], ['redoBtn', 'opnieuw'], ['hintBtn', 'hint'], ['discsBtn', 'stippen']]) {
+    for (const [id, name] of [['undoBtn', 'ongedaan maken'], ['redoBtn', 'opnieuw'], ['hintBtn', 'hint'], ['discsBtn', 'stippen'],
+                              ['puzzleBtn', 'puzzel']]) {
         assert.equal(await p.page.getByRole('button', { name, exact: true }).getAttribute('id'), id);
         assert.ok((await p.page.getAttribute(`#${id}`, 'title')).length > 0, id);
     }
@@ -277,4 +278,17 @@ test('the help pages fit a phone\'s width, show every picture and link to each o
     } finally {
         await context.close();
     }
+});
+
+test('the puzzle button sets out a puzzle as N does, its given tiles darker', async () => {
+    const p = await open(phones['360 x 640']);
+    await p.tap('#puzzleBtn');
+    await p.waitForStatus('nieuwe puzzel');
+    const given = await p.cellsShowing(10, colours.givenTile);
+    assert.ok(given.length > 0 && given.length % 3 === 0, `${given.length} cells of given tiles`);
+    await p.tapCell(given[0]);
+    await p.tap('#hintBtn');
+    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
+    await p.page.close();
 });

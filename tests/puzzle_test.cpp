@@ -1,0 +1,204 @@
+// Puzzles and what they are made from: the seeded random numbers, the
+// random covering, and the puzzles themselves, which exactly one covering
+// completes, the same for the same name on every machine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+
+#include "core/board_text.h"
+#include "core/coverable_cells.h"
+#include "core/covering_count.h"
+#include "core/puzzle.h"
+#include "core/puzzle_random.h"
+#include "core/random_covering.h"
+#include "support/listed_coverings.h"
+#include "support/param_names.h"
+#include "support/positions.h"
+
+namespace vullo::test {
+namespace {
+
+BoardModel withTiles(BoardModel b, const std::vector<Tile>& tiles) {
+    for (const Tile& t : tiles) {
+        EXPECT_TRUE(b.inBoard(t.x, t.y) && b.cell(t.x, t.y) == cellEmpty &&
+                    (t.kind == kindH ? b.fitsH(t.x, t.y) : b.fitsV(t.x, t.y)))
+            << t.kind << " at (" << int{t.x} << ", " << int{t.y} << ") does not fit on\n" << boardToText(b);
+        b.layTile(t.kind, t.x, t.y);
+    }
+    return b;
+}
+
+bool full(const BoardModel& b) {
+    u8 x = 1;
+    u8 y = 1;
+    return !b.findEmpty(x, y);
+}
+
+TEST(PuzzleRandom, GivesTheSameNumbersOnEveryMachine) {
+    // splitmix64's published first outputs for seed 0.
+    PuzzleRandom random(0);
+    EXPECT_EQ(random.next(), 0xE220A8397B1DCDAFu);
+    EXPECT_EQ(random.next(), 0x6E789E6AA1B965F4u);
+    // The reduction to a range is fixed too.
+    PuzzleRandom a(25);
+    PuzzleRandom b(25);
+    for (std::uint64_t n : {1u, 2u, 3u, 7u, 56u, 1000u}) {
+        const std::uint64_t r = a.below(n);
+        EXPECT_LT(r, n);
+        EXPECT_EQ(r, b.next() % n) << "below(" << n << ") is not the plain remainder of a fair draw";
+    }
+    EXPECT_EQ(a.below(0), 0u);
+}
+
+TEST(PuzzleRandom, DrawsEveryValueOfARangeAlike) {
+    PuzzleRandom random(7);
+    std::array<int, 6> seen{};
+    for (int i = 0; i < 60'000; ++i) ++seen[random.below(6)];
+    for (int n : seen) EXPECT_NEAR(n, 10'000, 400);
+}
+
+TEST(RandomCovering, DrawsEveryCoveringAsOftenAsAnyOther) {
+    // A board with a handful of coverings.
+    BoardModel b = Position{7, 1, 1}.board();
+    b.layTile(kindH, 2, 1);
+    b.layTile(kindV, 7, 1);
+    // Each covering by its picture.
+    std::map<std::string, int> drawn;
+    forEachCovering(b, [&](const std::vector<Tile>& tiles) { drawn[boardToText(withTiles(b, tiles))] = 0; });
+    ASSERT_GE(drawn.size(), 4u);
+    ASSERT_LE(drawn.size(), 200u);
+
+    PuzzleRandom random(3);
+    const int draws = 400 * static_cast<int>(drawn.size());
+    for (int i = 0; i < draws && !HasFailure(); ++i) {
+        const auto tiles = randomCovering(b, random);
+        ASSERT_TRUE(tiles.has_value());
+        ASSERT_TRUE(std::is_sorted(tiles->begin(), tiles->end(), [](const Tile& p, const Tile& q) {
+            return p.y != q.y ? p.y < q.y : p.x < q.x;
+        })) << "not in reading order";
+        const std::string picture = boardToText(withTiles(b, *tiles));
+        ASSERT_TRUE(drawn.count(picture)) << "not a covering:\n" << picture;
+        ++drawn[picture];
+    }
+    for (const auto& [picture, n] : drawn) EXPECT_NEAR(n, 400, 100) << picture;
+}
+
+TEST(RandomCovering, GivesNothingWithoutACoveringAndNoTilesOnAFullBoard) {
+    PuzzleRandom random(1);
+    EXPECT_FALSE(randomCovering(Position{10, 5, 5}.board(), random).has_value());
+    EXPECT_FALSE(randomCovering(Position{10, 0, 0}.board(), random).has_value());
+
+    const BoardModel start = Position{13, 7, 7}.board();
+    const auto tiles = randomCovering(start, random);
+    ASSERT_TRUE(tiles.has_value());
+    const BoardModel covered = withTiles(start, *tiles);
+    EXPECT_TRUE(full(covered));
+    const auto none = randomCovering(covered, random);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->empty());
+}
+
+// Every size at one level, over many seeds.
+struct SizeAndLevel {
+    int dim;
+    int level;
+    std::string name() const { return "dim" + std::to_string(dim) + "_level" + std::to_string(level); }
+};
+
+void PrintTo(const SizeAndLevel& p, std::ostream* os) { *os << p.name(); }
+
+std::vector<SizeAndLevel> everySizeAndLevel() {
+    std::vector<SizeAndLevel> out;
+    for (int i = dimIndexMin; i <= dimIndexMax; ++i)
+        for (int level = puzzleLevelMin; level <= puzzleLevelMax; ++level) out.push_back({dimTable[i], level});
+    return out;
+}
+
+class EveryPuzzle : public ::testing::TestWithParam<SizeAndLevel> {};
+
+TEST_P(EveryPuzzle, HasExactlyOneCoveringAndItIsTheTilesToLay) {
+    const auto [dim, level] = GetParam();
+    for (std::uint64_t seed = 0; seed < 40 && !HasFailure(); ++seed) {
+        const PuzzleName name{static_cast<u8>(dim), static_cast<u8>(level), seed * 7919 + 1};
+        const Puzzle p = makePuzzle(name);
+        SCOPED_TRACE(puzzleNameText(name) + "\n" + boardToText(p.board));
+        EXPECT_EQ(p.name, name);
+        EXPECT_EQ(p.board.dim, dim);
+        ASSERT_TRUE(p.board.greenPlaced);
+        EXPECT_TRUE(greenCellCoverable(dim, p.board.greenX, p.board.greenY));
+        EXPECT_EQ(p.board.tilesNeeded, tilesNeededFor(static_cast<u8>(dim)));
+        EXPECT_EQ(p.board.tilesOnBoard() + static_cast<int>(p.toLay.size()), p.board.tilesNeeded);
+        EXPECT_LE(static_cast<int>(p.toLay.size()), tilesToLayAtLevel(level, p.board.tilesNeeded));
+        EXPECT_GE(p.toLay.size(), 1u);
+
+        EXPECT_EQ(countCoverings(p.board), 1u);
+        if (dim <= 8) {
+            EXPECT_EQ(listedCoverings(p.board), 1u);
+        }
+        EXPECT_TRUE(full(withTiles(p.board, p.toLay)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLevels, EveryPuzzle, ::testing::ValuesIn(everySizeAndLevel()), NamedParam());
+
+TEST(Puzzle, HigherLevelsLeaveMoreTilesToLayOnAverage) {
+    for (int i = dimIndexMin; i <= dimIndexMax; ++i) {
+        const u8 dim = dimTable[i];
+        std::array<int, puzzleLevelMax + 1> toLay{};
+        for (int level = puzzleLevelMin; level <= puzzleLevelMax; ++level)
+            for (std::uint64_t seed = 100; seed < 130; ++seed)
+                toLay[level] += static_cast<int>(makePuzzle({dim, static_cast<u8>(level), seed}).toLay.size());
+        EXPECT_LT(toLay[1], toLay[2]) << int{dim};
+        EXPECT_LT(toLay[2], toLay[3]) << int{dim};
+        // Levels 1 and 2 (nearly) always reach their share.
+        for (int level : {1, 2})
+            EXPECT_GE(toLay[level], 0.95 * 30 * tilesToLayAtLevel(level, tilesNeededFor(dim))) << int{dim};
+    }
+}
+
+TEST(Puzzle, LevelsLeaveAThirdTwoThirdsOrAllTilesToLay) {
+    const struct {
+        int tiles, first, second;
+    } cases[] = {{5, 2, 3}, {8, 3, 5}, {16, 5, 11}, {33, 11, 22}, {56, 19, 37}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(tilesToLayAtLevel(1, c.tiles), c.first) << c.tiles;
+        EXPECT_EQ(tilesToLayAtLevel(2, c.tiles), c.second) << c.tiles;
+        EXPECT_EQ(tilesToLayAtLevel(3, c.tiles), c.tiles) << c.tiles;
+    }
+}
+
+TEST(Puzzle, TheSameNameGivesTheSamePuzzle) {
+    for (int i = dimIndexMin; i <= dimIndexMax; ++i) {
+        const PuzzleName name{dimTable[i], 3, 123456};
+        EXPECT_EQ(makePuzzle(name).board, makePuzzle(name).board);
+    }
+    // Another seed, another puzzle.
+    EXPECT_NE(makePuzzle({13, 2, 1}).board, makePuzzle({13, 2, 2}).board);
+    // The board of one name, as every machine must make it.
+    EXPECT_EQ(boardToText(makePuzzle({7, 2, 2025}).board),
+              "^.^.^..\n"
+              "|.|.|..\n"
+              "v.v.v..\n"
+              ".......\n"
+              "..<->..\n"
+              ".......\n"
+              "G...<->\n");
+}
+
+TEST(Puzzle, ANameOutsideTheGameIsTakenToTheNearestOne) {
+    const Puzzle odd = makePuzzle({3, 0, 5});
+    EXPECT_EQ(odd.name, (PuzzleName{10, 1, 5}));
+    EXPECT_EQ(odd.board, makePuzzle({10, 1, 5}).board);
+    EXPECT_EQ(makePuzzle({4, 9, 5}).name.level, 3);
+}
+
+TEST(Puzzle, NameReadsSizeLevelAndSeed) {
+    EXPECT_EQ(puzzleNameText({13, 3, 18446744073709551615u}), "13-3-18446744073709551615");
+    EXPECT_EQ(puzzleNameText({4, 1, 0}), "4-1-0");
+}
+
+}  // namespace
+}  // namespace vullo::test

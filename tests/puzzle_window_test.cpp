@@ -1,0 +1,138 @@
+// Puzzles on the real window: N and Shift+N set one out with its given
+// tiles drawn darker, a given tile stays under a press, Delete, clear and
+// undo, the hint leads to the congratulation and solve keeps the given
+// tiles. Inputs are sent as a user makes them; the status line and the
+// surface's pixels are checked.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "core/board_text.h"
+#include "core/covering_count.h"
+#include "core/puzzle.h"
+#include "support/hand_play_boards.h"
+#include "support/qt/window_fixture.h"
+#include "support/qt/window_rules.h"
+#include "ui/board_picture.h"
+
+namespace vullo::test {
+namespace {
+
+using ui::BoardPicture;
+
+class PuzzleWindowTest : public WindowFixture {
+protected:
+    // Sets out a puzzle with the key; the puzzle the window shows.
+    Puzzle startPuzzle(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        d.key(Qt::Key_N, modifiers);
+        EXPECT_TRUE(form.game().puzzle());
+        if (!form.game().puzzle()) return {};
+        return makePuzzle(*form.game().puzzle());
+    }
+    // The body of the tile on a cell, on the surface (beside its middle,
+    // clear of the frame).
+    QRgb bodyOn(int x, int y) const { return d.cellColour(x, y); }
+    // The player lays a tile with the mouse: a press on its anchor and a
+    // drag along it.
+    void lay(const Tile& t) { d.dragCells(t.x, t.y, t.kind == kindH ? t.x + 1 : t.x, t.kind == kindH ? t.y : t.y + 1); }
+    // The cursor keys that take the cursor from (1, 1) to (x, y).
+    void cursorTo(int x, int y) {
+        d.key(Qt::Key_Right);  // shows it on (1, 1)
+        for (int i = 1; i < x; ++i) d.key(Qt::Key_Right);
+        for (int i = 1; i < y; ++i) d.key(Qt::Key_Down);
+    }
+    // Every given tile is still on the board and drawn as given.
+    std::string givenTilesFault(const Puzzle& p) {
+        for (const Tile& t : tilesOn(p.board)) {
+            if (form.game().board().tileAt(t.x, t.y) != std::optional<Tile>(t))
+                return "the given tile at (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ") is gone:\n" +
+                       boardToText(form.game().board());
+            if (bodyOn(t.x, t.y) != BoardPicture::fixedTileBody)
+                return "the given tile at (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ") is not drawn as given";
+        }
+        return pictureFault();
+    }
+};
+
+TEST_F(PuzzleWindowTest, NSetsOutAPuzzleOfTheSizeInPlayWithItsGivenTilesDarker) {
+    d.key(Qt::Key_PageUp);  // 8 x 8
+    const Puzzle p = startPuzzle();
+    EXPECT_EQ(d.status(), "nieuwe puzzel");
+    EXPECT_EQ(p.name.dim, 8);
+    EXPECT_EQ(p.name.level, 2);
+    EXPECT_EQ(boardToText(form.game().board()), boardToText(p.board));
+    EXPECT_EQ(countCoverings(form.game().board()), 1u);
+    EXPECT_EQ(givenTilesFault(p), "");
+
+    // The player's tiles keep the body they always had.
+    const Tile mine = p.toLay.front();
+    lay(mine);
+    EXPECT_EQ(bodyOn(mine.x, mine.y), BoardPicture::tileBody);
+    EXPECT_NE(BoardPicture::tileBody, BoardPicture::fixedTileBody);
+    EXPECT_EQ(d.status(), QString::fromStdString("zet 1 / " + std::to_string(p.toLay.size()) + " (puzzel " +
+                                                 puzzleNameText(p.name) + ")"));
+    EXPECT_EQ(givenTilesFault(p), "");
+}
+
+TEST_F(PuzzleWindowTest, ShiftNSetsOutALevelThreePuzzle) {
+    const Puzzle p = startPuzzle(Qt::ShiftModifier);
+    EXPECT_EQ(d.status(), "nieuwe puzzel");
+    EXPECT_EQ(p.name.dim, 10);
+    EXPECT_EQ(p.name.level, 3);
+    EXPECT_EQ(givenTilesFault(p), "");
+}
+
+TEST_F(PuzzleWindowTest, AGivenTileStaysUnderAPressDeleteClearAndUndo) {
+    const Puzzle p = startPuzzle();
+    const Tile given = tilesOn(p.board).front();
+
+    d.clickCell(given.x, given.y);
+    d.dragCells(given.x, given.y, given.x + 1, given.y + 1);
+    EXPECT_EQ(givenTilesFault(p), "") << "a press";
+
+    cursorTo(given.x, given.y);
+    d.key(Qt::Key_Delete);
+    d.key(Qt::Key_Backspace);
+    EXPECT_EQ(givenTilesFault(p), "") << "Delete";
+
+    lay(p.toLay[0]);
+    lay(p.toLay[1]);
+    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
+    EXPECT_EQ(boardToText(form.game().board()), boardToText(p.board)) << "clear lifts the player's tiles";
+    EXPECT_EQ(givenTilesFault(p), "") << "clear";
+
+    lay(p.toLay[0]);
+    for (int i = 0; i < 4; ++i) d.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(boardToText(form.game().board()), boardToText(p.board));
+    EXPECT_EQ(givenTilesFault(p), "") << "undo";
+
+    // A clear with none of the player's tiles ends the puzzle, as clear
+    // empties any board.
+    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
+    EXPECT_FALSE(form.game().puzzle());
+    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
+    EXPECT_FALSE(d.boardHasColour(BoardPicture::fixedTileBody));
+    EXPECT_EQ(pictureFault(), "");
+}
+
+TEST_F(PuzzleWindowTest, HintsLeadToTheCongratulation) {
+    const Puzzle p = startPuzzle(Qt::ShiftModifier);
+    for (std::size_t i = 0; i < p.toLay.size(); ++i) d.key(Qt::Key_H);
+    EXPECT_EQ(d.status(), "Gefeliciteerd ! Oplossing gevonden.");
+    EXPECT_EQ(form.game().board().tilesOnBoard(), form.game().board().tilesNeeded);
+    EXPECT_EQ(givenTilesFault(p), "");
+}
+
+TEST_F(PuzzleWindowTest, SolveKeepsTheGivenTiles) {
+    const Puzzle p = startPuzzle(Qt::ShiftModifier);
+    lay(p.toLay.back());
+    ASSERT_TRUE(solveInEventLoop(form));
+    EXPECT_TRUE(d.status().startsWith("oplossing gevonden")) << d.status().toStdString();
+    BoardModel solved = p.board;
+    for (const Tile& t : p.toLay) solved.layTile(t.kind, t.x, t.y);
+    EXPECT_EQ(boardToText(form.game().board()), boardToText(solved));
+    EXPECT_EQ(givenTilesFault(p), "");
+}
+
+}  // namespace
+}  // namespace vullo::test
