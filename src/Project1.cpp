@@ -19,6 +19,8 @@ int main(int argc, char* argv[]) {
     // Ties the window to the installed desktop entry (name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.vullo.Vullo"));
     TForm1 Form1;
+    // The game in progress when the program last ended, if it kept one.
+    Form1.keepGameIn(vullo::ui::GameFile::defaultPath());
     Form1.show();
     return QApplication::exec();
 }

@@ -298,6 +298,17 @@ ReadGameState refused(std::string reason) { return {std::nullopt, std::move(reas
 
 ReadGameState readGameState(std::string_view text) {
     if (text.empty()) return refused("the text is empty");
+    // The first line first: a text of another kind is named as such.
+    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    const std::string format(gameStateFormat);
+    const std::string wanted = format + " " + std::to_string(gameStateVersion);
+    if (firstLine != wanted) {
+        if (firstLine.starts_with(format + " "))
+            return refused(at(1, "version " + quoted(firstLine.substr(format.size() + 1)) +
+                                     " of the saved game is not known; this Vullo reads version " +
+                                     std::to_string(gameStateVersion)));
+        return refused(at(1, "not a saved Vullo game: the first line is not \"" + wanted + "\""));
+    }
     if (text.back() != '\n') {
         const auto lines = std::count(text.begin(), text.end(), '\n');
         return refused(at(static_cast<int>(lines) + 1, "the text ends in the middle of the line"));
@@ -305,15 +316,6 @@ ReadGameState readGameState(std::string_view text) {
     Lines lines(text);
     std::string_view line;
     lines.next(line);
-    const std::string format(gameStateFormat);
-    const std::string wanted = format + " " + std::to_string(gameStateVersion);
-    if (line != wanted) {
-        if (line.starts_with(format + " "))
-            return refused(at(1, "version " + quoted(line.substr(format.size() + 1)) +
-                                     " of the saved game is not known; this Vullo reads version " +
-                                     std::to_string(gameStateVersion)));
-        return refused(at(1, "not a saved Vullo game: the first line is not \"" + wanted + "\""));
-    }
 
     Parsed p;
     std::array<bool, sectionCount> seen{};
