@@ -79,6 +79,8 @@ bool turn(BoardModel& b, const Side& from, const Side& to) {
     return true;
 }
 
+bool sameTiles(std::span<const Tile> a, std::span<const Tile> b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+
 }  // namespace
 
 StepChange StepChange::between(const BoardModel& before, const BoardModel& after) {
@@ -111,7 +113,7 @@ bool StepChange::undo(BoardModel& board) const {
 bool operator==(const StepChange& a, const StepChange& b) {
     return a.dimIndexBefore == b.dimIndexBefore && a.dimIndexAfter == b.dimIndexAfter &&
            a.greenBefore == b.greenBefore && a.greenAfter == b.greenAfter &&
-           std::ranges::equal(a.liftedTiles(), b.liftedTiles()) && std::ranges::equal(a.laidTiles(), b.laidTiles());
+           sameTiles(a.liftedTiles(), b.liftedTiles()) && sameTiles(a.laidTiles(), b.laidTiles());
 }
 
 }  // namespace vullo
