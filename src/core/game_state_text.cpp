@@ -14,13 +14,39 @@ namespace {
 
 std::string cellText(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
-std::string greenText(const GreenSpot& g) { return (g.placed ? "G" : "g") + cellText(g.x, g.y); }
+// Appends a number of at most two digits (board sides and cells).
+void appendSmall(std::string& out, int n) {
+    if (n >= 10) out += static_cast<char>('0' + n / 10);
+    out += static_cast<char>('0' + n % 10);
+}
+
+void appendCell(std::string& out, int x, int y) {
+    appendSmall(out, x);
+    out += ',';
+    appendSmall(out, y);
+}
+
+void appendGreen(std::string& out, const GreenSpot& g) {
+    out += g.placed ? 'G' : 'g';
+    appendCell(out, g.x, g.y);
+}
 
 void appendStep(std::string& out, const StepChange& s) {
-    out += "step " + std::to_string(dimTable[s.dimIndexBefore]) + " " + std::to_string(dimTable[s.dimIndexAfter]) + " " +
-           greenText(s.greenBefore) + " " + greenText(s.greenAfter);
-    for (const Tile& t : s.liftedTiles()) out += std::string(" -") + t.kind + cellText(t.x, t.y);
-    for (const Tile& t : s.laidTiles()) out += std::string(" +") + t.kind + cellText(t.x, t.y);
+    out += "step ";
+    appendSmall(out, dimTable[s.dimIndexBefore]);
+    out += ' ';
+    appendSmall(out, dimTable[s.dimIndexAfter]);
+    out += ' ';
+    appendGreen(out, s.greenBefore);
+    out += ' ';
+    appendGreen(out, s.greenAfter);
+    for (const auto& [sign, tiles] : {std::pair{'-', s.liftedTiles()}, std::pair{'+', s.laidTiles()}})
+        for (const Tile& t : tiles) {
+            out += ' ';
+            out += sign;
+            out += t.kind;
+            appendCell(out, t.x, t.y);
+        }
     out += '\n';
 }
 
@@ -42,6 +68,7 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
     const std::size_t first = std::min(all - std::min(all, maxSteps), done);
     const std::size_t last = std::min(all, first + maxSteps);
     out += "history " + std::to_string(last - first) + " " + std::to_string(done - first) + "\n";
+    out.reserve(out.size() + (last - first) * 32);
     for (std::size_t i = first; i < last; ++i) appendStep(out, history.step(i));
     out += "end\n";
     return out;
