@@ -30,7 +30,8 @@ TEST(BoundedRing, KeepsItsValuesInOrderThroughGrowthAndWrapping) {
                     want.push_back(next++);
                 }
             } else if (!want.empty()) {
-                const auto n = static_cast<std::size_t>(1 + picks.below(static_cast<int>(std::min<std::size_t>(want.size(), 4))));
+                const int most = static_cast<int>(std::min<std::size_t>(want.size(), 4));
+                const auto n = static_cast<std::size_t>(1 + picks.below(most));
                 if (op < 9) {
                     ring.popFront(n);
                     want.erase(want.begin(), want.begin() + static_cast<long>(n));

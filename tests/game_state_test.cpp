@@ -310,7 +310,8 @@ TEST(GameState, ChangedBytesAreRefusedOrAreAGameOfTheirOwn) {
             text = base;
             for (int n = 1 + picks.below(3); n > 0; --n) {
                 const auto at = static_cast<std::size_t>(picks.below(static_cast<int>(text.size())));
-                text[at] = picks.below(2) ? static_cast<char>(picks.below(256)) : "0123456789 GgHV+-,\n"[picks.below(19)];
+                const char likely = "0123456789 GgHV+-,\n"[picks.below(19)];
+                text[at] = picks.below(2) ? static_cast<char>(picks.below(256)) : likely;
             }
         }
         Game g;

@@ -52,8 +52,8 @@ void appendStep(std::string& out, const StepChange& s) {
 
 }  // namespace
 
-std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn,
-                           const MoveHistory& history, std::size_t maxSteps) {
+std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
+                           std::size_t maxSteps) {
     std::string out = std::string(gameStateFormat) + " " + std::to_string(gameStateVersion) + "\n";
     out += "board " + std::to_string(board.dim) + "\n" + boardToText(board);
     out += "green " + std::to_string(board.greenX) + " " + std::to_string(board.greenY) +
@@ -179,7 +179,8 @@ using SectionReader = Problem (*)(const Fields&, Lines&, Parsed&);
 Problem readBoard(const Fields& f, Lines& lines, Parsed& p) {
     const auto side = f.size() == 2 ? number(f[1], 1, 99) : std::nullopt;
     if (!side) return Fault{"expected \"board <rows>\""};
-    if (!dimIndexOf(f[1])) return Fault{"a board of " + std::to_string(*side) + " rows; a board is " + sizesText + " cells wide"};
+    if (!dimIndexOf(f[1]))
+        return Fault{"a board of " + std::to_string(*side) + " rows; a board is " + sizesText + " cells wide"};
     const int first = lines.number() + 1;
     std::string text;
     std::string_view row;
@@ -231,8 +232,7 @@ Problem readCursor(const Fields& f, Lines& lines, Parsed& p) {
 // The problem of a step's line, if it has one.
 std::optional<std::string> readStep(std::string_view line, StepChange& s) {
     const auto f = splitFields(line);
-    if (!f || f->size() < 5 || (*f)[0] != "step")
-        return "expected \"step <size> <size> <green> <green> <tiles>...\"";
+    if (!f || f->size() < 5 || (*f)[0] != "step") return "expected \"step <size> <size> <green> <green> <tiles>...\"";
     const auto before = dimIndexOf((*f)[1]);
     const auto after = dimIndexOf((*f)[2]);
     if (!before || !after) return std::string("a step's size is not one of ") + sizesText;
@@ -241,7 +241,8 @@ std::optional<std::string> readStep(std::string_view line, StepChange& s) {
     for (int i = 0; i < 2; ++i) {
         const std::string_view g = (*f)[3 + i];
         const auto cell = g.empty() ? std::nullopt : cellOf(g.substr(1));
-        if (!cell || (g[0] != 'G' && g[0] != 'g')) return "the green tile " + quoted(g) + " is not G<column>,<row> or g<column>,<row>";
+        if (!cell || (g[0] != 'G' && g[0] != 'g'))
+            return "the green tile " + quoted(g) + " is not G<column>,<row> or g<column>,<row>";
         (i == 0 ? s.greenBefore : s.greenAfter) = {g[0] == 'G', cell->first, cell->second};
     }
     for (std::size_t i = 5; i < f->size(); ++i) {
@@ -261,18 +262,20 @@ Problem readHistory(const Fields& f, Lines& lines, Parsed& p) {
     const auto done = f.size() == 3 ? number(f[2], 0, count.value_or(0)) : std::nullopt;
     if (!count || !done)
         return Fault{"expected \"history <steps> <steps done>\", at most " + std::to_string(MoveHistory::maxSteps) +
-               " steps and no more done than there are"};
+                     " steps and no more done than there are"};
     p.historyLine = lines.number();
     p.stepsDone = static_cast<std::size_t>(*done);
     std::size_t tiles = 0;
     std::string_view line;
     for (int i = 0; i < *count; ++i) {
         if (!lines.next(line))
-            return Fault{"the history ends after " + std::to_string(i) + " of its " + std::to_string(*count) + " steps"};
+            return Fault{"the history ends after " + std::to_string(i) + " of its " + std::to_string(*count) +
+                         " steps"};
         StepChange s;
         if (auto problem = readStep(line, s)) return Fault{*problem, lines.number()};
         tiles += std::size_t{s.liftedCount} + s.laidCount;
-        if (tiles > MoveHistory::maxTileChanges) return Fault{"the history names more tiles than a game keeps", lines.number()};
+        if (tiles > MoveHistory::maxTileChanges)
+            return Fault{"the history names more tiles than a game keeps", lines.number()};
         p.state.history.append(s);
     }
     return std::nullopt;
@@ -353,7 +356,8 @@ ReadGameState readGameState(std::string_view text) {
         if (!fields) return refused(at(lines.number(), "fields are one space apart, with none empty"));
         const auto section = std::find_if(std::begin(sections), std::end(sections),
                                           [&](const Section& s) { return s.key == fields->front(); });
-        if (section == std::end(sections)) return refused(at(lines.number(), "unknown section " + quoted(fields->front())));
+        if (section == std::end(sections))
+            return refused(at(lines.number(), "unknown section " + quoted(fields->front())));
         const std::size_t k = static_cast<std::size_t>(section - std::begin(sections));
         if (seen[k]) return refused(at(lines.number(), "a second \"" + std::string(section->key) + "\" section"));
         seen[k] = true;

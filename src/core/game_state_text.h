@@ -54,8 +54,8 @@ struct GameState {
 };
 
 // Precondition: the board is the history's board after its last step done.
-std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn,
-                           const MoveHistory& history, std::size_t maxSteps = savedStepsMax);
+std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
+                           std::size_t maxSteps = savedStepsMax);
 
 struct ReadGameState {
     std::optional<GameState> state;

@@ -70,7 +70,7 @@ private:
         std::uint32_t firstTile;
         u8 lifted;
         u8 laid;
-        u8 dimIndices;  // before | after << 4
+        u8 dimIndices;   // before | after << 4
         u8 greenPlaced;  // 1 before, 2 after
         u8 greenBeforeX, greenBeforeY, greenAfterX, greenAfterY;
     };

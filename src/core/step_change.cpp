@@ -79,7 +79,9 @@ bool turn(BoardModel& b, const Side& from, const Side& to) {
     return true;
 }
 
-bool sameTiles(std::span<const Tile> a, std::span<const Tile> b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+bool sameTiles(std::span<const Tile> a, std::span<const Tile> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 }  // namespace
 

@@ -47,9 +47,11 @@ int main() {
     for (const int steps : {200'000, 2'000'000}) {
         layAndLift(g, steps - played);
         played = steps;
-        std::printf("%d steps: history %.2f MiB, %zu steps kept; malloc'd %.2f MiB more; module memory %.1f MiB (%.1f at the start)\n",
-                    steps, static_cast<double>(g.history().bytes()) / MiB, g.history().steps(),
-                    (mallocBytes() - mallocBefore) / MiB, memoryBytes() / MiB, memoryBefore / MiB);
+        std::printf(
+            "%d steps: history %.2f MiB, %zu steps kept; malloc'd %.2f MiB more; module memory %.1f MiB (%.1f at the "
+            "start)\n",
+            steps, static_cast<double>(g.history().bytes()) / MiB, g.history().steps(),
+            (mallocBytes() - mallocBefore) / MiB, memoryBytes() / MiB, memoryBefore / MiB);
     }
     std::printf("one undo: %.2f us, ", meanMicroseconds(g, Action::undo));
     std::printf("one redo: %.2f us (means over every step kept)\n", meanMicroseconds(g, Action::redo));
