@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
     TForm1 Form1;
     std::random_device entropy;
     Form1.seedPuzzles(std::uint64_t{entropy()} << 32 | entropy());
+    // The game in progress when the program last ended, if it kept one.
+    Form1.keepGameIn(vullo::ui::GameFile::defaultPath());
     Form1.show();
     return QApplication::exec();
 }

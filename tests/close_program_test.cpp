@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace vullo::test {
 namespace {
@@ -21,7 +22,12 @@ void PrintTo(const CloseRun& r, std::ostream* os) { *os << r.mode << " seed " <<
 class CloseProgram : public ::testing::TestWithParam<CloseRun> {};
 
 TEST_P(CloseProgram, MidSearchExitsWithStatusZero) {
+    // A data folder of its own, where the program keeps its game.
+    QTemporaryDir data;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data.path());
     QProcess child;
+    child.setProcessEnvironment(env);
     child.start(QStringLiteral(VULLO_CLOSE_CHILD),
                 {QString::fromLatin1(GetParam().mode), QString::number(GetParam().seed)});
     ASSERT_TRUE(child.waitForStarted(10000)) << child.errorString().toStdString();

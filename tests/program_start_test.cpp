@@ -148,7 +148,10 @@ Report probeWithClosedStreams(const QString& redirections, const QStringList& wr
     QStringList args = wrapper;
     args << "sh" << "-c" << "exec \"$0\" \"$1\" \"$2\" " + redirections << QStringLiteral(VULLO_START_PROBE) << report
          << platform;
-    run = runChild(args.takeFirst(), args, environmentFor(platform), 40000);
+    // A data folder of its own: each start finds no game kept by another.
+    QProcessEnvironment env = environmentFor(platform);
+    env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    run = runChild(args.takeFirst(), args, env, 40000);
     return readReport(report);
 }
 

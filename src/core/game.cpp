@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_state_text.h"
 #include "core/solver.h"
 
 namespace vullo {
@@ -27,9 +28,14 @@ GameChanges Game::apply(const Command& command) {
         return c;
     }
     const BoardModel before = board_;
+    const KeyCursor cursorBefore = cursor_;
+    const bool discsBefore = discsOn_;
     historyDone_ = false;
     act(command, c);
     if (!historyDone_) record(before);
+    // A search that has begun changes the state only when it ends.
+    if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discsOn_ != discsBefore))
+        ++stateRevision_;
     refresh();
     return c;
 }
@@ -220,6 +226,11 @@ void Game::selectSize(int step, GameChanges& c) {
     board_.selectSize(step);
     board_.removeGreen();
     board_.clearTiles();
+    // Nor does anything stay off the smaller square: the history keeps
+    // the board in play only.
+    for (int x = 1; x <= maxDim; ++x)
+        for (int y = 1; y <= maxDim; ++y)
+            if (!board_.inBoard(x, y)) board_.cell(x, y) = cellEmpty;
     board_.resetTileCount();
     cursor_.keepWithin(board_.dim);
     c.status = StatusMessage{Status::sizeChosen};
@@ -326,7 +337,10 @@ GameChanges Game::runSearch(double budgetMs, bool stepMode) {
     }
     run_->runSlice(board_, budgetMs, stepMode);
     if (run_->takeStatusChanged()) c.status = run_->status();
-    if (run_->state() == SearchRun::State::finished) endSearch(c);
+    if (run_->state() == SearchRun::State::finished) {
+        endSearch(c);
+        if (!samePosition(beforeSearch_, board_)) ++stateRevision_;
+    }
     refresh();
     return c;
 }
@@ -342,6 +356,27 @@ void Game::endSearch(GameChanges& c) {
         default: c.status = StatusMessage{Status::noSolution}; break;
     }
     record(beforeSearch_);
+}
+
+// ---- The state as text ------------------------------------------------
+
+std::string Game::stateText() const {
+    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_);
+}
+
+std::optional<std::string> Game::readStateText(std::string_view text) {
+    if (searching()) return "a search runs";
+    ReadGameState read = readGameState(text);
+    if (!read.state) return std::move(read.reason);
+    board_ = read.state->board;
+    cursor_ = read.state->cursor;
+    discsOn_ = read.state->discsOn;
+    history_ = std::move(read.state->history);
+    press_ = PressState{};
+    dragStepOpen_ = false;
+    ++stateRevision_;
+    refresh();
+    return std::nullopt;
 }
 
 GameChanges Game::abandonSearch() {

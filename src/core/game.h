@@ -35,6 +35,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/board.h"
 #include "core/board_view.h"
@@ -88,6 +90,17 @@ public:
     // while a search runs, and for a board whose size is not a game size or
     // that has no green tile.
     GameChanges restorePuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
+    // The game's whole state as text (game_state_text.h), for a front-end
+    // to keep between two runs: while a search runs, the game as it was
+    // before the search began.
+    std::string stateText() const;
+    // Takes the whole state a text gives, or nothing of it: the answer is
+    // empty when the game took it, else the reason the text was refused,
+    // and the game is as it was. Refused while a search runs.
+    std::optional<std::string> readStateText(std::string_view text);
+    // Moves on with every change to what stateText() gives: a front-end
+    // keeps the game whenever it has moved.
+    std::uint64_t stateRevision() const { return stateRevision_; }
 
     // What every cell shows now.
     const BoardView& view() const { return view_; }
@@ -169,6 +182,7 @@ private:
     BoardModel beforeSearch_;
     std::uint64_t searchStart_ = 0;
     bool discsOn_ = false;
+    std::uint64_t stateRevision_ = 0;
     CellFlags discs_{};
     // coverableGreenCells(coverableDim_), kept for the size in play.
     CellFlags coverable_{};

@@ -30,6 +30,8 @@ struct KeyCursor {
         x = std::min(x, dim);
         y = std::min(y, dim);
     }
+
+    friend bool operator==(const KeyCursor&, const KeyCursor&) = default;
 };
 
 }  // namespace vullo

@@ -205,7 +205,17 @@ QString TForm1::sizeCaption(int dim) { return QStringLiteral("%1 * %1").arg(dim)
 GameChanges TForm1::play(const Command& command) {
     const GameChanges changes = game_.apply(command);
     showGame(changes);
+    keepGame();
     return changes;
+}
+
+void TForm1::keepGameIn(const QString& path) {
+    gameFile_.emplace(path);
+    if (gameFile_->restoreInto(game_)) showGame(GameChanges{});
+}
+
+void TForm1::keepGame() {
+    if (gameFile_ && !game_.searching()) gameFile_->keep(game_);
 }
 
 void TForm1::showGame(const GameChanges& changes) {
@@ -264,7 +274,8 @@ void TForm1::paintEvent(QPaintEvent*) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A running search, paused or not, ends at its next pass, as a stop
-    // and the space bar would end it.
+    // and the space bar would end it; the game kept is the one before it.
+    keepGame();
     if (game_.searching()) {
         showGame(game_.abandonSearch());
         emit searchEnded();

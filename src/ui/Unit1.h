@@ -15,11 +15,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "core/game.h"
 #include "core/status_message.h"
 #include "ui/board_picture.h"
 #include "ui/frame_look.h"
+#include "ui/game_file.h"
 #include "ui/window_clock.h"
 
 class QCheckBox;
@@ -55,6 +57,11 @@ public:
     // failure (false) is only reported in the status line.
     using PageOpener = std::function<bool(const QUrl&)>;
     void setPageOpener(PageOpener open) { openUrl_ = std::move(open); }
+
+    // From now on the game in progress is kept in the file at path
+    // (game_file.h): the game saved there is read and shown now, and every
+    // change is written there, but none while a search runs.
+    void keepGameIn(const QString& path);
 
     // The size selector's text for a board of side dim: "10 * 10".
     static QString sizeCaption(int dim);
@@ -115,11 +122,14 @@ private:
     // runs for about budgetMs.
     void scheduleSearchSlice(double budgetMs = searchSliceMs);
     void runSearchSlice();
+    // Writes the game, if it is kept, has changed and no search runs.
+    void keepGame();
 
     vullo::ui::WindowClock clock_;
     vullo::Game game_{clock_};
     vullo::ui::BoardPicture picture_;
     PageOpener openUrl_;
+    std::optional<vullo::ui::GameFile> gameFile_;
     bool sliceScheduled_ = false;
     double sliceBudgetMs_ = searchSliceMs;
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;

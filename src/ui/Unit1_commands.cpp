@@ -39,6 +39,7 @@ void TForm1::runSearchSlice() {
     sliceScheduled_ = false;
     if (game_.searchPhase() != Game::SearchPhase::running) return;
     showGame(game_.runSearch(sliceBudgetMs_, CheckBox1->isChecked()));
+    keepGame();
     switch (game_.searchPhase()) {
         case Game::SearchPhase::running: scheduleSearchSlice(); break;
         case Game::SearchPhase::waitingForStep: break;  // the space bar goes on

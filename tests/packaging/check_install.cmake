@@ -128,6 +128,9 @@ function(check_opened_pages root)
     set(probe ${root}/${bindir}/${probe_name})
     set(report ${STAGE_DIR}/probe-report.txt)
     file(REMOVE ${report})
+    # A data folder of its own, so the user's kept game is never read.
+    file(REMOVE_RECURSE ${STAGE_DIR}/probe-data)
+    set(ENV{XDG_DATA_HOME} ${STAGE_DIR}/probe-data)
     execute_process(COMMAND ${probe} ${report} offscreen TIMEOUT 60
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     file(REMOVE ${probe})

@@ -9,6 +9,11 @@
 // between two slices the page handles its input and paints whenever a frame
 // is due. Whether a search runs, or waits in a step pause for the space bar
 // or a finger on the board, is always read from the module.
+// The game in progress is kept in the browser's storage (localStorage),
+// as the module's state text, after every change the module reports, and
+// read back when the page loads. Storage that is missing, full or refused
+// lets play go on; a kept text the module refuses is removed.
+//
 // The address parameter ?search=plain runs the plain loop of the search
 // instead of the fast one: the same search without its shortcuts, which
 // takes long enough on a large board to watch (and to test) a long search.
@@ -18,7 +23,9 @@ import { sizeStep, wireTouchButtons } from './touch_play.js';
 
 const sliceMs = 16;
 // The bits of the module's answers (web/src/page_binding.cpp).
-const answer = { status: 1, size: 2, searching: 4, stepWaiting: 8, help: 16, taken: 32, stepMode: 64 };
+const answer = { status: 1, size: 2, searching: 4, stepWaiting: 8, help: 16, taken: 32, state: 64, stepMode: 128 };
+// Where the game in progress is kept.
+const storeKey = 'vullo.game';
 
 const $ = (id) => document.getElementById(id);
 // The window fitted to the screen before the module loads.
@@ -43,8 +50,44 @@ function show(flags) {
     if (flags & answer.status) $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
     if (flags & answer.help) openPage('help/help.html');
     if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
+    if (flags & answer.state) keepGame();
     keepSearching();
     return flags;
+}
+
+// --- the game in progress, kept ----------------------------------------------------
+function keepGame() {
+    const text = vullo.UTF8ToString(vullo._vullo_state_text(), vullo._vullo_state_length());
+    try {
+        localStorage.setItem(storeKey, text);
+    } catch {
+        // No storage, a full one, or one refused (a private window): play goes on.
+    }
+}
+
+// The kept game, given to the module; false when there was none or the
+// module refused it (then it is removed).
+function restoreGame() {
+    let text = null;
+    try {
+        text = localStorage.getItem(storeKey);
+    } catch {
+        return false;
+    }
+    if (text === null) return false;
+    const bytes = new TextEncoder().encode(text);
+    const buffer = vullo._vullo_state_buffer(bytes.length);
+    if (buffer) {
+        vullo.HEAPU8.set(bytes, buffer);
+        if (vullo._vullo_read_state(bytes.length)) return true;
+    }
+    console.warn(`The kept game is not read back (${vullo.UTF8ToString(vullo._vullo_refusal_text())}); a new game begins.`);
+    try {
+        localStorage.removeItem(storeKey);
+    } catch {
+        // Nothing to do: the next change writes over it.
+    }
+    return false;
 }
 
 // The page's buttons, by the module's names for them.
@@ -160,6 +203,7 @@ fit.onChange = () => show(answer.size);
 
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
+restoreGame();
 show(vullo._vullo_open(plainSearch ? 1 : 0));
 // Once the page has been painted: a task posted from the frame's own
 // callback runs after that frame.

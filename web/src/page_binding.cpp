@@ -6,12 +6,15 @@
 //
 // Every input returns flags (see Answer): whether the status line or the
 // board's size changed, whether the game took the input, whether it asks
-// for the help page, and the search's phase, also when the input was
-// ignored. The page then draws the board from vullo_view().
+// for the help page, whether the game's state moved (the page then keeps
+// its text, vullo_state_text()), and the search's phase, also when the
+// input was ignored. The page then draws the board from vullo_view().
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "core/board.h"
@@ -36,7 +39,8 @@ enum Answer : int {
     stepWaiting = 8,
     helpAsked = 16,
     inputTaken = 32,
-    stepModeToggled = 64,
+    stateChanged = 64,
+    stepModeToggled = 128,
 };
 
 // The browser's clock for the slices, the seconds and the whole search.
@@ -49,12 +53,24 @@ public:
     }
 };
 
+struct FreeBytes {
+    void operator()(unsigned char* bytes) const { std::free(bytes); }
+};
+
 struct Page {
     PageClock clock;
     Game game{clock};
     std::string statusText;
     std::string look = web::pageLookJson();
     u8 shownDim = 0;
+    std::uint64_t shownRevision = 0;
+    // The text vullo_state_text() gave last, one being handed in (from
+    // malloc, whose failure is an answer here), and why the last one handed
+    // in was refused.
+    std::string stateText;
+    std::unique_ptr<unsigned char, FreeBytes> stateIn;
+    int stateInBytes = 0;
+    std::string refusal;
     int countResult = -1;
 };
 
@@ -87,6 +103,10 @@ int answer(const GameChanges& c) {
         p.shownDim = p.game.view().dim;
         flags |= sizeChanged;
     }
+    if (p.game.stateRevision() != p.shownRevision) {
+        p.shownRevision = p.game.stateRevision();
+        flags |= stateChanged;
+    }
     return flags;
 }
 
@@ -104,6 +124,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_open(int plain) {
     p.game.setSearchEngine(plain ? SearchRun::Engine::plain : SearchRun::Engine::fast);
     GameChanges greeting;
     greeting.status = StatusMessage{Status::welcome};
+    // A game read back before is kept already.
+    p.shownRevision = p.game.stateRevision();
     return answer(greeting);
 }
 
@@ -113,6 +135,43 @@ EMSCRIPTEN_KEEPALIVE void vullo_seed_puzzles(double seed) {
     const bool whole = seed >= 0 && seed < 9007199254740992.0;  // 2^53; false for NaN
     page().game.seedPuzzles(whole ? static_cast<std::uint64_t>(seed) : 0);
 }
+
+// The game's whole state as text (core/game_state_text.h), ASCII, of
+// vullo_state_length() bytes; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vullo_state_text() {
+    Page& p = page();
+    p.stateText = p.game.stateText();
+    return p.stateText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int vullo_state_length() { return static_cast<int>(page().stateText.size()); }
+
+// A text kept before, handed in through a buffer of the module's: the page
+// asks for one of `bytes` bytes, fills it and reads it back with
+// vullo_read_state(). Null when there is no memory for it.
+EMSCRIPTEN_KEEPALIVE unsigned char* vullo_state_buffer(int bytes) {
+    Page& p = page();
+    p.stateIn.reset();
+    if (bytes < 0) return nullptr;
+    p.stateIn.reset(static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(bytes) + 1)));
+    p.stateInBytes = p.stateIn ? bytes : 0;
+    return p.stateIn.get();
+}
+// Gives the game the state the buffer holds (its first `bytes` bytes): 1
+// when taken, 0 when refused (vullo_refusal_text() says why; the game is
+// as it was).
+EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
+    Page& p = page();
+    if (!p.stateIn || bytes < 0 || bytes > p.stateInBytes) {
+        p.refusal = "no text was handed in";
+        return 0;
+    }
+    const auto refusal =
+        p.game.readStateText({reinterpret_cast<const char*>(p.stateIn.get()), static_cast<std::size_t>(bytes)});
+    p.stateIn.reset();
+    p.refusal = refusal.value_or("");
+    return refusal ? 0 : 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* vullo_refusal_text() { return page().refusal.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* vullo_look() { return page().look.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() { return page().statusText.c_str(); }

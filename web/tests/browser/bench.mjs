@@ -10,13 +10,20 @@
 // welcome text, over fresh loads (each in a new browser context: no cache,
 // no service worker), and its median.
 // Usage: node web/tests/browser/bench.mjs greet [RUNS]
+//
+// With keep: what a key that lays or lifts a tile costs the page, the game
+// kept in its storage after it included, once the history holds STEPS
+// steps (default 10,000, as many as the kept text holds): the median and
+// slowest of 200 keys, and the size of the kept text.
+// Usage: node web/tests/browser/bench.mjs keep [STEPS]
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { startBrowser } from './browser.mjs';
 import { PageDriver } from './page_driver.mjs';
 
-const greet = process.argv[2] === 'greet';
-const runs = Number(process.argv[greet ? 3 : 2] ?? (greet ? 15 : 7));
+const mode = ['greet', 'keep'].includes(process.argv[2]) ? process.argv[2] : 'solve';
+const greet = mode === 'greet';
+const runs = Number(process.argv[mode === 'solve' ? 2 : 3] ?? (greet ? 15 : 7));
 const solver = process.env.VULLO_SOLVE;
 const boards = [{ name: '13 x 13, no green tile', green: null }, { name: '13 x 13, green on (11, 13)', green: [11, 13] }];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -83,6 +90,31 @@ async function benchGreet(browser) {
     console.log(`all: ${times.map((t) => t.toFixed(0)).join(' ')}`);
 }
 
+// Keys as the page gets them, handled at once: Shift+Right on (1, 1) lays
+// a tile, Delete lifts it; ms of each of the last `timed`.
+function layAndLiftKeys([steps, timed]) {
+    const key = (i) => new KeyboardEvent('keydown', i % 2 ? { key: 'Delete' } : { key: 'ArrowRight', shiftKey: true });
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight' }));  // shows the cursor on (1, 1)
+    for (let i = 0; i < steps; ++i) document.dispatchEvent(key(i));
+    const times = [];
+    for (let i = steps; i < steps + timed; ++i) {
+        const start = performance.now();
+        document.dispatchEvent(key(i));
+        times.push(performance.now() - start);
+    }
+    return { times, kept: localStorage.getItem('vullo.game')?.length ?? 0 };
+}
+
+async function benchKeep(browser) {
+    const steps = Number(process.argv[3] ?? 10_000);
+    const p = new PageDriver(await browser.openPage());
+    const { times, kept } = await p.page.evaluate(layAndLiftKeys, [steps, 200]);
+    const sorted = [...times].sort((a, b) => a - b);
+    console.log(`a key that lays or lifts a tile, kept after it, with ${steps} steps behind it (kept text ${kept} bytes):`);
+    console.log(`median ${median(times).toFixed(2)} ms  slowest ${sorted[sorted.length - 1].toFixed(2)} ms`);
+    await p.page.close();
+}
+
 async function benchSolve(browser) {
     console.log(`${runs} runs each, medians in ms`);
     console.log('board                           page    vullo-solve   ratio');
@@ -101,7 +133,7 @@ async function benchSolve(browser) {
 
 const browser = await startBrowser();
 try {
-    await (greet ? benchGreet(browser) : benchSolve(browser));
+    await ({ greet: benchGreet, keep: benchKeep, solve: benchSolve }[mode])(browser);
 } finally {
     await browser.close();
 }

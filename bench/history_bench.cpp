@@ -1,0 +1,101 @@
+// The undo history and the game's state text under long play.
+//
+// LayAndLift: 200,000 steps on a 10 x 10 board, a tile laid from the
+// keyboard's cursor and lifted again, through Game::apply. Counters: the
+// history's memory in bytes (history_bytes), the steps it keeps, and how
+// much the process's resident memory grew (rss_growth_bytes).
+// UndoOneStep, RedoOneStep: one undo (redo) of such a history, through
+// Game::apply, the board and view brought up to date included.
+// StateText, ReadStateText: writing and reading the game's state text
+// after those steps (it keeps the most recent 10,000): what the window and
+// the page pay for keeping the game after each change. Counter: text_bytes.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/game.h"
+#include "support/game_inputs.h"
+
+namespace {
+
+using namespace vullo;
+
+constexpr int layAndLiftSteps = 200'000;
+
+// The process's resident memory in bytes.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096;
+}
+
+Game gameAfterLayAndLift() {
+    Game g = test::gameOn(10, 5, 5);
+    g.apply(Command::toward(Action::moveCursor, dirRight));  // shows the cursor on (1, 1)
+    for (int i = 0; i < layAndLiftSteps / 2; ++i) {
+        g.apply(Command::toward(Action::layFromCursor, dirRight));
+        g.apply(Command::of(Action::liftAtCursor));
+    }
+    return g;
+}
+
+void LayAndLift(benchmark::State& state) {
+    for (auto _ : state) {
+        const double before = residentBytes();
+        Game g = gameAfterLayAndLift();
+        state.counters["rss_growth_bytes"] = residentBytes() - before;
+        state.counters["history_bytes"] = static_cast<double>(g.history().bytes());
+        state.counters["steps_kept"] = static_cast<double>(g.history().steps());
+        benchmark::DoNotOptimize(g);
+    }
+}
+BENCHMARK(LayAndLift)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One undo or redo per iteration; at the end of the history the other way
+// back is walked, untimed.
+template <Action way, Action back>
+void OneStep(benchmark::State& state) {
+    Game g = gameAfterLayAndLift();
+    if (way == Action::redo)
+        while (g.history().canUndo()) g.apply(Command::of(Action::undo));
+    const auto can = [&g] { return way == Action::undo ? g.history().canUndo() : g.history().canRedo(); };
+    for (auto _ : state) {
+        if (!can()) {
+            state.PauseTiming();
+            while (g.apply(Command::of(back)).status) {
+            }
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(g.apply(Command::of(way)));
+    }
+}
+BENCHMARK(OneStep<Action::undo, Action::redo>)->Name("UndoOneStep");
+BENCHMARK(OneStep<Action::redo, Action::undo>)->Name("RedoOneStep");
+
+void StateText(benchmark::State& state) {
+    const Game g = gameAfterLayAndLift();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = g.stateText();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(StateText)->Unit(benchmark::kMillisecond);
+
+void ReadStateText(benchmark::State& state) {
+    const std::string text = gameAfterLayAndLift().stateText();
+    for (auto _ : state) {
+        Game g;
+        benchmark::DoNotOptimize(g.readStateText(text));
+    }
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(ReadStateText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,380 @@
+#include "core/game_state_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "core/board_text.h"
+
+namespace vullo {
+
+// ---- Writing ------------------------------------------------------------
+
+namespace {
+
+std::string cellText(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+// Appends a number of at most two digits (board sides and cells).
+void appendSmall(std::string& out, int n) {
+    if (n >= 10) out += static_cast<char>('0' + n / 10);
+    out += static_cast<char>('0' + n % 10);
+}
+
+void appendCell(std::string& out, int x, int y) {
+    appendSmall(out, x);
+    out += ',';
+    appendSmall(out, y);
+}
+
+void appendGreen(std::string& out, const GreenSpot& g) {
+    out += g.placed ? 'G' : 'g';
+    appendCell(out, g.x, g.y);
+}
+
+void appendStep(std::string& out, const StepChange& s) {
+    out += "step ";
+    appendSmall(out, dimTable[s.dimIndexBefore]);
+    out += ' ';
+    appendSmall(out, dimTable[s.dimIndexAfter]);
+    out += ' ';
+    appendGreen(out, s.greenBefore);
+    out += ' ';
+    appendGreen(out, s.greenAfter);
+    for (const auto& [sign, tiles] : {std::pair{'-', s.liftedTiles()}, std::pair{'+', s.laidTiles()}})
+        for (const Tile& t : tiles) {
+            out += ' ';
+            out += sign;
+            out += t.kind;
+            appendCell(out, t.x, t.y);
+        }
+    out += '\n';
+}
+
+}  // namespace
+
+std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
+                           std::size_t maxSteps) {
+    std::string out = std::string(gameStateFormat) + " " + std::to_string(gameStateVersion) + "\n";
+    out += "board " + std::to_string(board.dim) + "\n" + boardToText(board);
+    out += "green " + std::to_string(board.greenX) + " " + std::to_string(board.greenY) +
+           (board.greenPlaced ? " on\n" : " off\n");
+    out += std::string("discs ") + (discsOn ? "on\n" : "off\n");
+    out += "cursor " + std::to_string(cursor.x) + " " + std::to_string(cursor.y) +
+           (cursor.visible ? " shown\n" : " hidden\n");
+    // The most recent steps, as many as may be kept, with the step the
+    // game is at among them.
+    const std::size_t all = history.steps();
+    const std::size_t done = history.stepsDone();
+    const std::size_t first = std::min(all - std::min(all, maxSteps), done);
+    const std::size_t last = std::min(all, first + maxSteps);
+    out += "history " + std::to_string(last - first) + " " + std::to_string(done - first) + "\n";
+    out.reserve(out.size() + (last - first) * 32);
+    for (std::size_t i = first; i < last; ++i) appendStep(out, history.step(i));
+    out += "end\n";
+    return out;
+}
+
+// ---- Reading ------------------------------------------------------------
+
+namespace {
+
+using Fields = std::vector<std::string_view>;
+
+// A fault in the text: on its line (0: the line of the section it lies
+// in) and, within a board's rows, its column (0: none).
+struct Fault {
+    std::string problem;
+    int line = 0;
+    int column = 0;
+};
+using Problem = std::optional<Fault>;
+
+std::string describe(const Fault& f) {
+    return "line " + std::to_string(f.line) + (f.column ? ", column " + std::to_string(f.column) : "") + ": " +
+           f.problem;
+}
+
+constexpr const char* sizesText = "4, 5, 7, 8, 10, 11 or 13";
+
+// The text line by line, each without its "\n". Precondition: the text
+// ends with "\n".
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+    bool next(std::string_view& line) {
+        if (rest_.empty()) return false;
+        const std::size_t end = rest_.find('\n');
+        line = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+        ++number_;
+        return true;
+    }
+    // The number of the line next() gave last, from 1.
+    int number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
+
+// The fields of a line, split at single spaces; none may be empty.
+std::optional<Fields> splitFields(std::string_view line) {
+    Fields fields;
+    while (true) {
+        const std::size_t space = line.find(' ');
+        const std::string_view field = line.substr(0, space);
+        if (field.empty()) return std::nullopt;
+        fields.push_back(field);
+        if (space == std::string_view::npos) return fields;
+        line.remove_prefix(space + 1);
+    }
+}
+
+// A decimal number in [min, max] without sign or leading zeros.
+std::optional<int> number(std::string_view field, int min, int max) {
+    if (field.empty() || field.size() > 9 || (field.size() > 1 && field[0] == '0')) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc{} || end != field.data() + field.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::optional<u8> dimIndexOf(std::string_view field) {
+    const auto side = number(field, 1, maxDim);
+    if (!side) return std::nullopt;
+    const auto it = std::find(dimTable.begin() + 1, dimTable.end(), *side);
+    if (it == dimTable.end()) return std::nullopt;
+    return static_cast<u8>(it - dimTable.begin());
+}
+
+// "x,y" with both in 1..maxDim.
+std::optional<std::pair<u8, u8>> cellOf(std::string_view field) {
+    const std::size_t comma = field.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto x = number(field.substr(0, comma), 1, maxDim);
+    const auto y = number(field.substr(comma + 1), 1, maxDim);
+    if (!x || !y) return std::nullopt;
+    return std::pair{static_cast<u8>(*x), static_cast<u8>(*y)};
+}
+
+std::string quoted(std::string_view s) {
+    std::string q = "'";
+    for (const char c : s.substr(0, 40)) q += (c >= ' ' && c < 127) ? c : '?';
+    return q + (s.size() > 40 ? "...'" : "'");
+}
+
+// What the sections have given so far.
+struct Parsed {
+    GameState state;
+    bool boardGiven = false;
+    GreenSpot green;
+    int greenLine = 0;
+    int cursorLine = 0;
+    int historyLine = 0;
+    std::size_t stepsDone = 0;
+};
+
+using SectionReader = Problem (*)(const Fields&, Lines&, Parsed&);
+
+Problem readBoard(const Fields& f, Lines& lines, Parsed& p) {
+    const auto side = f.size() == 2 ? number(f[1], 1, 99) : std::nullopt;
+    if (!side) return Fault{"expected \"board <rows>\""};
+    if (!dimIndexOf(f[1]))
+        return Fault{"a board of " + std::to_string(*side) + " rows; a board is " + sizesText + " cells wide"};
+    const int first = lines.number() + 1;
+    std::string text;
+    std::string_view row;
+    for (int i = 0; i < *side; ++i) {
+        if (!lines.next(row))
+            return Fault{"the board ends after " + std::to_string(i) + " of its " + std::to_string(*side) + " rows"};
+        text.append(row).push_back('\n');
+    }
+    ParsedBoard board = boardFromText(text);
+    if (!board.board) {
+        // The board's own line numbers, counted in the whole text.
+        const BoardTextError& e = board.error;
+        return Fault{e.problem, first + e.line - 1, e.column};
+    }
+    if (board.board->dim != *side)
+        return Fault{"the board's rows are " + std::to_string(board.board->dim) + " cells wide, not " +
+                     std::to_string(*side)};
+    p.state.board = *board.board;
+    p.boardGiven = true;
+    return std::nullopt;
+}
+
+Problem readGreen(const Fields& f, Lines& lines, Parsed& p) {
+    const auto x = f.size() == 4 ? number(f[1], 1, maxDim) : std::nullopt;
+    const auto y = f.size() == 4 ? number(f[2], 1, maxDim) : std::nullopt;
+    if (!x || !y || (f[3] != "on" && f[3] != "off"))
+        return Fault{"expected \"green <column> <row> on|off\", column and row from 1 to 13"};
+    p.green = {f[3] == "on", static_cast<u8>(*x), static_cast<u8>(*y)};
+    p.greenLine = lines.number();
+    return std::nullopt;
+}
+
+Problem readDiscs(const Fields& f, Lines&, Parsed& p) {
+    if (f.size() != 2 || (f[1] != "on" && f[1] != "off")) return Fault{"expected \"discs on|off\""};
+    p.state.discsOn = f[1] == "on";
+    return std::nullopt;
+}
+
+Problem readCursor(const Fields& f, Lines& lines, Parsed& p) {
+    const auto x = f.size() == 4 ? number(f[1], 1, maxDim) : std::nullopt;
+    const auto y = f.size() == 4 ? number(f[2], 1, maxDim) : std::nullopt;
+    if (!x || !y || (f[3] != "shown" && f[3] != "hidden"))
+        return Fault{"expected \"cursor <column> <row> shown|hidden\", column and row from 1 to 13"};
+    p.state.cursor = {static_cast<u8>(*x), static_cast<u8>(*y), f[3] == "shown"};
+    p.cursorLine = lines.number();
+    return std::nullopt;
+}
+
+// The problem of a step's line, if it has one.
+std::optional<std::string> readStep(std::string_view line, StepChange& s) {
+    const auto f = splitFields(line);
+    if (!f || f->size() < 5 || (*f)[0] != "step") return "expected \"step <size> <size> <green> <green> <tiles>...\"";
+    const auto before = dimIndexOf((*f)[1]);
+    const auto after = dimIndexOf((*f)[2]);
+    if (!before || !after) return std::string("a step's size is not one of ") + sizesText;
+    s.dimIndexBefore = *before;
+    s.dimIndexAfter = *after;
+    for (int i = 0; i < 2; ++i) {
+        const std::string_view g = (*f)[3 + i];
+        const auto cell = g.empty() ? std::nullopt : cellOf(g.substr(1));
+        if (!cell || (g[0] != 'G' && g[0] != 'g'))
+            return "the green tile " + quoted(g) + " is not G<column>,<row> or g<column>,<row>";
+        (i == 0 ? s.greenBefore : s.greenAfter) = {g[0] == 'G', cell->first, cell->second};
+    }
+    for (std::size_t i = 5; i < f->size(); ++i) {
+        const std::string_view t = (*f)[i];
+        const auto cell = t.size() < 2 ? std::nullopt : cellOf(t.substr(2));
+        if (!cell || (t[0] != '-' && t[0] != '+') || (t[1] != kindH && t[1] != kindV))
+            return "the tile " + quoted(t) + " is not -H<column>,<row>, +H..., -V... or +V...";
+        const Tile tile{t[1], cell->first, cell->second};
+        if (!(t[0] == '-' ? s.lift(tile) : s.lay(tile))) return "a step with more tiles than a board holds";
+    }
+    if (s.changesNothing()) return "a step that changes nothing";
+    return std::nullopt;
+}
+
+Problem readHistory(const Fields& f, Lines& lines, Parsed& p) {
+    const auto count = f.size() == 3 ? number(f[1], 0, static_cast<int>(MoveHistory::maxSteps)) : std::nullopt;
+    const auto done = f.size() == 3 ? number(f[2], 0, count.value_or(0)) : std::nullopt;
+    if (!count || !done)
+        return Fault{"expected \"history <steps> <steps done>\", at most " + std::to_string(MoveHistory::maxSteps) +
+                     " steps and no more done than there are"};
+    p.historyLine = lines.number();
+    p.stepsDone = static_cast<std::size_t>(*done);
+    std::size_t tiles = 0;
+    std::string_view line;
+    for (int i = 0; i < *count; ++i) {
+        if (!lines.next(line))
+            return Fault{"the history ends after " + std::to_string(i) + " of its " + std::to_string(*count) +
+                         " steps"};
+        StepChange s;
+        if (auto problem = readStep(line, s)) return Fault{*problem, lines.number()};
+        tiles += std::size_t{s.liftedCount} + s.laidCount;
+        if (tiles > MoveHistory::maxTileChanges)
+            return Fault{"the history names more tiles than a game keeps", lines.number()};
+        p.state.history.append(s);
+    }
+    return std::nullopt;
+}
+
+struct Section {
+    std::string_view key;
+    SectionReader read;
+};
+
+// Every section of version 1, each required once.
+constexpr Section sections[] = {
+    {"board", readBoard}, {"green", readGreen}, {"discs", readDiscs}, {"cursor", readCursor}, {"history", readHistory},
+};
+constexpr std::size_t sectionCount = std::size(sections);
+
+std::string at(int line, const std::string& problem) { return describe(Fault{problem, line}); }
+
+// The checks between sections, once all are read: the green line against
+// the board, the cursor on the board, and every step of the history
+// fitting the board it starts from, back to the first and on to the last.
+std::optional<std::string> checkGame(Parsed& p) {
+    BoardModel& board = p.state.board;
+    if (greenOf(board).placed != p.green.placed ||
+        (p.green.placed && (board.greenX != p.green.x || board.greenY != p.green.y))) {
+        if (!board.greenPlaced) return at(p.greenLine, "the green tile is not on the board");
+        return at(p.greenLine, "the board has its green tile at " + cellText(board.greenX, board.greenY));
+    }
+    board.greenX = p.green.x;
+    board.greenY = p.green.y;
+    if (!board.inBoard(p.state.cursor.x, p.state.cursor.y)) return at(p.cursorLine, "the cursor lies off the board");
+
+    MoveHistory& history = p.state.history;
+    history.settle(p.stepsDone, board);
+    const int firstStepLine = p.historyLine + 1;
+    BoardModel walk = board;
+    for (std::size_t i = p.stepsDone; i-- > 0;)
+        if (!history.step(i).undo(walk))
+            return at(firstStepLine + static_cast<int>(i), "the step does not end at the board after it");
+    walk = board;
+    for (std::size_t i = p.stepsDone; i < history.steps(); ++i)
+        if (!history.step(i).redo(walk))
+            return at(firstStepLine + static_cast<int>(i), "the step does not start at the board before it");
+    return std::nullopt;
+}
+
+ReadGameState refused(std::string reason) { return {std::nullopt, std::move(reason)}; }
+
+}  // namespace
+
+ReadGameState readGameState(std::string_view text) {
+    if (text.empty()) return refused("the text is empty");
+    // The first line first: a text of another kind is named as such.
+    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    const std::string format(gameStateFormat);
+    const std::string wanted = format + " " + std::to_string(gameStateVersion);
+    if (firstLine != wanted) {
+        if (firstLine.starts_with(format + " "))
+            return refused(at(1, "version " + quoted(firstLine.substr(format.size() + 1)) +
+                                     " of the saved game is not known; this Vullo reads version " +
+                                     std::to_string(gameStateVersion)));
+        return refused(at(1, "not a saved Vullo game: the first line is not \"" + wanted + "\""));
+    }
+    if (text.back() != '\n') {
+        const auto lines = std::count(text.begin(), text.end(), '\n');
+        return refused(at(static_cast<int>(lines) + 1, "the text ends in the middle of the line"));
+    }
+    Lines lines(text);
+    std::string_view line;
+    lines.next(line);
+
+    Parsed p;
+    std::array<bool, sectionCount> seen{};
+    while (true) {
+        if (!lines.next(line)) return refused(at(lines.number() + 1, "the text ends before its \"end\" line"));
+        if (line == "end") break;
+        const auto fields = splitFields(line);
+        if (!fields) return refused(at(lines.number(), "fields are one space apart, with none empty"));
+        const auto section = std::find_if(std::begin(sections), std::end(sections),
+                                          [&](const Section& s) { return s.key == fields->front(); });
+        if (section == std::end(sections))
+            return refused(at(lines.number(), "unknown section " + quoted(fields->front())));
+        const std::size_t k = static_cast<std::size_t>(section - std::begin(sections));
+        if (seen[k]) return refused(at(lines.number(), "a second \"" + std::string(section->key) + "\" section"));
+        seen[k] = true;
+        const int sectionLine = lines.number();
+        if (Problem fault = section->read(*fields, lines, p)) {
+            if (fault->line == 0) fault->line = sectionLine;
+            return refused(describe(*fault));
+        }
+    }
+    if (lines.next(line)) return refused(at(lines.number(), "text after the \"end\" line"));
+    for (std::size_t k = 0; k < sectionCount; ++k)
+        if (!seen[k]) return refused("no \"" + std::string(sections[k].key) + "\" section");
+    BoardModel& board = p.state.board;
+    board.resetTileCount();
+    board.tilesPlaced = static_cast<u8>(board.tilesOnBoard());
+    if (auto problem = checkGame(p)) return refused(*problem);
+    return {std::move(p.state), {}};
+}
+
+}  // namespace vullo

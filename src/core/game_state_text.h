@@ -1,0 +1,68 @@
+// A game's whole state as text, for keeping a game in progress between two
+// runs: the board, the green tile, the discs switch, the keyboard cursor
+// and the undo history with its redo steps.
+//
+// The first line names the format and its version ("vullo-game 1"). Then
+// come sections, each a line that starts with its key, some followed by
+// lines of their own, in any order, each once; a line "end" closes the
+// text. Version 1:
+//
+//   vullo-game 1
+//   board 5                  the board text of boardToText(), 5 rows
+//   ..G..
+//   .....
+//   .....
+//   .....
+//   .....
+//   green 3 1 on             the green tile's cell; "off" with the cell it
+//                            last had when it is off the board
+//   discs off                the green-cell discs switch: on or off
+//   cursor 1 2 hidden        the keyboard cursor's cell, shown or hidden
+//   history 2 1              steps kept, steps done, then one line a step,
+//   step 5 5 g3,1 G3,1       oldest first: size before and after, green
+//   step 5 5 G3,1 G3,1 +H1,2 before and after (G on, g off), tiles lifted
+//   end                      (-) and laid (+) by their anchors
+//
+// Reading is strict and all or nothing: a text that is malformed in any
+// byte, of another version, or not a game that play can reach (tiles
+// broken or overlapping, off the board, two green tiles, a size not
+// offered, a step that does not fit the board it starts from) is refused
+// as a whole, with the reason.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/board.h"
+#include "core/key_cursor.h"
+#include "core/move_history.h"
+
+namespace vullo {
+
+inline constexpr std::string_view gameStateFormat = "vullo-game";
+inline constexpr int gameStateVersion = 1;
+// A saved history keeps at most this many steps, the most recent ones
+// around the step the game is at.
+inline constexpr std::size_t savedStepsMax = 10'000;
+
+struct GameState {
+    BoardModel board;
+    KeyCursor cursor;
+    bool discsOn = false;
+    MoveHistory history;
+};
+
+// Precondition: the board is the history's board after its last step done.
+std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
+                           std::size_t maxSteps = savedStepsMax);
+
+struct ReadGameState {
+    std::optional<GameState> state;
+    std::string reason;  // why the text was refused, when state is empty
+};
+
+// The state a text gives; the board's counters are set from its cells.
+ReadGameState readGameState(std::string_view text);
+
+}  // namespace vullo

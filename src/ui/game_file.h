@@ -1,0 +1,54 @@
+// Where the window keeps the game in progress between two runs: one file
+// in the user's data folder, holding the game's state text. A write goes to
+// a new file that then takes the old one's place, so a crash or a full
+// disk during a write leaves the file before it whole.
+//
+// Nothing here stops play: a file that cannot be read or is refused is
+// named on standard error with the reason and moved aside (".bad" added to
+// its name, for a person to look at), and the game starts afresh; a folder
+// that cannot be written is named on standard error the first time only.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+namespace vullo {
+class Game;
+}
+
+namespace vullo::ui {
+
+class GameFile {
+public:
+    explicit GameFile(QString path) : path_(std::move(path)) {}
+
+    // The file in the user's data folder (QStandardPaths::AppDataLocation),
+    // e.g. ~/.local/share/Vullo/game.txt. Needs the application's name set.
+    static QString defaultPath();
+
+    const QString& path() const { return path_; }
+    // Where a refused file goes.
+    QString asidePath() const { return path_ + QStringLiteral(".bad"); }
+
+    // Gives the game the state the file holds; false when there is no file
+    // or it was not taken (then the game is as it was).
+    bool restoreInto(Game& game);
+    // Writes the game's state when it has changed since the last write or
+    // restore. Returns whether the file now holds it.
+    bool keep(const Game& game);
+
+private:
+    // Why the file's game was not taken; empty when it was.
+    QString readInto(Game& game) const;
+    // Why the text could not be written; empty when it was.
+    QString write(const std::string& text) const;
+    void sayOnce(const QString& line);
+
+    QString path_;
+    std::uint64_t keptRevision_ = 0;
+    bool keptOnce_ = false;
+    bool failureSaid_ = false;
+};
+
+}  // namespace vullo::ui

@@ -1,0 +1,332 @@
+// A game's whole state as text: written and read back into a new game, a
+// game is the same game, its board, size, discs switch, cursor, undo and
+// redo alike; a text damaged in any way, or one that no play can reach, is
+// refused as a whole with its reason, and the game that read it stays as
+// it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/board_text.h"
+#include "core/game.h"
+#include "core/game_state_text.h"
+#include "support/board_rules.h"
+#include "support/game_inputs.h"
+#include "support/param_names.h"
+#include "support/random_picks.h"
+
+namespace vullo::test {
+namespace {
+
+// Random inputs of every kind on every size, and now and then a search
+// stopped after a few tiles.
+void playRandomly(Game& g, RandomPicks& picks, int inputs) {
+    const auto below = [&picks](int n) { return picks.below(n); };
+    for (int i = 0; i < inputs; ++i) {
+        const int dim = g.board().dim;
+        const auto cell = [&] { return 1 + below(dim); };
+        const u8 dir = static_cast<u8>(1 << below(4));
+        GameInput in;
+        switch (below(20)) {
+            case 0: case 1: case 2: in = Press(cell(), cell()); break;
+            case 3: case 4: case 5: in = Move(cell(), cell()); break;
+            case 6: case 7: in = Release(); break;
+            case 8: in = below(4) ? Size(below(3) - 1) : Clear(); break;
+            case 9: case 10: in = Cursor(dir); break;
+            case 11: case 12: in = Lay(dir); break;
+            case 13: in = below(2) ? Lift() : Green(); break;
+            case 14: case 15: in = Undo(); break;
+            case 16: in = Redo(); break;
+            case 17: in = Hint(); break;
+            case 18: in = Discs(); break;
+            default:
+                g.apply(Command::of(Action::solve));
+                for (int slices = below(3); slices > 0 && g.searching(); --slices) {
+                    if (g.searchPhase() == Game::SearchPhase::waitingForStep) g.apply(Command::of(Action::step));
+                    g.runSearch(1e9, true);
+                }
+                g.abandonSearch();
+                continue;
+        }
+        apply(g, in);
+    }
+}
+
+// The text of a game read back into a new one.
+Game readBack(const Game& original) {
+    Game read;
+    const auto refusal = read.readStateText(original.stateText());
+    EXPECT_FALSE(refusal) << *refusal << "\n" << original.stateText();
+    return read;
+}
+
+// Undoing and then redoing every step kept gives the same boards in both
+// games; b may keep fewer steps than a, the most recent ones.
+void expectSameUndoAndRedo(Game& a, Game& b) {
+    std::size_t undone = 0;
+    while (b.history().canUndo()) {
+        ASSERT_TRUE(a.history().canUndo());
+        apply(a, Undo());
+        apply(b, Undo());
+        ++undone;
+        ASSERT_EQ(b.board(), a.board()) << "after undo " << undone;
+        ASSERT_EQ(b.cursor(), a.cursor()) << "after undo " << undone;
+    }
+    std::size_t redone = 0;
+    while (b.history().canRedo()) {
+        ASSERT_TRUE(a.history().canRedo());
+        apply(a, Redo());
+        apply(b, Redo());
+        ++redone;
+        ASSERT_EQ(b.board(), a.board()) << "after redo " << redone;
+    }
+}
+
+void expectSameGame(Game& original, Game& read) {
+    EXPECT_EQ(read.board(), original.board()) << boardToText(read.board()) << "\n" << boardToText(original.board());
+    EXPECT_EQ(read.discsOn(), original.discsOn());
+    EXPECT_EQ(read.cursor(), original.cursor());
+    EXPECT_EQ(read.discs(), original.discs());
+    ASSERT_EQ(read.history().steps(), original.history().steps());
+    ASSERT_EQ(read.history().stepsDone(), original.history().stepsDone());
+    for (std::size_t i = 0; i < read.history().steps(); ++i)
+        ASSERT_TRUE(read.history().step(i) == original.history().step(i)) << "step " << i;
+    EXPECT_EQ(read.stateText(), original.stateText());
+    expectSameUndoAndRedo(original, read);
+}
+
+class GameStateRoundTrip : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(GameStateRoundTrip, ARandomGameReadBackIsTheSameGame) {
+    RandomPicks picks(GetParam());
+    Game original;
+    playRandomly(original, picks, picks.below(1500));
+    Game read = readBack(original);
+    EXPECT_EQ(read.searchPhase(), Game::SearchPhase::idle);
+    expectSameGame(original, read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GameStateRoundTrip, ::testing::Range(1u, 61u), NumberedParam{"seed"});
+
+TEST(GameState, DuringASearchTheTextIsTheGameBeforeTheSearch) {
+    Game g = gameOn(7, 1, 1);
+    apply(g, Cursor(dirRight));
+    apply(g, Cursor(dirDown));
+    apply(g, Lay(dirDown));
+    const std::string before = g.stateText();
+    const std::uint64_t revision = g.stateRevision();
+    g.apply(Command::of(Action::solve));
+    g.runSearch(1e9, true);
+    ASSERT_TRUE(g.searching());
+    EXPECT_EQ(g.stateText(), before);
+    EXPECT_EQ(g.stateRevision(), revision);
+    EXPECT_TRUE(g.readStateText(before)) << "refused while a search runs";
+    // The search's end is a step, and the state moves with it.
+    g.abandonSearch();
+    EXPECT_NE(g.stateRevision(), revision);
+    EXPECT_NE(g.stateText(), before);
+}
+
+TEST(GameState, TheRevisionMovesWithWhatTheTextHoldsOnly) {
+    struct Case {
+        const char* name;
+        std::vector<GameInput> inputs;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"hoverAndPressOnTheGreenTile", {Move(1, 1), Move(2, 2), Press(5, 5), Release(), OverWindow(), Leave()}, false},
+        {"aTile", {Move(1, 1), Press(1, 1), Move(3, 1), Release()}, true},
+        {"theDiscsSwitch", {Discs()}, true},
+        {"theCursor", {Cursor(dirRight)}, true},
+        {"theSize", {Size(1)}, true},
+        {"undoWithNothingToUndo", {Undo(), Redo()}, false},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        const std::string text = g.stateText();
+        const std::uint64_t revision = g.stateRevision();
+        for (const GameInput& in : c.inputs) apply(g, in);
+        EXPECT_EQ(g.stateRevision() != revision, c.moves) << c.name;
+        EXPECT_EQ(g.stateText() != text, c.moves) << c.name;
+    }
+}
+
+// Lays a tile from the cursor and lifts it again, `times` times: two steps
+// each.
+void layAndLift(Game& g, int times) {
+    for (int i = 0; i < times; ++i) {
+        apply(g, Lay(dirRight));
+        apply(g, Lift());
+    }
+}
+
+TEST(GameState, ALongHistoryIsCutToItsMostRecentSteps) {
+    Game original = gameOn(4, 4, 4);
+    apply(original, Cursor(dirRight));
+    layAndLift(original, 5'300);
+    ASSERT_GT(original.history().steps(), savedStepsMax);
+    Game read = readBack(original);
+    EXPECT_EQ(read.history().steps(), savedStepsMax);
+    EXPECT_EQ(read.history().stepsDone(), savedStepsMax);
+    EXPECT_EQ(read.board(), original.board());
+    expectSameUndoAndRedo(original, read);
+}
+
+TEST(GameState, ACutHistoryKeepsTheStepTheGameIsAtWithManyToRedo) {
+    Game original = gameOn(4, 4, 4);
+    apply(original, Cursor(dirRight));
+    layAndLift(original, 5'300);
+    const std::size_t all = original.history().steps();
+    for (std::size_t i = 0; i < all - 50; ++i) apply(original, Undo());
+    Game read = readBack(original);
+    EXPECT_EQ(read.history().steps(), savedStepsMax);
+    EXPECT_EQ(read.history().stepsDone(), 0u);
+    EXPECT_EQ(read.board(), original.board());
+    expectSameUndoAndRedo(original, read);
+}
+
+// A small game's text to damage: a 5 x 5 board with two tiles, a third
+// one undone, the discs on and the cursor shown.
+std::string baseText() {
+    Game g = gameOn(5, 3, 3);
+    for (const GameInput& in : {Cursor(dirRight), Lay(dirRight), Cursor(dirRight), Cursor(dirRight), Cursor(dirRight),
+                                Cursor(dirRight), Lay(dirDown), Cursor(dirLeft), Lay(dirDown), Undo(), Discs()})
+        apply(g, in);
+    return g.stateText();
+}
+
+TEST(GameState, TheBaseTextIsTaken) {
+    const std::string text = baseText();
+    ASSERT_EQ(text,
+              "vullo-game 1\nboard 5\n<->.^\n....|\n..G.v\n.....\n.....\ngreen 3 3 on\ndiscs on\n"
+              "cursor 4 1 shown\nhistory 8 7\nstep 10 10 G5,5 g5,5\nstep 10 8 g5,5 g5,5\nstep 8 7 g5,5 g5,5\n"
+              "step 7 5 g5,5 g5,5\nstep 5 5 g5,5 G3,3\nstep 5 5 G3,3 G3,3 +H1,1\nstep 5 5 G3,3 G3,3 +V5,1\n"
+              "step 5 5 G3,3 G3,3 +V4,1\nend\n");
+    Game g;
+    EXPECT_FALSE(g.readStateText(text));
+    EXPECT_EQ(g.stateText(), text);
+}
+
+struct Damage {
+    const char* name;
+    const char* find;     // in the base text; empty: the whole text
+    const char* replace;  // what takes its place
+    const char* reason;   // a part of the reason the refusal gives
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+const Damage damages[] = {
+    {"empty", "", "", "the text is empty"},
+    {"randomText", "", "Vullo!\n\x01\xff\n", "line 1: not a saved Vullo game"},
+    {"anotherVersion", "vullo-game 1\n", "vullo-game 2\n", "line 1: version '2' of the saved game is not known"},
+    {"windowsLineEnds", "vullo-game 1\n", "vullo-game 1\r\n", "line 1: version '1?' of the saved game is not known"},
+    {"noLastLineBreak", "end\n", "end", "line 20: the text ends in the middle of the line"},
+    {"noEnd", "end\n", "", "line 20: the text ends before its \"end\" line"},
+    {"textAfterTheEnd", "end\n", "end\nend\n", "line 21: text after the \"end\" line"},
+    {"aSizeNotOffered", "board 5\n", "board 6\n", "line 2: a board of 6 rows"},
+    {"rowsOfAnotherSize", "board 5\n<->.^\n....|\n..G.v\n.....\n.....\n",
+     "board 5\n<->.^.\n....|.\n..G.v.\n......\n......\n", "line 3, column 7: the row ends after 6 cells"},
+    {"twoGreenTiles", "..G.v\n.....\n", "..G.v\n.G...\n", "line 6, column 2: a second green tile"},
+    {"aBrokenTile", "<->.^\n", "<-..^\n", "line 3, column 3: broken horizontal tile: expected '>'"},
+    {"aTileOffTheBoard", "..G.v\n.....\n.....\n", "..G.v\n.....\n...<-\n", "line 7, column 4: the horizontal tile"},
+    {"anUnknownCell", "..G.v\n", "..G.x\n", "line 5, column 5: unknown character 'x'"},
+    {"aMissingRow", ".....\n.....\ngreen", ".....\ngreen", "line 7, column 6: the row goes on past 5 cells"},
+    {"theGreenLineElsewhere", "green 3 3 on\n", "green 3 4 on\n", "line 8: the board has its green tile at 3,3"},
+    {"theGreenTileSaidOff", "green 3 3 on\n", "green 3 3 off\n", "line 8: the board has its green tile at 3,3"},
+    {"aGreenLineOffTheLargestBoard", "green 3 3 on\n", "green 14 3 on\n", "line 8: expected \"green"},
+    {"discsNeitherOnNorOff", "discs on\n", "discs yes\n", "line 9: expected \"discs on|off\""},
+    {"theCursorOffTheBoard", "cursor 4 1 shown\n", "cursor 6 1 shown\n", "line 10: the cursor lies off the board"},
+    {"aNumberWithALeadingZero", "cursor 4 1 shown\n", "cursor 04 1 shown\n", "line 10: expected \"cursor"},
+    {"twoSpaces", "cursor 4 1 shown\n", "cursor 4  1 shown\n", "line 10: fields are one space apart"},
+    {"anUnknownSection", "discs on\n", "discs on\ncolour red\n", "line 10: unknown section 'colour'"},
+    {"aSectionTwice", "discs on\n", "discs on\ndiscs on\n", "line 10: a second \"discs\" section"},
+    {"aSectionMissing", "discs on\n", "", "no \"discs\" section"},
+    {"moreStepsSaidThanGiven", "history 8 7\n", "history 9 7\n", "line 20: expected \"step"},
+    {"moreStepsDoneThanThereAre", "history 8 7\n", "history 8 9\n", "line 11: expected \"history"},
+    {"aStepThatChangesNothing", " +H1,1\n", "\n", "line 17: a step that changes nothing"},
+    {"aStepOfASizeNotOffered", "step 10 8 ", "step 10 9 ", "line 13: a step's size is not one of"},
+    {"aBadTile", "+H1,1\n", "+X1,1\n", "line 17: the tile '+X1,1' is not"},
+    {"aBrokenChain", "step 10 8 g5,5 g5,5\n", "step 10 8 g5,5 g4,4\n",
+     "line 13: the step does not end at the board after it"},
+    {"anUndoneTileOverlappingAnother", "+V4,1\n", "+H3,1\n",
+     "line 19: the step does not start at the board before it"},
+    {"anUndoneTileOffTheBoard", "+V4,1\n", "+V4,4\n", "line 19: the step does not start at the board before it"},
+    {"aDoneTileNotOnTheBoard", "+V5,1\n", "+V5,2\n", "line 18: the step does not end at the board after it"},
+    {"aTileLaidOnTheGreenTile", "step 5 5 G3,3 G3,3 +H1,1\n", "step 5 5 G3,3 G3,3 +H1,1 +V3,3\n",
+     "line 17: the step does not end at the board after it"},
+};
+
+class GameStateRefused : public ::testing::TestWithParam<Damage> {};
+
+// A game in play reads the damaged text: it is refused with its reason,
+// and the game is as it was.
+TEST_P(GameStateRefused, WithItsReasonAndTheGameUntouched) {
+    const Damage& d = GetParam();
+    std::string text = baseText();
+    if (*d.find) {
+        const std::size_t at = text.find(d.find);
+        ASSERT_NE(at, std::string::npos) << d.find;
+        text.replace(at, std::string(d.find).size(), d.replace);
+    } else {
+        text = d.replace;
+    }
+    Game g = gameOn(7, 2, 2);
+    apply(g, Lay(dirRight));
+    const std::string before = g.stateText();
+    const std::uint64_t revision = g.stateRevision();
+    const auto refusal = g.readStateText(text);
+    ASSERT_TRUE(refusal) << text;
+    EXPECT_NE(refusal->find(d.reason), std::string::npos) << *refusal;
+    EXPECT_EQ(g.stateText(), before);
+    EXPECT_EQ(g.stateRevision(), revision);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GameStateRefused, ::testing::ValuesIn(damages), NamedParam());
+
+TEST(GameState, EveryTruncationOfAValidTextIsRefused) {
+    const std::string text = baseText();
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        Game g;
+        const std::string before = g.stateText();
+        ASSERT_TRUE(g.readStateText(text.substr(0, length))) << "cut after byte " << length;
+        ASSERT_EQ(g.stateText(), before) << "cut after byte " << length;
+    }
+}
+
+// Random bytes, and the valid text with random bytes changed: each is
+// either refused, or a game that writes the very same text back.
+TEST(GameState, ChangedBytesAreRefusedOrAreAGameOfTheirOwn) {
+    RandomPicks picks(23);
+    const std::string base = baseText();
+    int taken = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        if (i % 3 == 0) {
+            text.resize(static_cast<std::size_t>(picks.below(300)));
+            for (char& c : text) c = static_cast<char>(picks.below(256));
+        } else {
+            text = base;
+            for (int n = 1 + picks.below(3); n > 0; --n) {
+                const auto at = static_cast<std::size_t>(picks.below(static_cast<int>(text.size())));
+                const char likely = "0123456789 GgHV+-,\n"[picks.below(19)];
+                text[at] = picks.below(2) ? static_cast<char>(picks.below(256)) : likely;
+            }
+        }
+        Game g;
+        const std::string before = g.stateText();
+        if (const auto refusal = g.readStateText(text)) {
+            ASSERT_FALSE(refusal->empty());
+            ASSERT_EQ(g.stateText(), before) << text;
+            continue;
+        }
+        ++taken;
+        ASSERT_EQ(g.stateText(), text);
+        ASSERT_EQ(boardFault(g.board()), "") << text;
+    }
+    EXPECT_GT(taken, 0) << "some changes make another game";
+}
+
+}  // namespace
+}  // namespace vullo::test

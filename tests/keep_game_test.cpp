@@ -1,0 +1,277 @@
+// The window keeps the game in progress in a file of a private folder: a
+// new window on the same file comes back with the board, its size, the
+// discs switch, the cursor and undo; a window closed during a search or a
+// step pause keeps the game from before the search; a damaged file gives
+// the start-up board, one line on standard error and the file kept aside;
+// a folder that cannot be written lets play go on with one line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <memory>
+
+#include "core/board_text.h"
+#include "core/game_state_text.h"
+#include "support/param_names.h"
+#include "support/qt/form_driver.h"
+#include "support/qt/window_rules.h"
+
+namespace vullo::test {
+namespace {
+
+// What the process writes to standard error while it lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    // Everything written so far; standard error is the process's again.
+    QString text() {
+        restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+// A window that keeps its game in the file at path, shown.
+struct KeptWindow {
+    TForm1 form;
+    FormDriver d{form};
+    explicit KeptWindow(const QString& path) {
+        form.setPageOpener([](const QUrl&) { return true; });
+        form.keepGameIn(path);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    std::string board() const { return boardToText(form.game().board()); }
+    std::string pictureFault() const {
+        FreshPicture fresh(form.picture().scale());
+        return vullo::test::pictureFault(form, fresh);
+    }
+};
+
+const std::string startUpBoard = boardToText(Game().board());
+
+class KeptGameTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QByteArray fileText() const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    // Inside a folder not made yet, as in a fresh home.
+    QString path = dir.filePath("data/Vullo/game.txt");
+};
+
+TEST_F(KeptGameTest, WithoutASavedGameTheStartUpBoardAndNoFileUntilAChange) {
+    KeptWindow w(path);
+    EXPECT_EQ(w.board(), startUpBoard);
+    EXPECT_EQ(w.d.status(), "welkom bij de Vullo");
+    w.d.move(cellCentre(1, 1));
+    w.d.move(cellCentre(2, 2));
+    EXPECT_FALSE(QFile::exists(path)) << "a pointer move is no change";
+    w.d.dragCells(1, 1, 3, 1);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(KeptGameTest, ComesBackAfterACloseWithItsSizeDiscsCursorAndUndo) {
+    std::string before, after;
+    {
+        KeptWindow w(path);
+        w.d.setUpBoard(7, 4, 4);
+        w.d.dragCells(1, 1, 3, 1);
+        before = w.board();
+        w.d.dragCells(1, 2, 1, 5);
+        w.d.key(Qt::Key_M);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right})
+            w.d.key(k);
+        after = w.board();
+        w.form.close();
+    }
+    KeptWindow w(path);
+    EXPECT_EQ(w.board(), after);
+    EXPECT_EQ(w.form.game().board().dim, 7);
+    EXPECT_EQ(w.d.dimlabel->text(), "7 * 7");
+    EXPECT_TRUE(w.form.game().discsOn());
+    EXPECT_EQ(w.form.game().cursor(), (KeyCursor{3, 2, true}));
+    EXPECT_EQ(w.d.status(), "welkom bij de Vullo");
+    EXPECT_EQ(w.pictureFault(), "");
+    EXPECT_EQ(w.d.board().size(), QSize(7 * 30 + 1, 7 * 30 + 1));
+    w.d.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.board(), before);
+    EXPECT_EQ(w.d.status(), "zet 1 / 16");
+    w.d.key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w.board(), after);
+}
+
+// Closing the window while a search runs, or waits in a step pause.
+class KeptGameCloseTest : public KeptGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeptGameCloseTest, DuringASearchKeepsTheGameFromBeforeIt) {
+    const bool stepMode = GetParam();
+    std::string beforeSearch;
+    {
+        KeptWindow w(path);
+        w.d.setUpBoard(11, 1, 2);
+        w.d.dragCells(5, 5, 5, 7);  // a tile the search lifts first
+        if (stepMode) w.d.click(w.d.CheckBox1);
+        beforeSearch = w.board();
+        PauseScript script(w.form, [&](int n, int) {
+            if (n == 3) w.form.close();
+            else w.d.pressSpace();
+            return true;
+        });
+        std::optional<OnStatus> closeAtReport;
+        if (!stepMode) closeAtReport.emplace(w.form, "searching", [&] { w.form.close(); });
+        ASSERT_TRUE(solveInEventLoop(w.form));
+        ASSERT_FALSE(w.form.isVisible());
+        ASSERT_EQ(w.d.status(), "zoekproces afgebroken");
+        ASSERT_NE(w.board(), beforeSearch);
+    }
+    KeptWindow w(path);
+    EXPECT_EQ(w.board(), beforeSearch);
+    EXPECT_EQ(w.d.status(), "welkom bij de Vullo");
+    // The search's step is not there to undo; the hand-laid tile's is.
+    w.d.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.form.game().board().tilesOnBoard(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KeptGameCloseTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "stepPause" : "running");
+                         });
+
+TEST_F(KeptGameTest, AFinishedSearchIsKeptAsAStep) {
+    {
+        KeptWindow w(path);
+        w.d.setUpBoard(4, 1, 1);
+        ASSERT_TRUE(solveInEventLoop(w.form));
+        ASSERT_EQ(w.form.game().board().tilesOnBoard(), 5);
+        w.form.close();
+    }
+    KeptWindow w(path);
+    EXPECT_EQ(w.board(), "G<->\n<->^\n<->|\n<->v\n");
+    w.d.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.board(), "G...\n....\n....\n....\n");
+}
+
+struct DamagedFile {
+    const char* name;
+    std::function<QByteArray()> bytes;  // none: a folder where the file goes
+    const char* reason;
+};
+
+void PrintTo(const DamagedFile& d, std::ostream* os) { *os << d.name; }
+
+std::string validText() {
+    Game g;
+    g.apply(Command::toward(Action::layFromCursor, dirRight));
+    return g.stateText();
+}
+
+class KeptGameDamagedTest : public KeptGameTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(KeptGameDamagedTest, GivesTheStartUpBoardOneLineAndTheFileKeptAside) {
+    const DamagedFile& damage = GetParam();
+    QByteArray bytes;
+    if (damage.bytes) {
+        bytes = damage.bytes();
+        writeFile(bytes);
+    } else {
+        ASSERT_TRUE(QDir().mkpath(path));
+    }
+    StandardErrorCapture err;
+    auto w = std::make_unique<KeptWindow>(path);
+    const QString said = err.text();
+    EXPECT_EQ(w->board(), startUpBoard);
+    EXPECT_EQ(w->d.status(), "welkom bij de Vullo");
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_TRUE(said.endsWith('\n'));
+    EXPECT_TRUE(said.contains(path)) << said.toStdString();
+    EXPECT_TRUE(said.contains(damage.reason)) << said.toStdString();
+    EXPECT_TRUE(said.contains(path + ".bad")) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    if (damage.bytes) {
+        QFile aside(path + ".bad");
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), bytes);
+    }
+    // The next change starts a new file, which the next window reads.
+    w->d.dragCells(1, 1, 3, 1);
+    const std::string played = w->board();
+    w.reset();
+    KeptWindow again(path);
+    EXPECT_EQ(again.board(), played);
+}
+
+const DamagedFile damagedFiles[] = {
+    {"empty", [] { return QByteArray(); }, "is refused: the text is empty"},
+    {"notAGame", [] { return QByteArray("\x89PNG\r\n\x1a\n\0\0", 10); }, "is refused: line 1: not a saved Vullo game"},
+    {"anotherVersion", [] { return QByteArray("vullo-game 7\nboard 4\n"); }, "version '7'"},
+    {"cutShort", [] { return QByteArray::fromStdString(validText()).chopped(7); }, "is refused: line"},
+    {"aFolder", nullptr, "cannot be read"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, KeptGameDamagedTest, ::testing::ValuesIn(damagedFiles), NamedParam());
+
+TEST_F(KeptGameTest, AFolderThatCannotBeWrittenLetsPlayGoOnWithOneLine) {
+    // A file where the folder should be: no one, not even root, can make it.
+    writeFile("not a folder");
+    const QString unwritable = path + "/Vullo/game.txt";
+    StandardErrorCapture err;
+    {
+        KeptWindow w(unwritable);
+        w.d.setUpBoard(5, 3, 3);
+        w.d.dragCells(1, 1, 3, 1);
+        w.d.dragCells(1, 2, 3, 2);
+        EXPECT_EQ(w.board(), "<->..\n<->..\n..G..\n.....\n.....\n");
+        EXPECT_EQ(w.d.status(), "zet 2 / 8");
+        w.form.close();
+    }
+    const QString said = err.text();
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_TRUE(said.startsWith("Vullo: the game in progress cannot be kept in " + unwritable)) << said.toStdString();
+}
+
+TEST_F(KeptGameTest, TwoWindowsKeepTheirOwnGamesAndTheFileTheLastWrittenWhole) {
+    KeptWindow a(path);
+    KeptWindow b(path);
+    a.d.dragCells(1, 1, 3, 1);
+    b.d.dragCells(1, 10, 1, 8);
+    EXPECT_EQ(a.form.game().board().cell(1, 10), cellEmpty);
+    EXPECT_EQ(b.form.game().board().cell(1, 1), cellEmpty);
+    EXPECT_EQ(fileText().toStdString(), b.form.game().stateText());
+    a.d.dragCells(10, 1, 10, 3);
+    EXPECT_EQ(fileText().toStdString(), a.form.game().stateText());
+    KeptWindow c(path);
+    EXPECT_EQ(c.board(), a.board());
+}
+
+}  // namespace
+}  // namespace vullo::test

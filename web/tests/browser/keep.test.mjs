@@ -1,0 +1,128 @@
+// The page keeps the game in progress in the browser's storage (each test's
+// context has storage of its own): a reload brings the game back; a search
+// is kept only once it has ended; a damaged, missing, refused or full
+// storage gives the start-up board and lets play go on, without errors.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from './browser.mjs';
+import { PageDriver, colours } from './page_driver.mjs';
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(async () => { await browser?.close(); });
+
+const storeKey = 'vullo.game';
+
+// A page in a fresh context; init, if given, runs in the page before its own scripts.
+async function open(init) {
+    const context = await browser.newContext();
+    if (init) await context.addInitScript(init);
+    const page = await context.newPage();
+    page.once('close', () => context.close().catch(() => {}));
+    await page.goto(`${browser.origin}/`);
+    await page.waitForSelector('html[data-ready="true"]');
+    return new PageDriver(page);
+}
+
+async function reload(p) {
+    await p.page.reload();
+    await p.page.waitForSelector('html[data-ready="true"]');
+}
+
+const kept = (p) => p.page.evaluate((key) => localStorage.getItem(key), storeKey);
+
+// The start-up board: 10 x 10, the green tile on (5, 5) and nothing else.
+async function assertStartUpBoard(p) {
+    assert.equal(await p.text('#dimlabel'), '10 * 10');
+    assert.equal(await p.status(), 'welkom bij de Vullo');
+    assert.deepEqual(await p.cellColour(5, 5), colours.green);
+    for (const cell of [[1, 1], [2, 1], [10, 10]]) assert.deepEqual(await p.cellColour(...cell), colours.background);
+}
+
+test('after a reload the game is back: its size, its tiles, the discs switch and undo', async () => {
+    const p = await open();
+    await p.clickSize('left');
+    await p.drag([4, 4], [4, 4]);  // the green tile on the 8 x 8 board
+    await p.drag([1, 1], [2, 1]);
+    await p.drag([1, 2], [1, 4]);
+    await p.page.keyboard.press('m');
+    assert.match(await kept(p), /^vullo-game 1\n(.*\n)*discs on\n/);
+    await reload(p);
+    assert.equal(await p.text('#dimlabel'), '8 * 8');
+    assert.equal(await p.status(), 'welkom bij de Vullo');
+    assert.deepEqual(await p.cellColour(4, 4), colours.green);
+    for (const cell of [[1, 1], [3, 1], [1, 2], [1, 4]]) assert.deepEqual(await p.cellColour(...cell), colours.tile, `${cell}`);
+    // The switch came back on: M turns it off.
+    await p.page.keyboard.press('m');
+    assert.match(await kept(p), /\ndiscs off\n/);
+    await p.page.keyboard.press('Control+z');
+    assert.deepEqual(await p.cellColour(1, 2), colours.background);
+    assert.deepEqual(await p.cellColour(1, 1), colours.tile);
+    assert.equal(await p.status(), 'zet 1 / 21');
+    await p.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
+test('a reload during a step pause brings back the game from before the search', async () => {
+    const p = await open();
+    await p.startStepSolveOnFourByFour();
+    await p.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
+    assert.deepEqual(await p.cellColour(2, 1), colours.tile);
+    await reload(p);
+    assert.equal(await p.text('#dimlabel'), '4 * 4');
+    assert.deepEqual(await p.cellColour(1, 1), colours.green);
+    for (const cell of [[2, 1], [1, 2], [4, 4]]) assert.deepEqual(await p.cellColour(...cell), colours.background, `${cell}`);
+    // A search that ends is a step, kept with the rest (step mode is off
+    // after the reload).
+    assert.equal(await p.page.evaluate(() => document.getElementById('CheckBox1').checked), false);
+    await p.page.click('#solveBtn');
+    await p.waitForStatus(/^oplossing gevonden/);
+    await reload(p);
+    assert.deepEqual(await p.cellColour(4, 4), colours.tile);
+    await p.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
+test('a damaged kept game gives the start-up board and is removed, without errors', async () => {
+    const p = await open();
+    await p.drag([1, 1], [2, 1]);
+    const valid = await kept(p);
+    for (const damaged of ['', 'not a game', valid.slice(0, -5), valid.replace('board 10', 'board 6'), 'vullo-game 9\n']) {
+        await p.page.evaluate(([key, text]) => localStorage.setItem(key, text), [storeKey, damaged]);
+        await reload(p);
+        await assertStartUpBoard(p);
+        assert.equal(await kept(p), null, JSON.stringify(damaged));
+    }
+    // Play goes on, and is kept again.
+    await p.drag([1, 1], [2, 1]);
+    assert.equal(await p.status(), 'zet 1 / 33');
+    assert.equal(await kept(p), valid);
+    await p.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
+test('storage that is missing, refused or full lets play go on without errors', async (t) => {
+    const storages = {
+        missing: () => { Object.defineProperty(window, 'localStorage', { value: undefined }); },
+        refused: () => {
+            Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('refused', 'SecurityError'); } });
+        },
+        full: () => {
+            Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+        },
+    };
+    for (const [name, init] of Object.entries(storages)) {
+        await t.test(name, async () => {
+            const p = await open(init);
+            await assertStartUpBoard(p);
+            await p.drag([1, 1], [2, 1]);
+            assert.equal(await p.status(), 'zet 1 / 33');
+            await p.page.keyboard.press('Control+z');
+            assert.deepEqual(await p.cellColour(1, 1), colours.background);
+            await reload(p);
+            await assertStartUpBoard(p);
+            await p.page.close();
+            assert.deepEqual(browser.consoleErrors, []);
+        });
+    }
+});
