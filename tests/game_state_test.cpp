@@ -11,6 +11,7 @@
 #include "core/board_text.h"
 #include "core/game.h"
 #include "core/game_state_text.h"
+#include "core/puzzle_name.h"
 #include "support/board_rules.h"
 #include "support/game_inputs.h"
 #include "support/param_names.h"
@@ -327,6 +328,89 @@ TEST(GameState, ChangedBytesAreRefusedOrAreAGameOfTheirOwn) {
     }
     EXPECT_GT(taken, 0) << "some changes make another game";
 }
+
+// A puzzle in play is kept with its name and its given tiles: read back,
+// the given tiles still stay under a press, Delete and undo, and undo
+// still stops at the puzzle's start.
+TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
+    Game original;
+    original.seedPuzzles(7);
+    original.apply(Command::size(-1));
+    original.apply(Command::puzzle(2));
+    ASSERT_TRUE(original.puzzle());
+    // Three of the player's tiles from the covering's hints, one undone.
+    for (const GameInput& in : {Hint(), Hint(), Hint(), Undo()}) apply(original, in);
+    ASSERT_EQ(original.history().stepsDone(), 2u);
+    Game read = readBack(original);
+    ASSERT_EQ(read.puzzle(), original.puzzle());
+    EXPECT_EQ(read.fixedCells(), original.fixedCells());
+    expectSameGame(original, read);
+
+    // A given cell: press and Delete leave it, and undo ends at the start.
+    int gx = 0, gy = 0;
+    for (int y = 1; y <= read.board().dim && !gx; ++y)
+        for (int x = 1; x <= read.board().dim && !gx; ++x)
+            if (read.fixedCells()[x - 1][y - 1]) gx = x, gy = y;
+    ASSERT_NE(gx, 0);
+    const BoardModel before = read.board();
+    apply(read, Press(gx, gy));
+    apply(read, Release());
+    EXPECT_EQ(read.board(), before);
+    while (read.history().canUndo()) apply(read, Undo());
+    EXPECT_TRUE(read.fixedCells()[gx - 1][gy - 1]);
+    EXPECT_NE(read.board().cell(gx, gy), cellEmpty);
+}
+
+// A 4 x 4 puzzle with two given tiles and two of the player's.
+const char* const puzzleText =
+    "vullo-game 1\nboard 4\nG<->\n^<->\n|<->\nv...\ngreen 1 1 on\ndiscs off\ncursor 1 1 hidden\n"
+    "puzzle 4 2 7 H2,1 H2,2\nhistory 2 2\nstep 4 4 G1,1 G1,1 +H2,3\nstep 4 4 G1,1 G1,1 +V1,2\nend\n";
+
+TEST(GameState, APuzzleTextIsTaken) {
+    Game g;
+    ASSERT_FALSE(g.readStateText(puzzleText));
+    ASSERT_TRUE(g.puzzle());
+    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 7}));
+    EXPECT_TRUE(g.fixedCells()[3][1]);
+    EXPECT_FALSE(g.fixedCells()[3][2]);
+    EXPECT_EQ(g.stateText(), puzzleText);
+}
+
+const Damage puzzleDamages[] = {
+    {"aGivenTileNotOnTheBoard", "H2,1 H2,2\n", "H2,1 H3,2\n", "line 10: the given tile H3,2 is not on the board"},
+    {"aGivenTileOffTheBoard", "H2,1 H2,2\n", "H2,1 H2,14\n", "line 10: the given tile 'H2,14' is not"},
+    {"anotherSize", "puzzle 4 ", "puzzle 5 ", "line 10: the puzzle's size is not the board's"},
+    {"aLevelNotOffered", "puzzle 4 2 ", "puzzle 4 4 ", "line 10: expected \"puzzle"},
+    {"aSeedWithALeadingZero", "puzzle 4 2 7 ", "puzzle 4 2 07 ", "line 10: expected \"puzzle"},
+    {"aSeedTooLarge", "puzzle 4 2 7 ", "puzzle 4 2 18446744073709551616 ", "line 10: expected \"puzzle"},
+    {"aStepLiftingAGivenTile", "+V1,2\n", "+V1,2 -H2,2\n", "line 13: the step moves what the puzzle gives"},
+    {"aStepMovingTheGreenTile", "step 4 4 G1,1 G1,1 +H2,3\n", "step 4 4 g1,1 G1,1 +H2,3\n",
+     "line 12: the step moves what the puzzle gives"},
+    {"aStepChangingTheSize", "step 4 4 G1,1 G1,1 +H2,3\n", "step 5 4 G1,1 G1,1 +H2,3\n",
+     "line 12: the step moves what the puzzle gives"},
+    {"twoPuzzles", "history 2 2\n", "puzzle 4 2 7\nhistory 2 2\n", "line 11: a second \"puzzle\" section"},
+    {"noGreenTile", "G<->\n", ".<->\n", "line 7: the green tile is not on the board"},
+};
+
+class PuzzleStateRefused : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(PuzzleStateRefused, WithItsReasonAndTheGameUntouched) {
+    const Damage& d = GetParam();
+    std::string text = puzzleText;
+    const std::size_t at = text.find(d.find);
+    ASSERT_NE(at, std::string::npos) << d.find;
+    text.replace(at, std::string(d.find).size(), d.replace);
+    Game g = gameOn(7, 2, 2);
+    apply(g, Lay(dirRight));
+    const std::string before = g.stateText();
+    const auto refusal = g.readStateText(text);
+    ASSERT_TRUE(refusal) << text;
+    EXPECT_NE(refusal->find(d.reason), std::string::npos) << *refusal;
+    EXPECT_EQ(g.stateText(), before);
+    EXPECT_FALSE(g.puzzle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PuzzleStateRefused, ::testing::ValuesIn(puzzleDamages), NamedParam());
 
 }  // namespace
 }  // namespace vullo::test

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <memory>
+#include <optional>
 
 #include "core/board_text.h"
 #include "core/game_state_text.h"
@@ -128,6 +129,40 @@ TEST_F(KeptGameTest, ComesBackAfterACloseWithItsSizeDiscsCursorAndUndo) {
     EXPECT_EQ(w.d.status(), "zet 1 / 16");
     w.d.key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(w.board(), after);
+}
+
+// A puzzle in progress comes back with its given tiles, which still stay.
+TEST_F(KeptGameTest, APuzzleComesBackWithItsGivenTiles) {
+    std::string after;
+    std::optional<PuzzleName> name;
+    CellFlags given{};
+    {
+        KeptWindow w(path);
+        w.d.key(Qt::Key_PageUp);
+        w.d.key(Qt::Key_N);
+        ASSERT_TRUE(w.form.game().puzzle());
+        w.d.key(Qt::Key_H);
+        w.d.key(Qt::Key_H);
+        after = w.board();
+        name = w.form.game().puzzle();
+        given = w.form.game().fixedCells();
+        w.form.close();
+    }
+    KeptWindow w(path);
+    EXPECT_EQ(w.board(), after);
+    EXPECT_EQ(w.form.game().puzzle(), name);
+    EXPECT_EQ(w.form.game().fixedCells(), given);
+    EXPECT_EQ(w.pictureFault(), "");
+    // Undo takes back the two hints, and no further.
+    for (int i = 0; i < 4; ++i) w.d.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.form.game().fixedCells(), given);
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            if (given[x - 1][y - 1]) {
+                EXPECT_NE(w.form.game().board().cell(x, y), cellEmpty) << x << "," << y;
+            }
+        }
+    }
 }
 
 // Closing the window while a search runs, or waits in a step pause.

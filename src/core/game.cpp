@@ -361,7 +361,9 @@ void Game::endSearch(GameChanges& c) {
 // ---- The state as text ------------------------------------------------
 
 std::string Game::stateText() const {
-    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_);
+    std::optional<PuzzleInPlay> puzzle;
+    if (puzzle_) puzzle = PuzzleInPlay{*puzzle_, fixed_};
+    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzle);
 }
 
 std::optional<std::string> Game::readStateText(std::string_view text) {
@@ -372,6 +374,18 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     cursor_ = read.state->cursor;
     discsOn_ = read.state->discsOn;
     history_ = std::move(read.state->history);
+    puzzle_.reset();
+    fixed_ = {};
+    fixedTiles_ = 0;
+    if (const auto& puzzle = read.state->puzzle) {
+        puzzle_ = puzzle->name;
+        fixed_ = puzzle->given;
+        for (int y = 1; y <= board_.dim; ++y)
+            for (int x = 1; x <= board_.dim; ++x) {
+                const u8 code = board_.cell(x, y);
+                fixedTiles_ += fixed_[x - 1][y - 1] && (code == cellHLeft || code == cellVTop);
+            }
+    }
     press_ = PressState{};
     dragStepOpen_ = false;
     ++stateRevision_;

@@ -53,7 +53,7 @@ void appendStep(std::string& out, const StepChange& s) {
 }  // namespace
 
 std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
-                           std::size_t maxSteps) {
+                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps) {
     std::string out = std::string(gameStateFormat) + " " + std::to_string(gameStateVersion) + "\n";
     out += "board " + std::to_string(board.dim) + "\n" + boardToText(board);
     out += "green " + std::to_string(board.greenX) + " " + std::to_string(board.greenY) +
@@ -61,6 +61,19 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
     out += std::string("discs ") + (discsOn ? "on\n" : "off\n");
     out += "cursor " + std::to_string(cursor.x) + " " + std::to_string(cursor.y) +
            (cursor.visible ? " shown\n" : " hidden\n");
+    if (puzzle) {
+        out += "puzzle " + std::to_string(puzzle->name.dim) + " " + std::to_string(puzzle->name.level) + " " +
+               std::to_string(puzzle->name.seed);
+        for (int y = 1; y <= board.dim; ++y)
+            for (int x = 1; x <= board.dim; ++x) {
+                const u8 code = board.cell(x, y);
+                if ((code != cellHLeft && code != cellVTop) || !puzzle->given[x - 1][y - 1]) continue;
+                out += ' ';
+                out += code == cellHLeft ? kindH : kindV;
+                appendCell(out, x, y);
+            }
+        out += '\n';
+    }
     // The most recent steps, as many as may be kept, with the step the
     // game is at among them.
     const std::size_t all = history.steps();
@@ -172,6 +185,9 @@ struct Parsed {
     int cursorLine = 0;
     int historyLine = 0;
     std::size_t stepsDone = 0;
+    std::optional<PuzzleName> puzzle;
+    std::vector<Tile> givenTiles;
+    int puzzleLine = 0;
 };
 
 using SectionReader = Problem (*)(const Fields&, Lines&, Parsed&);
@@ -281,18 +297,83 @@ Problem readHistory(const Fields& f, Lines& lines, Parsed& p) {
     return std::nullopt;
 }
 
+// A seed: a decimal number of 64 bits without sign or leading zeros.
+std::optional<std::uint64_t> seedOf(std::string_view field) {
+    if (field.empty() || (field.size() > 1 && field[0] == '0')) return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+Problem readPuzzle(const Fields& f, Lines& lines, Parsed& p) {
+    const auto dimIndex = f.size() >= 4 ? dimIndexOf(f[1]) : std::nullopt;
+    const auto level = f.size() >= 4 ? number(f[2], 1, 3) : std::nullopt;
+    const auto seed = f.size() >= 4 ? seedOf(f[3]) : std::nullopt;
+    if (!dimIndex || !level || !seed)
+        return Fault{"expected \"puzzle <size> <level> <seed> <given tiles>...\", level 1, 2 or 3"};
+    p.puzzle = PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed};
+    for (std::size_t i = 4; i < f.size(); ++i) {
+        const std::string_view t = f[i];
+        const auto cell = t.size() < 2 ? std::nullopt : cellOf(t.substr(1));
+        if (!cell || (t[0] != kindH && t[0] != kindV))
+            return Fault{"the given tile " + quoted(t) + " is not H<column>,<row> or V<column>,<row>"};
+        if (p.givenTiles.size() == maxTiles) return Fault{"more given tiles than a board holds"};
+        p.givenTiles.push_back(Tile{t[0], cell->first, cell->second});
+    }
+    p.puzzleLine = lines.number();
+    return std::nullopt;
+}
+
 struct Section {
     std::string_view key;
     SectionReader read;
+    bool required = true;
 };
 
-// Every section of version 1, each required once.
+// Every section of version 1, each at most once; all but the puzzle's
+// are required.
 constexpr Section sections[] = {
-    {"board", readBoard}, {"green", readGreen}, {"discs", readDiscs}, {"cursor", readCursor}, {"history", readHistory},
+    {"board", readBoard},     {"green", readGreen},           {"discs", readDiscs},
+    {"cursor", readCursor},   {"history", readHistory},       {"puzzle", readPuzzle, false},
 };
 constexpr std::size_t sectionCount = std::size(sections);
 
 std::string at(int line, const std::string& problem) { return describe(Fault{problem, line}); }
+
+// A puzzle's given tiles lie on the board, its size is the board's, its
+// green tile is down, and no step of the history moves a given tile, the
+// green tile or the size (a puzzle starts a fresh history).
+std::optional<std::string> checkPuzzle(Parsed& p) {
+    if (!p.puzzle) return std::nullopt;
+    const BoardModel& board = p.state.board;
+    if (p.puzzle->dim != board.dim) return at(p.puzzleLine, "the puzzle's size is not the board's");
+    if (!board.greenPlaced) return at(p.puzzleLine, "a puzzle without its green tile");
+    PuzzleInPlay puzzle{*p.puzzle, {}};
+    for (const Tile& t : p.givenTiles) {
+        bool onBoard = true;
+        forTileCells(t, [&](int x, int y, u8 code) { onBoard = onBoard && board.inBoard(x, y) && board.cell(x, y) == code; });
+        if (!onBoard)
+            return at(p.puzzleLine, std::string("the given tile ") + t.kind + cellText(t.x, t.y) + " is not on the board");
+        forTileCells(t, [&](int x, int y, u8) { puzzle.given[x - 1][y - 1] = true; });
+    }
+    const GreenSpot green = greenOf(board);
+    const int firstStepLine = p.historyLine + 1;
+    for (std::size_t i = 0; i < p.state.history.steps(); ++i) {
+        const StepChange& s = p.state.history.step(i);
+        bool movesGiven = s.dimIndexBefore != board.dimIndex || s.dimIndexAfter != board.dimIndex ||
+                          !(s.greenBefore == green) || !(s.greenAfter == green);
+        for (const auto& tiles : {s.liftedTiles(), s.laidTiles()})
+            for (const Tile& t : tiles)
+                forTileCells(t, [&](int x, int y, u8) {
+                    movesGiven = movesGiven || (board.inBoard(x, y) && puzzle.given[x - 1][y - 1]);
+                });
+        if (movesGiven)
+            return at(firstStepLine + static_cast<int>(i), "the step moves what the puzzle gives");
+    }
+    p.state.puzzle = puzzle;
+    return std::nullopt;
+}
 
 // The checks between sections, once all are read: the green line against
 // the board, the cursor on the board, and every step of the history
@@ -307,6 +388,8 @@ std::optional<std::string> checkGame(Parsed& p) {
     board.greenX = p.green.x;
     board.greenY = p.green.y;
     if (!board.inBoard(p.state.cursor.x, p.state.cursor.y)) return at(p.cursorLine, "the cursor lies off the board");
+
+    if (auto problem = checkPuzzle(p)) return problem;
 
     MoveHistory& history = p.state.history;
     history.settle(p.stepsDone, board);
@@ -369,7 +452,8 @@ ReadGameState readGameState(std::string_view text) {
     }
     if (lines.next(line)) return refused(at(lines.number(), "text after the \"end\" line"));
     for (std::size_t k = 0; k < sectionCount; ++k)
-        if (!seen[k]) return refused("no \"" + std::string(sections[k].key) + "\" section");
+        if (!seen[k] && sections[k].required)
+            return refused("no \"" + std::string(sections[k].key) + "\" section");
     BoardModel& board = p.state.board;
     board.resetTileCount();
     board.tilesPlaced = static_cast<u8>(board.tilesOnBoard());

@@ -18,6 +18,8 @@
 //                            last had when it is off the board
 //   discs off                the green-cell discs switch: on or off
 //   cursor 1 2 hidden        the keyboard cursor's cell, shown or hidden
+//   puzzle 5 2 48213 H1,2    only for a puzzle in play: its size, level and
+//                            seed, then the anchors of its given tiles
 //   history 2 1              steps kept, steps done, then one line a step,
 //   step 5 5 g3,1 G3,1       oldest first: size before and after, green
 //   step 5 5 G3,1 G3,1 +H1,2 before and after (G on, g off), tiles lifted
@@ -26,8 +28,9 @@
 // Reading is strict and all or nothing: a text that is malformed in any
 // byte, of another version, or not a game that play can reach (tiles
 // broken or overlapping, off the board, two green tiles, a size not
-// offered, a step that does not fit the board it starts from) is refused
-// as a whole, with the reason.
+// offered, a step that does not fit the board it starts from, a given tile
+// that is not on the board or a step that moves one) is refused as a whole,
+// with the reason.
 #pragma once
 
 #include <optional>
@@ -35,8 +38,10 @@
 #include <string_view>
 
 #include "core/board.h"
+#include "core/coverable_cells.h"
 #include "core/key_cursor.h"
 #include "core/move_history.h"
+#include "core/puzzle_name.h"
 
 namespace vullo {
 
@@ -46,15 +51,25 @@ inline constexpr int gameStateVersion = 1;
 // around the step the game is at.
 inline constexpr std::size_t savedStepsMax = 10'000;
 
+// A puzzle in play: its name and the cells of its given tiles,
+// [x - 1][y - 1].
+struct PuzzleInPlay {
+    PuzzleName name;
+    CellFlags given{};
+};
+
 struct GameState {
     BoardModel board;
+    std::optional<PuzzleInPlay> puzzle;
     KeyCursor cursor;
     bool discsOn = false;
     MoveHistory history;
 };
 
-// Precondition: the board is the history's board after its last step done.
+// Precondition: the board is the history's board after its last step done;
+// a puzzle's given cells are whole tiles of the board.
 std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
+                           const std::optional<PuzzleInPlay>& puzzle = std::nullopt,
                            std::size_t maxSteps = savedStepsMax);
 
 struct ReadGameState {

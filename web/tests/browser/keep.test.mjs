@@ -63,6 +63,28 @@ test('after a reload the game is back: its size, its tiles, the discs switch and
     assert.deepEqual(browser.consoleErrors, []);
 });
 
+test('a puzzle in progress comes back after a reload, its given tiles still given', async () => {
+    const p = await open();
+    await p.page.keyboard.press('n');
+    await p.waitForStatus('nieuwe puzzel');
+    const given = await p.cellsShowing(10, colours.givenTile);
+    assert.ok(given.length > 0);
+    await p.page.keyboard.press('h');
+    const laid = await p.cellsShowing(10, colours.tile);
+    assert.equal(laid.length, 3);
+    assert.match(await kept(p), /\npuzzle 10 2 \d+( [HV]\d+,\d+)+\n/);
+    await reload(p);
+    assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
+    assert.deepEqual(await p.cellsShowing(10, colours.tile), laid);
+    // Undo takes back the hint's tile and stops at the puzzle's start.
+    await p.page.keyboard.press('Control+z');
+    await p.page.keyboard.press('Control+z');
+    assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
+    assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
+    await p.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
 test('a reload during a step pause brings back the game from before the search', async () => {
     const p = await open();
     await p.startStepSolveOnFourByFour();
