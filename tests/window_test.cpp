@@ -78,14 +78,6 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirTexts) {
     EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-TEST_F(WindowTest, OnlyTheHelpButtonTakesTheFocusByTab) {
-    for (QWidget* w : std::initializer_list<QWidget*>{d.clearBtn, d.solveBtn, d.stopBtn, d.CheckBox1})
-        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->accessibleName().toStdString();
-    EXPECT_TRUE(d.helpBtn->focusPolicy() & Qt::TabFocus);
-    d.helpBtn->setFocus();
-    QTest::keyClick(&form, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), d.helpBtn);
-}
 
 TEST_F(WindowTest, NoControlKeepsTheFocusAfterAClick) {
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{d.clearBtn, d.solveBtn, d.stopBtn,

@@ -80,6 +80,9 @@ TForm1::TForm1(QWidget* parent)
 
     // Key preview: every key press for this window passes here first.
     qApp->installEventFilter(this);
+    // No control has the focus until Tab gives it one.
+    setFocus(Qt::OtherFocusReason);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::focusMoved);
 }
 
 TForm1::~TForm1() {
@@ -106,7 +109,6 @@ void TForm1::createControls() {
     helpBtn->setGeometry(464, 8, 75, 27);
     helpBtn->setFont(arial(16, true));
     setTextColour(helpBtn, QPalette::ButtonText, QColor(255, 0, 255));
-    helpBtn->setFocusPolicy(Qt::TabFocus);
     helpBtn->setAccessibleName(QStringLiteral("help"));
     connect(helpBtn, &QPushButton::clicked, this, &TForm1::helpBtnClick);
 
@@ -145,7 +147,6 @@ void TForm1::createControls() {
         b->setGeometry(16, top, 75, 33);
         b->setFont(arial(px, bold));
         setTextColour(b, QPalette::ButtonText, colour);
-        b->setFocusPolicy(Qt::NoFocus);
         b->setAccessibleName(text);
         return b;
     };
@@ -161,7 +162,6 @@ void TForm1::createControls() {
     CheckBox1->setGeometry(16, 200, 89, 17);
     CheckBox1->setFont(arial(15));
     setTextColour(CheckBox1, QPalette::WindowText, QColor(128, 0, 0));
-    CheckBox1->setFocusPolicy(Qt::NoFocus);
     CheckBox1->setAccessibleName(QStringLiteral("stepmode"));
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
 
@@ -182,15 +182,32 @@ void TForm1::createControls() {
     for (std::size_t i = 1; i < dimTable.size(); ++i) sizeCaptions << sizeCaption(dimTable[i]);
     shrinkFontToFit(dimlabel, sizeCaptions);
 
-    // Only the help button takes part in the Tab chain.
-    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PaintBox1),
-                       static_cast<QWidget*>(dimlabel), static_cast<QWidget*>(msgtext)})
-        w->setFocusPolicy(Qt::NoFocus);
+    // Tab visits the controls in reading order: the size selector and the
+    // commands down the left, help, then the board.
+    Image1->setFocusPolicy(Qt::NoFocus);
+    msgtext->setFocusPolicy(Qt::NoFocus);
+    focusRing_ = FocusRing({dimlabel, clearBtn, solveBtn, CheckBox1, stopBtn, helpBtn, PaintBox1});
 }
 
 void TForm1::makeNoControlActive() {
     if (QWidget* f = focusWidget(); f && f != this) f->clearFocus();
     setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::leaveFocusAfterClick() {
+    if (!lastInputByKey_) makeNoControlActive();
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    QWidget* to = focusRing_.next(focusWidget(), next);
+    if (!to) return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TForm1::focusMoved(QWidget* old, QWidget* now) {
+    for (QWidget* w : {old, now})
+        if (w && focusRing_.contains(w)) update(focusFrameArea(w->geometry()));
 }
 
 void TForm1::setStatus(const QString& text) {
@@ -214,7 +231,10 @@ void TForm1::showGame(const GameChanges& changes) {
     picture_.paint(view);
     if (resized) {
         dimlabel->setText(sizeCaption(view.dim));
+        const QRect before = PaintBox1->geometry();
         PaintBox1->resize(picture_.side(), picture_.side());
+        // The board's focus frame follows its size.
+        if (PaintBox1->hasFocus()) update(focusFrameArea(before.united(PaintBox1->geometry())));
     }
     QPoint cursor;
     for (int y = 1; y <= view.dim; ++y)
@@ -248,7 +268,7 @@ void TForm1::dimlabelMouseEnter() { setDimFrame(FrameLook::raised); }
 void TForm1::dimlabelMouseLeave() { setDimFrame(FrameLook::flat); }
 
 void TForm1::helpBtnClick() {
-    makeNoControlActive();
+    leaveFocusAfterClick();
     if (!openPage(openUrl_, helpPageAddress())) setStatus({Status::cannotOpenPage});
 }
 
@@ -260,6 +280,7 @@ void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const FrameColours c = frameColours(dimFrameLook_);
     drawFrame(p, dimlabel->geometry(), c.topLeft, c.bottomRight, frameWidth);
+    if (QWidget* f = focusWidget(); f && focusRing_.contains(f)) drawFocusFrame(p, f->geometry());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -275,10 +296,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::mouseMoveEvent(QMouseEvent*) { FormMouseMove(); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (w && w->window() == this && FormKeyDown(*key)) return true;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            lastInputByKey_ = true;
+            if (FormKeyDown(*static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::KeyRelease: lastInputByKey_ = true; break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: lastInputByKey_ = false; break;
+        default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

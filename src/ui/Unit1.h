@@ -19,6 +19,7 @@
 #include "core/game.h"
 #include "core/status_message.h"
 #include "ui/board_picture.h"
+#include "ui/focus_ring.h"
 #include "ui/frame_look.h"
 #include "ui/window_clock.h"
 
@@ -70,10 +71,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab, from any control of the window: round the
+    // controls in reading order (createControls).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
     void makeNoControlActive();
+    // After a control's click: a click by mouse leaves no control the
+    // focus; one by key (the space bar on the focused control) keeps it.
+    void leaveFocusAfterClick();
+    // Moves the focus frame from the control that lost the focus to the
+    // one that has it.
+    void focusMoved(QWidget* old, QWidget* now);
     void setStatus(const QString& text);
     void setStatus(const vullo::StatusMessage& message);
     void setDimFrame(vullo::ui::FrameLook look);
@@ -119,6 +129,9 @@ private:
     bool sliceScheduled_ = false;
     double sliceBudgetMs_ = searchSliceMs;
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;
+    vullo::ui::FocusRing focusRing_;
+    // The last input the window saw was a key, not a mouse button.
+    bool lastInputByKey_ = false;
 
     // Controls, at fixed positions in a 592 x 514 client area; each carries
     // its name as its object name.
