@@ -32,6 +32,8 @@ class QUrl;
 namespace vullo::ui {
 class EventLabel;
 class PaintBox;
+class SizeSelector;
+class StatusLine;
 }  // namespace vullo::ui
 
 class TForm1 : public QWidget {
@@ -77,6 +79,9 @@ protected:
 
 private:
     void createControls();
+    // Every control's accessible name, description and tooltip, from the
+    // one table of them (frontend/control_texts.h).
+    void nameControls();
     void makeNoControlActive();
     // After a control's click: a click by mouse leaves no control the
     // focus; one by key (the space bar on the focused control) keeps it.
@@ -140,10 +145,10 @@ private:
     QPushButton* helpBtn = nullptr;
     QLabel* Label1 = nullptr;
     vullo::ui::PaintBox* PaintBox1 = nullptr;
-    vullo::ui::EventLabel* dimlabel = nullptr;
+    vullo::ui::SizeSelector* dimlabel = nullptr;
     QPushButton* clearBtn = nullptr;
     QPushButton* solveBtn = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* stopBtn = nullptr;
-    QLabel* msgtext = nullptr;
+    vullo::ui::StatusLine* msgtext = nullptr;
 };

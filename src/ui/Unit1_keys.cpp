@@ -5,7 +5,7 @@
 
 #include "core/key_table.h"
 #include "ui/Unit1.h"
-#include "ui/event_label.h"
+#include "ui/size_selector.h"
 
 using namespace vullo;
 
