@@ -143,6 +143,7 @@ void TForm1::createControls() {
     connect(dimlabel, &EventLabel::entered, this, &TForm1::dimlabelMouseEnter);
     connect(dimlabel, &EventLabel::left, this, &TForm1::dimlabelMouseLeave);
     connect(dimlabel, &SizeSelector::stepAsked, this, [this](int step) { play(Command::size(step)); });
+    Label1->setBuddy(dimlabel);  // "dimensions" labels the size selector
 
     const auto commandButton = [this](const QString& text, int top, int px, bool bold, const QColor& colour) {
         auto* b = new QPushButton(text, this);

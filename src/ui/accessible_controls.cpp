@@ -16,19 +16,43 @@ namespace {
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A spin box whose value is the board's side; increase and decrease ask
-// for the next size, as the mouse buttons on it do.
-class SizeSelectorAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// for the next size, as the mouse buttons on it do. Its text, as a spin
+// box's field would hold it, is the size in words a reader can say:
+// "10 × 10".
+class SizeSelectorAccessible : public QAccessibleWidget,
+                               public QAccessibleValueInterface,
+                               public QAccessibleTextInterface {
 public:
     explicit SizeSelectorAccessible(SizeSelector* w) : QAccessibleWidget(w, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return fromUtf8(frontend::sizeValueText(selector()->dim()));
+        if (t == QAccessible::Value) return valueText();
         return QAccessibleWidget::text(t);
+    }
+
+    // The text: read only, no selection, no caret.
+    QString text(int start, int end) const override { return valueText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(valueText().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
     QStringList actionNames() const override {
@@ -59,6 +83,7 @@ public:
 
 private:
     SizeSelector* selector() const { return static_cast<SizeSelector*>(widget()); }
+    QString valueText() const { return fromUtf8(frontend::sizeValueText(selector()->dim())); }
 };
 
 // A status bar whose name is the message it shows.
