@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +16,7 @@
 
 #include "frontend/control_texts.h"
 #include "ui/accessible_controls.h"
+#include "ui/desktop_opener.h"
 #include "ui/event_label.h"
 #include "ui/help_pages.h"
 #include "ui/paint_box.h"
@@ -56,8 +56,7 @@ QPixmap logoPicture(qreal devicePixelRatio) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      picture_(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()),
-      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      picture_(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()) {
     setWindowTitle(QStringLiteral("Vullo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -73,6 +72,15 @@ TForm1::TForm1(QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Vullo"));
+
+    auto* opener = new DesktopOpener(this);
+    connect(opener, &DesktopOpener::settled, this, [this](bool opened) {
+        if (!opened) setStatus({Status::cannotOpenPage});
+    });
+    openUrl_ = [opener](const QUrl& url) {
+        opener->open(url);
+        return true;
+    };
 
     picture_.makeSprites();
     installAccessibleControls();

@@ -50,8 +50,10 @@ public:
     const vullo::ui::BoardPicture& picture() const { return picture_; }
     vullo::ui::FrameLook dimFrameLook() const { return dimFrameLook_; }
 
-    // Opens a web address through the desktop; replaceable for tests. A
-    // failure (false) is only reported in the status line.
+    // Opens a web address; replaceable for tests. A failure (false) is only
+    // reported in the status line. The window's own opener runs the
+    // desktop's (xdg-open, ui/desktop_opener.h) and reports its failure,
+    // even one that comes a while later, the same way.
     using PageOpener = std::function<bool(const QUrl&)>;
     void setPageOpener(PageOpener open) { openUrl_ = std::move(open); }
 
