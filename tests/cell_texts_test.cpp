@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"coveredMarkUnsaid", cellGreen | lookMarkCovered, 1, 2, "groene tegel, kolom 1, rij 2"}),
     NamedParam());
 
+TEST(CellTexts, ColumnsAndRowsAreNamedAsInACellsName) {
+    EXPECT_EQ(frontend::columnText(13), "kolom 13");
+    EXPECT_EQ(frontend::rowText(1), "rij 1");
+}
+
 TEST(ControlTexts, TheSizeIsWrittenWithATimesSign) {
     EXPECT_EQ(frontend::sizeValueText(10), "10 \u00d7 10");
     EXPECT_EQ(frontend::sizeValueText(4), "4 \u00d7 4");

@@ -17,8 +17,10 @@ std::string cellContentText(u8 look) {
     }
 }
 
-std::string cellText(u8 look, int x, int y) {
-    return cellContentText(look) + ", kolom " + std::to_string(x) + ", rij " + std::to_string(y);
-}
+std::string columnText(int x) { return "kolom " + std::to_string(x); }
+
+std::string rowText(int y) { return "rij " + std::to_string(y); }
+
+std::string cellText(u8 look, int x, int y) { return cellContentText(look) + ", " + columnText(x) + ", " + rowText(y); }
 
 }  // namespace vullo::frontend

@@ -15,6 +15,10 @@ namespace vullo::frontend {
 // "liggende tegel", "staande tegel" or "groene tegel".
 std::string cellContentText(u8 look);
 
+// A column's and a row's name, counted from 1: "kolom 5", "rij 5".
+std::string columnText(int x);
+std::string rowText(int y);
+
 // The content and the place of cell (x, y), counted from 1.
 std::string cellText(u8 look, int x, int y);
 

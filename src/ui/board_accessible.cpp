@@ -124,8 +124,8 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QStringLiteral("kolom %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("rij %1").arg(row + 1); }
+    QString columnDescription(int column) const override { return fromUtf8(frontend::columnText(column + 1)); }
+    QString rowDescription(int row) const override { return fromUtf8(frontend::rowText(row + 1)); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return dim(); }
