@@ -100,6 +100,8 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // The controls lose the focus as they go, after this destructor.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     qApp->removeEventFilter(this);
     picture_.freeImages();
 }
