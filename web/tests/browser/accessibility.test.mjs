@@ -72,9 +72,17 @@ test('every control has a Dutch tooltip that the browser gives as its descriptio
 test('Tab and Shift+Tab visit the controls in the window\'s order', async () => {
     const p = await open();
     const order = ['dimlabel', 'clearBtn', 'solveBtn', 'CheckBox1', 'stopBtn', 'helpBtn', 'boardCells'];
+    // The blue frame the window draws around the focused control (the
+    // step-mode box's around its text too).
+    const frame = () => p.page.evaluate(() => {
+        const f = document.activeElement;
+        const s = getComputedStyle(f.id === 'CheckBox1' ? f.closest('label') : f);
+        return `${s.outlineStyle} ${s.outlineWidth} ${s.outlineColor} ${s.outlineOffset}`;
+    });
     for (const id of order) {
         await p.page.keyboard.press('Tab');
         assert.equal(await focused(p), id);
+        assert.equal(await frame(), 'solid 2px rgb(0, 0, 255) 2px', id);
     }
     for (const id of order.slice(0, -1).reverse()) {
         await p.page.keyboard.press('Shift+Tab');
