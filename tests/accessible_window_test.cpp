@@ -11,6 +11,7 @@
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QToolTip>
 #include <vector>
 
 #include "support/param_names.h"
@@ -66,6 +67,25 @@ TEST_F(AccessibleWindowTest, EveryControlHasItsRoleNameDescriptionAndTooltip) {
     EXPECT_TRUE(sizeTip.contains("linker") && sizeTip.contains("rechter")) << sizeTip.toStdString();
     EXPECT_LT(sizeTip.indexOf("kleiner"), sizeTip.indexOf("groter")) << sizeTip.toStdString();
     EXPECT_LT(sizeTip.indexOf("linker"), sizeTip.indexOf("kleiner")) << sizeTip.toStdString();
+}
+
+// The board's tooltip never stands over the play: it shows once a visit
+// and goes with the pointer's next move.
+TEST_F(AccessibleWindowTest, TheBoardsTooltipShowsOnceAVisit) {
+    const auto rest = [this] {
+        const QPoint at = cellCentre(3, 3);
+        QHelpEvent help(QEvent::ToolTip, at, d.PaintBox1->mapToGlobal(at));
+        QApplication::sendEvent(d.PaintBox1, &help);
+        return QToolTip::isVisible() && QToolTip::text() == d.PaintBox1->toolTip();
+    };
+    EXPECT_TRUE(rest());
+    d.move(cellCentre(3, 4));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << "the move hides it";
+    EXPECT_FALSE(rest()) << "a second rest in the same visit";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(d.PaintBox1, &leave);
+    EXPECT_TRUE(rest()) << "the next visit";
+    QToolTip::hideText();
 }
 
 TEST_F(AccessibleWindowTest, TheStatusLineIsNamedByItsMessage) {
