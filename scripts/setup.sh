@@ -15,6 +15,7 @@ if [ "${1:-}" != "--core" ]; then
         qt6-base-dev qt6-base-dev-tools libgl-dev
         fonts-liberation fonts-dejavu-core fontconfig
         xvfb xauth libxcb1-dev
+        at-spi2-core python3-pyatspi dbus-daemon xdotool
     )
 fi
 

@@ -133,14 +133,15 @@ TEST_F(CommandTest, SpaceReachesTheSearchThroughAFocusedButton) {
     EXPECT_TRUE(opened.empty());
 }
 
-// Tab gives the help button the focus during a step pause; once the search
-// is over, a space bar must not click it.
+// Shift+Tab gives the help button the focus during a step pause; once the
+// search is over, a space bar one too many must not click it.
 TEST_F(CommandTest, NoControlKeepsTheFocusAfterASearch) {
     d.setUpBoard(4, 1, 1);
     clickButton(d.CheckBox1);
     PauseScript script(form, [&](int n, int) {
         if (n == 1) {
-            d.key(Qt::Key_Tab);
+            d.key(Qt::Key_Tab, Qt::ShiftModifier);
+            d.key(Qt::Key_Tab, Qt::ShiftModifier);
             EXPECT_EQ(QApplication::focusWidget(), d.helpBtn);
         }
         d.key(Qt::Key_Space);

@@ -464,6 +464,28 @@ TEST(GameSearch, SaysHowItEndedAndIsAStepWhenItChangedTheBoard) {
     }
 }
 
+// The front-end holds the step-mode switch; the game only asks to flip it,
+// before, during and after a search, and never as a step of the history.
+TEST(GameSearch, AsksToSwitchStepModeWithOrWithoutASearch) {
+    Game g = gameOn(4, 1, 1);
+    const std::size_t steps = g.history().stepsDone();
+    const auto toggle = [&g] { return g.apply(Command::of(Action::toggleStepMode)); };
+    GameChanges c = toggle();
+    EXPECT_TRUE(c.toggleStepMode && !c.ignored) << "no search";
+    g.apply(Command::of(Action::solve));
+    c = toggle();
+    EXPECT_TRUE(c.toggleStepMode && !c.ignored) << "running";
+    stepSearch(g, 1);
+    ASSERT_EQ(g.searchPhase(), Game::SearchPhase::waitingForStep);
+    c = toggle();
+    EXPECT_TRUE(c.toggleStepMode && !c.ignored) << "paused";
+    g.abandonSearch();
+    c = toggle();
+    EXPECT_TRUE(c.toggleStepMode && !c.ignored) << "after the search";
+    EXPECT_FALSE(c.status);
+    EXPECT_EQ(g.history().stepsDone(), steps + 1) << "the search is the only step";
+}
+
 TEST(GameSearch, StepModePausesAfterEveryTileWithItsDepth) {
     Game g = gameOn(4, 1, 1);
     g.apply(Command::of(Action::solve));

@@ -58,6 +58,15 @@ TEST(KeyTable, NamesAreMadeInOneOrder) {
     EXPECT_EQ(keyName("F1", false, false), "F1");
 }
 
+TEST(KeyTable, TheFocusedSizeSelectorTakesOnlyThePlainArrows) {
+    const std::pair<const char*, std::optional<Command>> cases[] = {
+        {"Left", Command::size(-1)},  {"Down", Command::size(-1)}, {"Right", Command::size(+1)},
+        {"Up", Command::size(+1)},    {"Shift+Left", std::nullopt}, {"Ctrl+Up", std::nullopt},
+        {"PageUp", std::nullopt},     {"Space", std::nullopt},
+    };
+    for (const auto& [key, command] : cases) EXPECT_EQ(sizeSelectorCommandForKey(key), command) << key;
+}
+
 TEST(KeyTable, HoldsEveryKeyOnce) {
     std::set<std::string_view> keys;
     for (const KeyBinding& b : keyBindings) EXPECT_TRUE(keys.insert(b.key).second) << b.key;

@@ -52,7 +52,8 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirTexts) {
         {d.solveBtn, {"solveBtn", QRect(16, 144, 75, 33), "solve", "solve"}},
         {d.CheckBox1, {"CheckBox1", QRect(16, 200, 89, 17), "stepmode", "stepmode"}},
         {d.stopBtn, {"stopBtn", QRect(16, 232, 75, 33), "stop", "stop"}},
-        {d.msgtext, {"msgtext", QRect(16, 472, 521, 25), "welkom bij de Vullo", "statusregel"}},
+        // The status line is named by its message (accessible_window_test).
+        {d.msgtext, {"msgtext", QRect(16, 472, 521, 25), "welkom bij de Vullo", ""}},
         {d.PaintBox1, {"PaintBox1", QRect(144, 48, 301, 301), nullptr, "bord"}},
     };
     for (const auto& [w, c] : table) {
@@ -78,14 +79,6 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirTexts) {
     EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-TEST_F(WindowTest, OnlyTheHelpButtonTakesTheFocusByTab) {
-    for (QWidget* w : std::initializer_list<QWidget*>{d.clearBtn, d.solveBtn, d.stopBtn, d.CheckBox1})
-        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->accessibleName().toStdString();
-    EXPECT_TRUE(d.helpBtn->focusPolicy() & Qt::TabFocus);
-    d.helpBtn->setFocus();
-    QTest::keyClick(&form, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), d.helpBtn);
-}
 
 TEST_F(WindowTest, NoControlKeepsTheFocusAfterAClick) {
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{d.clearBtn, d.solveBtn, d.stopBtn,

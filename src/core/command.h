@@ -52,11 +52,14 @@ struct Command {
     friend bool operator==(const Command&, const Command&) = default;
 };
 
-// Whether a command still acts while a search runs: only the search's own
+// Whether a command acts while a search runs: only the search's own
 // controls do; the search owns the board until it ends.
-// Step mode may be switched at any time, as its check box can be.
 constexpr bool actsDuringSearch(Action a) {
     return a == Action::stop || a == Action::step || a == Action::toggleStepMode;
 }
+
+// Whether a command acts while no search runs: all but the search's own
+// controls. Step mode may be switched at any time, as its check box can be.
+constexpr bool actsWithoutSearch(Action a) { return a != Action::stop && a != Action::step; }
 
 }  // namespace vullo

@@ -23,7 +23,7 @@ Game::SearchPhase Game::searchPhase() const {
 
 GameChanges Game::apply(const Command& command) {
     GameChanges c;
-    if (searching() != actsDuringSearch(command.action)) {
+    if (!(searching() ? actsDuringSearch(command.action) : actsWithoutSearch(command.action))) {
         c.ignored = true;
         return c;
     }

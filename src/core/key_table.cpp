@@ -17,6 +17,12 @@ std::optional<Command> commandForKey(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Command> sizeSelectorCommandForKey(std::string_view name) {
+    if (name == "Left" || name == "Down") return Command::size(-1);
+    if (name == "Right" || name == "Up") return Command::size(+1);
+    return std::nullopt;
+}
+
 std::string keyName(std::string_view key, bool ctrl, bool shift, bool alt, bool meta) {
     std::string name;
     if (ctrl) name += "Ctrl+";

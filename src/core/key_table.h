@@ -56,6 +56,11 @@ inline constexpr std::array keyBindings = {
 // Ctrl is not held, it counts as K.
 std::optional<Command> commandForKey(std::string_view name);
 
+// The keys of the size selector while it has the focus, as a spin box's:
+// Left and Down make the board smaller, Right and Up larger. A front-end
+// looks them up before the table; other keys keep the table's meaning.
+std::optional<Command> sizeSelectorCommandForKey(std::string_view name);
+
 // The name of a key press from its key's name and the modifiers held.
 std::string keyName(std::string_view key, bool ctrl, bool shift, bool alt = false, bool meta = false);
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,9 +14,14 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "frontend/control_texts.h"
+#include "ui/accessible_controls.h"
+#include "ui/desktop_opener.h"
 #include "ui/event_label.h"
 #include "ui/help_pages.h"
 #include "ui/paint_box.h"
+#include "ui/size_selector.h"
+#include "ui/status_line.h"
 #include "ui/text_fit.h"
 #include "ui/locale_numbers.h"
 #include "ui/window_style.h"
@@ -52,8 +56,7 @@ QPixmap logoPicture(qreal devicePixelRatio) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      picture_(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()),
-      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      picture_(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()) {
     setWindowTitle(QStringLiteral("Vullo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -70,8 +73,19 @@ TForm1::TForm1(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Vullo"));
 
+    auto* opener = new DesktopOpener(this);
+    connect(opener, &DesktopOpener::settled, this, [this](bool opened) {
+        if (!opened) setStatus({Status::cannotOpenPage});
+    });
+    openUrl_ = [opener](const QUrl& url) {
+        opener->open(url);
+        return true;
+    };
+
     picture_.makeSprites();
+    installAccessibleControls();
     createControls();
+    nameControls();
     picture_.setShow([this](const QRect& r) { PaintBox1->update(r); });
 
     // The game starts on its start-up board, green tile on (5, 5).
@@ -80,9 +94,14 @@ TForm1::TForm1(QWidget* parent)
 
     // Key preview: every key press for this window passes here first.
     qApp->installEventFilter(this);
+    // No control has the focus until Tab gives it one.
+    setFocus(Qt::OtherFocusReason);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::focusMoved);
 }
 
 TForm1::~TForm1() {
+    // The controls lose the focus as they go, after this destructor.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     qApp->removeEventFilter(this);
     picture_.freeImages();
 }
@@ -92,7 +111,6 @@ void TForm1::createControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(16, 8, 79, 19);
     Image1->setPixmap(logoPicture(devicePixelRatioF()));
-    Image1->setAccessibleName(QStringLiteral("logo"));
     connect(Image1, &EventLabel::clicked, this, &TForm1::Image1Click);
 
     Label2 = new QLabel(QStringLiteral("bedek gehele bord  met tegels "), this);
@@ -106,8 +124,6 @@ void TForm1::createControls() {
     helpBtn->setGeometry(464, 8, 75, 27);
     helpBtn->setFont(arial(16, true));
     setTextColour(helpBtn, QPalette::ButtonText, QColor(255, 0, 255));
-    helpBtn->setFocusPolicy(Qt::TabFocus);
-    helpBtn->setAccessibleName(QStringLiteral("help"));
     connect(helpBtn, &QPushButton::clicked, this, &TForm1::helpBtnClick);
 
     Label1 = new QLabel(QStringLiteral("dimensions"), this);
@@ -119,7 +135,6 @@ void TForm1::createControls() {
     PaintBox1 = new PaintBox(picture_, this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(144, 48);
-    PaintBox1->setAccessibleName(QStringLiteral("bord"));
     connect(PaintBox1, &PaintBox::mouseDown, this,
             [this](Qt::MouseButton b, QPoint p) { PaintBox1MouseDown(b, p.x(), p.y()); });
     connect(PaintBox1, &PaintBox::mouseMove, this, [this](QPoint p) { PaintBox1MouseMove(p.x(), p.y()); });
@@ -127,17 +142,18 @@ void TForm1::createControls() {
             [this](Qt::MouseButton b, QPoint p) { PaintBox1MouseUp(b, p.x(), p.y()); });
     connect(PaintBox1, &PaintBox::mouseLeave, this, &TForm1::PaintBox1MouseLeave);
 
-    dimlabel = new EventLabel(this);
+    dimlabel = new SizeSelector(this);
     dimlabel->setObjectName(QStringLiteral("dimlabel"));
     dimlabel->setGeometry(16, 72, 73, 21);
     dimlabel->setAlignment(Qt::AlignCenter);
     dimlabel->setFont(arial(13, true));
-    dimlabel->setText(sizeCaption(game_.board().dim));
-    dimlabel->setAccessibleName(QStringLiteral("afmeting"));
+    dimlabel->showDim(game_.board().dim);
     connect(dimlabel, &EventLabel::pressed, this, &TForm1::dimlabelMouseDown);
     connect(dimlabel, &EventLabel::released, this, &TForm1::dimlabelMouseUp);
     connect(dimlabel, &EventLabel::entered, this, &TForm1::dimlabelMouseEnter);
     connect(dimlabel, &EventLabel::left, this, &TForm1::dimlabelMouseLeave);
+    connect(dimlabel, &SizeSelector::stepAsked, this, [this](int step) { play(Command::size(step)); });
+    Label1->setBuddy(dimlabel);  // "dimensions" labels the size selector
 
     const auto commandButton = [this](const QString& text, int top, int px, bool bold, const QColor& colour) {
         auto* b = new QPushButton(text, this);
@@ -145,8 +161,6 @@ void TForm1::createControls() {
         b->setGeometry(16, top, 75, 33);
         b->setFont(arial(px, bold));
         setTextColour(b, QPalette::ButtonText, colour);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAccessibleName(text);
         return b;
     };
     clearBtn = commandButton(QStringLiteral("clear"), 104, 19, false, QColor(255, 0, 0));
@@ -161,18 +175,15 @@ void TForm1::createControls() {
     CheckBox1->setGeometry(16, 200, 89, 17);
     CheckBox1->setFont(arial(15));
     setTextColour(CheckBox1, QPalette::WindowText, QColor(128, 0, 0));
-    CheckBox1->setFocusPolicy(Qt::NoFocus);
-    CheckBox1->setAccessibleName(QStringLiteral("stepmode"));
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
 
-    msgtext = new QLabel(this);
+    msgtext = new StatusLine(this);
     msgtext->setObjectName(QStringLiteral("msgtext"));
     msgtext->setGeometry(16, 472, 521, 25);
     msgtext->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     msgtext->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     msgtext->setIndent(4);
     msgtext->setFont(arial(16));
-    msgtext->setAccessibleName(QStringLiteral("statusregel"));
 
     // A desktop without Arial's metric twin substitutes a wider font; no
     // text may then be cut off. With the intended font nothing changes.
@@ -182,10 +193,22 @@ void TForm1::createControls() {
     for (std::size_t i = 1; i < dimTable.size(); ++i) sizeCaptions << sizeCaption(dimTable[i]);
     shrinkFontToFit(dimlabel, sizeCaptions);
 
-    // Only the help button takes part in the Tab chain.
-    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PaintBox1),
-                       static_cast<QWidget*>(dimlabel), static_cast<QWidget*>(msgtext)})
-        w->setFocusPolicy(Qt::NoFocus);
+    // Tab visits the controls in reading order: the size selector and the
+    // commands down the left, help, then the board.
+    Image1->setFocusPolicy(Qt::NoFocus);
+    msgtext->setFocusPolicy(Qt::NoFocus);
+    focusRing_ = FocusRing({dimlabel, clearBtn, solveBtn, CheckBox1, stopBtn, helpBtn, PaintBox1});
+}
+
+void TForm1::nameControls() {
+    for (const frontend::ControlText& t : frontend::controlTexts) {
+        auto* w = findChild<QWidget*>(QString::fromUtf8(t.id.data(), static_cast<qsizetype>(t.id.size())));
+        if (!w) continue;
+        const QString hint = QString::fromUtf8(t.hint.data(), static_cast<qsizetype>(t.hint.size()));
+        if (!t.name.empty()) w->setAccessibleName(QString::fromUtf8(t.name.data(), static_cast<qsizetype>(t.name.size())));
+        w->setAccessibleDescription(hint);
+        w->setToolTip(hint);
+    }
 }
 
 void TForm1::makeNoControlActive() {
@@ -193,14 +216,32 @@ void TForm1::makeNoControlActive() {
     setFocus(Qt::OtherFocusReason);
 }
 
+void TForm1::leaveFocusAfterClick() {
+    if (!lastInputByKey_) makeNoControlActive();
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    QWidget* to = focusRing_.next(focusWidget(), next);
+    if (!to) return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TForm1::focusMoved(QWidget* old, QWidget* now) {
+    for (QWidget* w : {old, now})
+        if (w && focusRing_.contains(w)) update(focusFrameArea(w->geometry()));
+    // The board with the focus shows its cursor, where the arrows act.
+    if (now == PaintBox1) play(Command::toward(Action::moveCursor, 0));
+}
+
 void TForm1::setStatus(const QString& text) {
-    msgtext->setText(text);
+    msgtext->showMessage(text);
     emit statusShown(text);
 }
 
 void TForm1::setStatus(const StatusMessage& message) { setStatus(statusString(message)); }
 
-QString TForm1::sizeCaption(int dim) { return QStringLiteral("%1 * %1").arg(dim); }
+QString TForm1::sizeCaption(int dim) { return SizeSelector::caption(dim); }
 
 GameChanges TForm1::play(const Command& command) {
     const GameChanges changes = game_.apply(command);
@@ -223,14 +264,13 @@ void TForm1::showGame(const GameChanges& changes) {
     const bool resized = view.dim != picture_.painted().dim;
     picture_.paint(view);
     if (resized) {
-        dimlabel->setText(sizeCaption(view.dim));
+        dimlabel->showDim(view.dim);
+        const QRect before = PaintBox1->geometry();
         PaintBox1->resize(picture_.side(), picture_.side());
+        // The board's focus frame follows its size.
+        if (PaintBox1->hasFocus()) update(focusFrameArea(before.united(PaintBox1->geometry())));
     }
-    QPoint cursor;
-    for (int y = 1; y <= view.dim; ++y)
-        for (int x = 1; x <= view.dim; ++x)
-            if (view.at(x, y) & lookCursor) cursor = QPoint(x, y);
-    PaintBox1->setCursorCell(cursor);
+    PaintBox1->showView(view);
     if (changes.status) setStatus(*changes.status);
     if (changes.openHelp) helpBtnClick();
     if (changes.toggleStepMode) CheckBox1->toggle();
@@ -258,7 +298,7 @@ void TForm1::dimlabelMouseEnter() { setDimFrame(FrameLook::raised); }
 void TForm1::dimlabelMouseLeave() { setDimFrame(FrameLook::flat); }
 
 void TForm1::helpBtnClick() {
-    makeNoControlActive();
+    leaveFocusAfterClick();
     if (!openPage(openUrl_, helpPageAddress())) setStatus({Status::cannotOpenPage});
 }
 
@@ -270,6 +310,7 @@ void TForm1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const FrameColours c = frameColours(dimFrameLook_);
     drawFrame(p, dimlabel->geometry(), c.topLeft, c.bottomRight, frameWidth);
+    if (QWidget* f = focusWidget(); f && focusRing_.contains(f)) drawFocusFrame(p, f->geometry());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -286,10 +327,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::mouseMoveEvent(QMouseEvent*) { FormMouseMove(); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (w && w->window() == this && FormKeyDown(*key)) return true;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            lastInputByKey_ = true;
+            if (FormKeyDown(*static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::KeyRelease: lastInputByKey_ = true; break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: lastInputByKey_ = false; break;
+        default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

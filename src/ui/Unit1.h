@@ -20,6 +20,7 @@
 #include "core/game.h"
 #include "core/status_message.h"
 #include "ui/board_picture.h"
+#include "ui/focus_ring.h"
 #include "ui/frame_look.h"
 #include "ui/game_file.h"
 #include "ui/window_clock.h"
@@ -33,6 +34,8 @@ class QUrl;
 namespace vullo::ui {
 class EventLabel;
 class PaintBox;
+class SizeSelector;
+class StatusLine;
 }  // namespace vullo::ui
 
 class TForm1 : public QWidget {
@@ -53,8 +56,10 @@ public:
     void seedPuzzles(std::uint64_t seed) { game_.seedPuzzles(seed); }
     vullo::ui::FrameLook dimFrameLook() const { return dimFrameLook_; }
 
-    // Opens a web address through the desktop; replaceable for tests. A
-    // failure (false) is only reported in the status line.
+    // Opens a web address; replaceable for tests. A failure (false) is only
+    // reported in the status line. The window's own opener runs the
+    // desktop's (xdg-open, ui/desktop_opener.h) and reports its failure,
+    // even one that comes a while later, the same way.
     using PageOpener = std::function<bool(const QUrl&)>;
     void setPageOpener(PageOpener open) { openUrl_ = std::move(open); }
 
@@ -81,10 +86,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab, from any control of the window: round the
+    // controls in reading order (createControls).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
+    // Every control's accessible name, description and tooltip, from the
+    // one table of them (frontend/control_texts.h).
+    void nameControls();
     void makeNoControlActive();
+    // After a control's click: a click by mouse leaves no control the
+    // focus; one by key (the space bar on the focused control) keeps it.
+    void leaveFocusAfterClick();
+    // Moves the focus frame from the control that lost the focus to the
+    // one that has it.
+    void focusMoved(QWidget* old, QWidget* now);
     void setStatus(const QString& text);
     void setStatus(const vullo::StatusMessage& message);
     void setDimFrame(vullo::ui::FrameLook look);
@@ -133,6 +150,9 @@ private:
     bool sliceScheduled_ = false;
     double sliceBudgetMs_ = searchSliceMs;
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;
+    vullo::ui::FocusRing focusRing_;
+    // The last input the window saw was a key, not a mouse button.
+    bool lastInputByKey_ = false;
 
     // Controls, at fixed positions in a 592 x 514 client area; each carries
     // its name as its object name.
@@ -141,10 +161,10 @@ private:
     QPushButton* helpBtn = nullptr;
     QLabel* Label1 = nullptr;
     vullo::ui::PaintBox* PaintBox1 = nullptr;
-    vullo::ui::EventLabel* dimlabel = nullptr;
+    vullo::ui::SizeSelector* dimlabel = nullptr;
     QPushButton* clearBtn = nullptr;
     QPushButton* solveBtn = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* stopBtn = nullptr;
-    QLabel* msgtext = nullptr;
+    vullo::ui::StatusLine* msgtext = nullptr;
 };

@@ -8,12 +8,12 @@
 using namespace vullo;
 
 void TForm1::clearBtnClick() {
-    makeNoControlActive();
+    leaveFocusAfterClick();
     play(Command::of(Action::clear));
 }
 
 void TForm1::solveBtnClick() {
-    makeNoControlActive();
+    leaveFocusAfterClick();
     // The first slice ends at the search's first report point: the board
     // under search and its progress show, and events are handled, as soon
     // as the search is under way; then one slice per screen refresh.
@@ -21,12 +21,12 @@ void TForm1::solveBtnClick() {
 }
 
 void TForm1::stopBtnClick() {
-    makeNoControlActive();
+    leaveFocusAfterClick();
     play(Command::of(Action::stop));
 }
 
 // The game reads the box at every slice.
-void TForm1::CheckBox1Click() { makeNoControlActive(); }
+void TForm1::CheckBox1Click() { leaveFocusAfterClick(); }
 
 void TForm1::scheduleSearchSlice(double budgetMs) {
     if (sliceScheduled_) return;

@@ -5,6 +5,7 @@
 
 #include "core/key_table.h"
 #include "ui/Unit1.h"
+#include "ui/size_selector.h"
 
 using namespace vullo;
 
@@ -41,8 +42,12 @@ bool TForm1::FormKeyDown(const QKeyEvent& event) {
     if (key.empty()) return false;
     // Arrows and + - on the keypad count as the same keys.
     const Qt::KeyboardModifiers m = event.modifiers() & ~Qt::KeypadModifier;
-    const auto command = commandForKey(keyName(key, m & Qt::ControlModifier, m & Qt::ShiftModifier,
-                                               m & Qt::AltModifier, m & Qt::MetaModifier));
+    const std::string name =
+        keyName(key, m & Qt::ControlModifier, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::MetaModifier);
+    // The size selector with the focus takes the arrows as a spin box.
+    std::optional<Command> command;
+    if (focusWidget() == dimlabel) command = sizeSelectorCommandForKey(name);
+    if (!command) command = commandForKey(name);
     if (!command) return false;
     if (play(*command).ignored) return false;
     // The space bar ends a step pause: the search goes on. Escape is the

@@ -35,4 +35,11 @@ void drawFrame(QPainter& p, const QRect& bounds, const QColor& c1, const QColor&
     }
 }
 
+void drawFocusFrame(QPainter& p, const QRect& bounds) {
+    const QColor c(focusFrameColour);
+    drawFrame(p, frameArea(bounds, focusFrameGap), c, c, frameWidth);
+}
+
+QRect focusFrameArea(const QRect& bounds) { return frameArea(bounds, focusFrameGap + frameWidth); }
+
 }  // namespace vullo::ui

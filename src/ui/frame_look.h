@@ -1,5 +1,6 @@
-// The frame drawn on the window around the size selector: flat, raised or
-// sunken, two pixels wide, outside the control's bounds.
+// The frames the window draws on its own surface, outside a control's
+// bounds: the size selector's, flat, raised or sunken, two pixels wide, and
+// the focus frame around the control that has the keyboard focus.
 #pragma once
 
 #include <QColor>
@@ -27,5 +28,13 @@ void drawFrame(QPainter& p, const QRect& bounds, const QColor& c1, const QColor&
 
 // The area drawFrame covers around `bounds`.
 QRect frameArea(const QRect& bounds, int f);
+
+// The focus frame: blue as the board's keyboard cursor, two pixels wide,
+// outside the size selector's frame (a gap of two pixels from the bounds).
+inline constexpr QRgb focusFrameColour = qRgb(0, 0, 255);
+inline constexpr int focusFrameGap = 2;
+void drawFocusFrame(QPainter& p, const QRect& bounds);
+// The area the focus frame covers around `bounds`.
+QRect focusFrameArea(const QRect& bounds);
 
 }  // namespace vullo::ui

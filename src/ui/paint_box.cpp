@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include "ui/board_accessible.h"
 #include "ui/board_picture.h"
 
 namespace vullo::ui {
@@ -22,6 +24,30 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     if (!cursorCell_.isNull()) BoardPicture::paintCursor(p, cursorCell_.x(), cursorCell_.y());
 }
 
+void PaintBox::showView(const BoardView& view) {
+    const BoardView before = view_;
+    view_ = view;
+    QPoint cursor;
+    for (int y = 1; y <= view.dim; ++y)
+        for (int x = 1; x <= view.dim; ++x)
+            if (view.at(x, y) & lookCursor) cursor = QPoint(x, y);
+    setCursorCell(cursor);
+    announceBoardChanges(this, before, view_);
+}
+
+bool PaintBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        if (tipShownThisVisit_) return true;
+        tipShownThisVisit_ = true;
+    }
+    return QWidget::event(event);
+}
+
+void PaintBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    announceCurrentCell(this);
+}
+
 void PaintBox::setCursorCell(QPoint cell) {
     if (cell == cursorCell_) return;
     if (!cursorCell_.isNull()) update(BoardPicture::cellArea(cursorCell_.x(), cursorCell_.y()));
@@ -33,12 +59,18 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
     emit mouseDown(event->button(), event->position().toPoint());
 }
 
-void PaintBox::mouseMoveEvent(QMouseEvent* event) { emit mouseMove(event->position().toPoint()); }
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+    if (tipShownThisVisit_ && QToolTip::isVisible()) QToolTip::hideText();
+    emit mouseMove(event->position().toPoint());
+}
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseUp(event->button(), event->position().toPoint());
 }
 
-void PaintBox::leaveEvent(QEvent*) { emit mouseLeave(); }
+void PaintBox::leaveEvent(QEvent*) {
+    tipShownThisVisit_ = false;
+    emit mouseLeave();
+}
 
 }  // namespace vullo::ui

@@ -1,10 +1,15 @@
 // The board's drawing surface (PaintBox1): paints the board picture's
 // working image with the keyboard cursor over it, and passes mouse
-// presses, moves, releases and the pointer leaving on.
+// presses, moves, releases and the pointer leaving on. It keeps the view it
+// shows, which assistive technology reads as a table (board_accessible.h).
+// Its tooltip shows once each time the pointer comes onto the board, and
+// goes with the pointer's next move, so it never stands over the play.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
+
+#include "core/board_view.h"
 
 namespace vullo::ui {
 
@@ -15,9 +20,14 @@ class PaintBox : public QWidget {
 public:
     PaintBox(const BoardPicture& picture, QWidget* parent);
 
+    // Shows the game's view: the picture is painted apart (BoardPicture);
+    // this draws the view's cursor and tells assistive technology what
+    // changed.
+    void showView(const BoardView& view);
+    const BoardView& view() const { return view_; }
+
     // The cell the keyboard cursor is drawn on; a null point: none. The
     // cursor is painted over the picture, never into it.
-    void setCursorCell(QPoint cell);
     QPoint cursorCell() const { return cursorCell_; }
 
 signals:
@@ -28,6 +38,8 @@ signals:
     void mouseLeave();
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,8 +47,12 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void setCursorCell(QPoint cell);
+
     const BoardPicture& picture_;
+    BoardView view_;
     QPoint cursorCell_;
+    bool tipShownThisVisit_ = false;
 };
 
 }  // namespace vullo::ui

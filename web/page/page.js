@@ -18,6 +18,7 @@
 // instead of the fast one: the same search without its shortcuts, which
 // takes long enough on a large board to watch (and to test) a long search.
 import { BoardCanvas } from './board_canvas.js';
+import { BoardCells } from './board_cells.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
 
@@ -31,7 +32,10 @@ const $ = (id) => document.getElementById(id);
 // The window fitted to the screen before the module loads.
 const fit = new ScreenFit();
 const vullo = await createVullo();
-const board = new BoardCanvas($('PaintBox1'), JSON.parse(vullo.UTF8ToString(vullo._vullo_look())));
+const look = JSON.parse(vullo.UTF8ToString(vullo._vullo_look()));
+const board = new BoardCanvas($('PaintBox1'), look);
+const cells = new BoardCells($('boardCells'), look.bits, (x, y) => vullo.UTF8ToString(vullo._vullo_cell_text(x, y)),
+                             (y) => vullo.UTF8ToString(vullo._vullo_row_text(y)));
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
 
 const searchPhase = () => vullo._vullo_search_phase();
@@ -43,10 +47,13 @@ function show(flags) {
     const dim = vullo._vullo_dim();
     if (flags & answer.size) {
         $('dimlabel').textContent = `${dim} * ${dim}`;
+        $('dimlabel').setAttribute('aria-valuenow', dim);
+        $('dimlabel').setAttribute('aria-valuetext', vullo.UTF8ToString(vullo._vullo_size_text()));
         board.resize(dim, fit.scale);
     }
-    const cells = vullo._vullo_view();
-    board.draw(dim, vullo.HEAPU8.subarray(cells, cells + dim * dim));
+    const view = vullo._vullo_view();
+    board.draw(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
+    cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
     if (flags & answer.status) $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
     if (flags & answer.help) openPage('help/help.html');
     if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
@@ -111,11 +118,31 @@ function openPage(url) {
 function makeNoControlActive() {
     if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
 }
+// After a click on a control: one by the mouse leaves no control the focus;
+// one by a key (the space bar on the focused control) keeps it there.
+function leaveFocusAfterClick(e) {
+    if (e.detail !== 0) makeNoControlActive();
+}
+
+// Every control's name and tooltip, from the module's one table of them.
+for (const [id, { name, hint }] of Object.entries(JSON.parse(vullo.UTF8ToString(vullo._vullo_control_texts())))) {
+    // The board's name and hint belong to its cells' grid too; the canvas shows the tooltip.
+    for (const el of id === 'PaintBox1' ? [$(id), $('boardCells')] : [$(id), $(id).closest('label')]) {
+        if (!el) continue;
+        el.title = hint;
+        if (name && el.getAttribute('aria-label')) el.setAttribute('aria-label', name);
+    }
+}
+$('dimlabel').setAttribute('aria-valuemin', vullo._vullo_smallest_dim());
+$('dimlabel').setAttribute('aria-valuemax', vullo._vullo_largest_dim());
 
 // --- the board ---------------------------------------------------------------------
 const canvas = $('PaintBox1');
+const boardTip = canvas.title;
 canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
+    // The tooltip stays out of the way of play until the pointer comes back.
+    canvas.removeAttribute('title');
     // During a search a finger on the board does what the space bar does.
     if (searching() && e.pointerType !== 'mouse') return command('step');
     canvas.setPointerCapture(e.pointerId);
@@ -127,7 +154,10 @@ canvas.addEventListener('pointermove', (e) => {
 });
 canvas.addEventListener('pointerup', () => point(pointer.up));
 canvas.addEventListener('pointercancel', () => point(pointer.up));
-canvas.addEventListener('pointerleave', () => point(pointer.leave));
+canvas.addEventListener('pointerleave', () => {
+    canvas.title = boardTip;
+    point(pointer.leave);
+});
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 $('Form1').addEventListener('pointermove', (e) => {
     if (e.target !== canvas) point(pointer.overWindow);
@@ -151,21 +181,23 @@ dimlabel.addEventListener('pointerleave', () => frame('flat'));
 dimlabel.addEventListener('contextmenu', (e) => e.preventDefault());
 
 // --- commands --------------------------------------------------------------------------
-for (const id of ['clearBtn', 'solveBtn', 'stopBtn', 'CheckBox1']) {
-    // Clicks only: these controls never take the focus.
+for (const id of ['dimlabel', 'clearBtn', 'solveBtn', 'stopBtn', 'CheckBox1']) {
+    // A click gives these controls no focus; Tab does.
     $(id).addEventListener('mousedown', (e) => e.preventDefault());
 }
 for (const [id, name] of [['clearBtn', 'clear'], ['solveBtn', 'solve'], ['stopBtn', 'stop']]) {
-    $(id).addEventListener('click', () => {
-        makeNoControlActive();
+    $(id).addEventListener('click', (e) => {
+        leaveFocusAfterClick(e);
         command(name);
     });
 }
-$('CheckBox1').addEventListener('click', makeNoControlActive);
-$('helpBtn').addEventListener('click', () => {
-    makeNoControlActive();
+$('CheckBox1').addEventListener('click', leaveFocusAfterClick);
+$('helpBtn').addEventListener('click', (e) => {
+    leaveFocusAfterClick(e);
     openPage('help/help.html');
 });
+// The board taking the focus shows the cursor, where the arrows act.
+$('boardCells').addEventListener('focus', () => command('cursor'));
 $('Image1').addEventListener('click', () => openPage('help/index.html'));
 // The touch buttons: undo, redo, hint, discs and a new puzzle, ignored during a search as their keys are.
 wireTouchButtons(command);
@@ -188,13 +220,15 @@ function keepSearching() {
 }
 
 // --- keys ------------------------------------------------------------------------------
-// Every key press goes to the game's key table; a key the game takes is not
-// the browser's.
+// Every key press goes to the game's key table (the focused size selector
+// takes the arrows first); a key the game takes is not the browser's. The
+// space bar the game leaves (no search runs) clicks a focused control;
+// Enter is always the solve key, never a click.
 document.addEventListener('keydown', (e) => {
     const modifiers = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
-    if (show(vullo.ccall('vullo_key', 'number', ['string', 'number'], [e.key, modifiers])) & answer.taken) {
-        e.preventDefault();
-    }
+    const onSize = document.activeElement === dimlabel ? 1 : 0;
+    const flags = show(vullo.ccall('vullo_key', 'number', ['string', 'number', 'number'], [e.key, modifiers, onSize]));
+    if ((flags & answer.taken) || e.key === 'Enter') e.preventDefault();
 });
 
 // Sharp again when the page moves to a screen with another ratio, is

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/board.h"
@@ -25,8 +26,11 @@
 #include "core/subtree_table.h"
 #include "dom_keys.h"
 #include "frontend/board_geometry.h"
+#include "frontend/cell_texts.h"
+#include "frontend/control_texts.h"
 #include "frontend/status_texts.h"
 #include "page_look.h"
+#include "page_texts.h"
 
 using namespace vullo;
 
@@ -62,6 +66,8 @@ struct Page {
     Game game{clock};
     std::string statusText;
     std::string look = web::pageLookJson();
+    std::string controlTexts = web::controlTextsJson();
+    std::string said;  // the last cell or size text asked for
     u8 shownDim = 0;
     std::uint64_t shownRevision = 0;
     // The text vullo_state_text() gave last, one being handed in (from
@@ -174,8 +180,31 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
 EMSCRIPTEN_KEEPALIVE const char* vullo_refusal_text() { return page().refusal.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* vullo_look() { return page().look.c_str(); }
+// The controls' names and hints, JSON (web/src/page_texts.h).
+EMSCRIPTEN_KEEPALIVE const char* vullo_control_texts() { return page().controlTexts.c_str(); }
+// What lies on cell (x, y) of the board now, and where, as a screen reader
+// says it (frontend/cell_texts.h); valid until the next text asked for.
+EMSCRIPTEN_KEEPALIVE const char* vullo_cell_text(int x, int y) {
+    Page& p = page();
+    const BoardView& view = p.game.view();
+    p.said = x >= 1 && y >= 1 && x <= view.dim && y <= view.dim ? frontend::cellText(view.at(x, y), x, y) : "";
+    return p.said.c_str();
+}
+// A row of the board as a screen reader names it: "rij 5".
+EMSCRIPTEN_KEEPALIVE const char* vullo_row_text(int y) {
+    page().said = frontend::rowText(y);
+    return page().said.c_str();
+}
+// The size as a screen reader says it: "10 × 10".
+EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
+    page().said = frontend::sizeValueText(page().game.view().dim);
+    return page().said.c_str();
+}
 EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() { return page().statusText.c_str(); }
 EMSCRIPTEN_KEEPALIVE int vullo_dim() { return page().game.view().dim; }
+// The sizes offered run from this one to that one.
+EMSCRIPTEN_KEEPALIVE int vullo_smallest_dim() { return dimTable[1]; }
+EMSCRIPTEN_KEEPALIVE int vullo_largest_dim() { return dimTable.back(); }
 // The search's phase, as the flags of an answer carry it.
 EMSCRIPTEN_KEEPALIVE int vullo_search_phase() { return searchFlags(); }
 
@@ -197,16 +226,21 @@ EMSCRIPTEN_KEEPALIVE int vullo_pointer(int kind, int px, int py) {
 }
 
 // A key press: the KeyboardEvent's `key` and its modifiers (1 Ctrl,
-// 2 Shift, 4 Alt, 8 Meta). Untaken keys are the browser's.
-EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers) {
-    const auto command = commandForKey(web::keyPressFromDom(key ? key : "", modifiers));
+// 2 Shift, 4 Alt, 8 Meta), and whether the size selector has the focus
+// (it takes the arrows, as a spin box). Untaken keys are the browser's.
+EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelectorFocused) {
+    const std::string name = web::keyPressFromDom(key ? key : "", modifiers);
+    std::optional<Command> command;
+    if (sizeSelectorFocused) command = sizeSelectorCommandForKey(name);
+    if (!command) command = commandForKey(name);
     if (!command) return searchFlags();
     return play(*command);
 }
 
 // The page's buttons by name: clear, solve, stop, step, smaller, larger,
-// sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N).
-// Unknown names change nothing.
+// sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N);
+// and cursor, which shows the keyboard's cursor where it is (the board
+// took the focus). Unknown names change nothing.
 EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     const std::string n = name ? name : "";
     if (n == "clear") return play(Command::of(Action::clear));
@@ -221,6 +255,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     if (n == "hint") return play(Command::of(Action::hint));
     if (n == "discs") return play(Command::of(Action::toggleDiscs));
     if (n == "puzzle") return play(Command::puzzle(2));
+    if (n == "cursor") return play(Command::toward(Action::moveCursor, 0));
     return searchFlags();
 }
 

@@ -1,0 +1,200 @@
+#include "ui/board_accessible.h"
+
+#include <QAccessibleTableInterface>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <vector>
+
+#include "frontend/board_geometry.h"
+#include "frontend/cell_texts.h"
+#include "ui/board_picture.h"
+#include "ui/paint_box.h"
+
+namespace vullo::ui {
+namespace {
+
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// What a screen reader names: the content, and the green-cell disc on an
+// empty cell; not the marks or the cursor drawn over it.
+u8 namedPart(u8 look) { return look & (lookContent | lookDisc); }
+
+// The cell where the board shows the keyboard cursor; (0, 0) for none.
+QPoint cursorCell(const BoardView& view) {
+    for (int y = 1; y <= view.dim; ++y)
+        for (int x = 1; x <= view.dim; ++x)
+            if (view.at(x, y) & lookCursor) return {x, y};
+    return {};
+}
+
+// One cell of the table, row and column counted from 0. Lives as long as
+// the table's size: the table registers it and removes it.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(PaintBox* board, int row, int column) : board_(board), row_(row), column_(column) {}
+
+    bool isValid() const override { return board_ && row_ < board_->view().dim && column_ < board_->view().dim; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) return {};
+        return fromUtf8(frontend::cellText(board_->view().at(column_ + 1, row_ + 1), column_ + 1, row_ + 1));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect area = BoardPicture::cellArea(column_ + 1, row_ + 1);
+        return {board_->mapToGlobal(area.topLeft()), area.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = isValid() && board_->hasFocus() && cursorCell(board_->view()) == QPoint(column_ + 1, row_ + 1);
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<PaintBox> board_;
+    int row_;
+    int column_;
+};
+
+class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit BoardAccessible(PaintBox* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    ~BoardAccessible() override { dropCells(); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override { return dim() * dim(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        return cellAt(index / dim(), index % dim());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* cell = child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
+        if (!cell || child->parent() != this) return -1;
+        return cell->rowIndex() * dim() + cell->columnIndex();
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = board()->mapFromGlobal(QPoint(x, y));
+        if (p.x() < 0 || p.y() < 0) return nullptr;
+        return cellAt(frontend::pixelToCell(p.y()) - 1, frontend::pixelToCell(p.x()) - 1);
+    }
+    QAccessibleInterface* focusChild() const override {
+        const QPoint c = cursorCell(board()->view());
+        if (!board()->hasFocus() || c.isNull()) return nullptr;
+        return cellAt(c.y() - 1, c.x() - 1);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || column < 0 || row >= dim() || column >= dim()) return nullptr;
+        if (cellsDim_ != dim()) {
+            dropCells();
+            cells_.assign(static_cast<std::size_t>(dim() * dim()), 0);
+            cellsDim_ = dim();
+        }
+        QAccessible::Id& id = cells_[static_cast<std::size_t>(row * dim() + column)];
+        if (!id) id = QAccessible::registerAccessibleInterface(new CellAccessible(board(), row, column));
+        return QAccessible::accessibleInterface(id);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return fromUtf8(frontend::columnText(column + 1)); }
+    QString rowDescription(int row) const override { return fromUtf8(frontend::rowText(row + 1)); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return dim(); }
+    int rowCount() const override { return dim(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { dropCells(); }
+
+private:
+    PaintBox* board() const { return static_cast<PaintBox*>(widget()); }
+    int dim() const { return board()->view().dim; }
+
+    void dropCells() const {
+        for (QAccessible::Id id : cells_)
+            if (id) QAccessible::deleteAccessibleInterface(id);
+        cells_.clear();
+        cellsDim_ = 0;
+    }
+
+    mutable std::vector<QAccessible::Id> cells_;
+    mutable int cellsDim_ = 0;
+};
+
+QAccessibleInterface* cellOf(PaintBox* board, QPoint cell) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
+    if (!table || !table->tableInterface()) return nullptr;
+    return table->tableInterface()->cellAt(cell.y() - 1, cell.x() - 1);
+}
+
+void tellFocused(PaintBox* board, QPoint cell) {
+    if (cell.isNull() || !board->hasFocus()) return;
+    if (QAccessibleInterface* c = cellOf(board, cell)) {
+        QAccessibleEvent event(c, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+}  // namespace
+
+QAccessibleInterface* newBoardAccessible(PaintBox* board) { return new BoardAccessible(board); }
+
+void announceBoardChanges(PaintBox* board, const BoardView& before, const BoardView& after) {
+    if (!QAccessible::isActive()) return;
+    if (before.dim != after.dim) {
+        QAccessibleTableModelChangeEvent event(board, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        for (int y = 1; y <= after.dim; ++y) {
+            for (int x = 1; x <= after.dim; ++x) {
+                if (namedPart(before.at(x, y)) == namedPart(after.at(x, y))) continue;
+                if (QAccessibleInterface* c = cellOf(board, {x, y})) {
+                    QAccessibleEvent event(c, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&event);
+                }
+            }
+        }
+    }
+    const QPoint cursor = cursorCell(after);
+    if (cursor != cursorCell(before) || before.dim != after.dim) tellFocused(board, cursor);
+}
+
+void announceCurrentCell(PaintBox* board) {
+    if (QAccessible::isActive()) tellFocused(board, cursorCell(board->view()));
+}
+
+}  // namespace vullo::ui
