@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"lyingTilesEnd", cellHRight, 3, 1, "liggende tegel, kolom 3, rij 1"},
         CellCase{"standingTilesTop", cellVTop, 2, 11, "staande tegel, kolom 2, rij 11"},
         CellCase{"standingTilesBottom", cellVBottom, 2, 13, "staande tegel, kolom 2, rij 13"},
+        CellCase{"aPuzzlesGivenLyingTile", cellHLeft | lookFixed, 1, 1, "gegeven liggende tegel, kolom 1, rij 1"},
+        CellCase{"aPuzzlesGivenStandingTile", cellVMiddle | lookFixed, 6, 2, "gegeven staande tegel, kolom 6, rij 2"},
         CellCase{"whereTheGreenTileMayGo", cellEmpty | lookDisc, 4, 4, "leeg, groene stip, kolom 4, rij 4"},
         // Marks and the cursor are drawn over a cell; they are not on it.
         CellCase{"marksAndCursorUnsaid", cellEmpty | lookMarkOwn | lookCursor, 7, 3, "leeg, kolom 7, rij 3"},

@@ -9,10 +9,10 @@ std::string cellContentText(u8 look) {
         case cellEmpty: return (look & lookDisc) ? "leeg, groene stip" : "leeg";
         case cellHLeft:
         case cellHMiddle:
-        case cellHRight: return "liggende tegel";
+        case cellHRight: return (look & lookFixed) ? "gegeven liggende tegel" : "liggende tegel";
         case cellVTop:
         case cellVMiddle:
-        case cellVBottom: return "staande tegel";
+        case cellVBottom: return (look & lookFixed) ? "gegeven staande tegel" : "staande tegel";
         default: return "groene tegel";
     }
 }

@@ -2,7 +2,8 @@
 // in Dutch, from the game's view of the cell (core/board_view.h):
 // "leeg, kolom 5, rij 5", "liggende tegel, kolom 1, rij 1", "groene tegel,
 // kolom 4, rij 4". An empty cell where the green tile may go (the green
-// disc of the aid M) says so. Plain C++, shared by the window and the page.
+// disc of the aid M) says so, and so does a puzzle's given tile ("gegeven
+// staande tegel"). Plain C++, shared by the window and the page.
 #pragma once
 
 #include <string>
@@ -12,7 +13,8 @@
 namespace vullo::frontend {
 
 // What lies on a cell, from its view byte: "leeg", "leeg, groene stip",
-// "liggende tegel", "staande tegel" or "groene tegel".
+// "liggende tegel", "staande tegel" (each "gegeven ..." when a puzzle
+// gives it) or "groene tegel".
 std::string cellContentText(u8 look);
 
 // A column's and a row's name, counted from 1: "kolom 5", "rij 5".
