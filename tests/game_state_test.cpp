@@ -259,13 +259,9 @@ const Damage damages[] = {
      "line 17: the step does not end at the board after it"},
 };
 
-class GameStateRefused : public ::testing::TestWithParam<Damage> {};
-
-// A game in play reads the damaged text: it is refused with its reason,
-// and the game is as it was.
-TEST_P(GameStateRefused, WithItsReasonAndTheGameUntouched) {
-    const Damage& d = GetParam();
-    std::string text = baseText();
+// A game in play reads the base text with the damage done: it is refused
+// with its reason, and the game is as it was.
+void expectRefused(std::string text, const Damage& d) {
     if (*d.find) {
         const std::size_t at = text.find(d.find);
         ASSERT_NE(at, std::string::npos) << d.find;
@@ -282,7 +278,12 @@ TEST_P(GameStateRefused, WithItsReasonAndTheGameUntouched) {
     EXPECT_NE(refusal->find(d.reason), std::string::npos) << *refusal;
     EXPECT_EQ(g.stateText(), before);
     EXPECT_EQ(g.stateRevision(), revision);
+    EXPECT_FALSE(g.puzzle());
 }
+
+class GameStateRefused : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(GameStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(baseText(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GameStateRefused, ::testing::ValuesIn(damages), NamedParam());
 
@@ -394,21 +395,7 @@ const Damage puzzleDamages[] = {
 
 class PuzzleStateRefused : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(PuzzleStateRefused, WithItsReasonAndTheGameUntouched) {
-    const Damage& d = GetParam();
-    std::string text = puzzleText;
-    const std::size_t at = text.find(d.find);
-    ASSERT_NE(at, std::string::npos) << d.find;
-    text.replace(at, std::string(d.find).size(), d.replace);
-    Game g = gameOn(7, 2, 2);
-    apply(g, Lay(dirRight));
-    const std::string before = g.stateText();
-    const auto refusal = g.readStateText(text);
-    ASSERT_TRUE(refusal) << text;
-    EXPECT_NE(refusal->find(d.reason), std::string::npos) << *refusal;
-    EXPECT_EQ(g.stateText(), before);
-    EXPECT_FALSE(g.puzzle());
-}
+TEST_P(PuzzleStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(puzzleText, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PuzzleStateRefused, ::testing::ValuesIn(puzzleDamages), NamedParam());
 
