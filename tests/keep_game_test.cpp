@@ -5,6 +5,7 @@
 // the start-up board, one line on standard error and the file kept aside;
 // a folder that cannot be written lets play go on with one line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -220,6 +221,7 @@ struct DamagedFile {
     const char* name;
     std::function<QByteArray()> bytes;  // none: a folder where the file goes
     const char* reason;
+    bool pipe = false;  // a named pipe where the file goes
 };
 
 void PrintTo(const DamagedFile& d, std::ostream* os) { *os << d.name; }
@@ -235,7 +237,10 @@ class KeptGameDamagedTest : public KeptGameTest, public ::testing::WithParamInte
 TEST_P(KeptGameDamagedTest, GivesTheStartUpBoardOneLineAndTheFileKeptAside) {
     const DamagedFile& damage = GetParam();
     QByteArray bytes;
-    if (damage.bytes) {
+    if (damage.pipe) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (damage.bytes) {
         bytes = damage.bytes();
         writeFile(bytes);
     } else {
@@ -271,6 +276,8 @@ const DamagedFile damagedFiles[] = {
     {"anotherVersion", [] { return QByteArray("vullo-game 7\nboard 4\n"); }, "version '7'"},
     {"cutShort", [] { return QByteArray::fromStdString(validText()).chopped(7); }, "is refused: line"},
     {"aFolder", nullptr, "cannot be read"},
+    // Opening a pipe for reading would wait for a writer for ever.
+    {"aNamedPipe", nullptr, "cannot be read: it is not a plain file", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, KeptGameDamagedTest, ::testing::ValuesIn(damagedFiles), NamedParam());

@@ -50,7 +50,10 @@ bool GameFile::restoreInto(Game& game) {
 }
 
 QString GameFile::readInto(Game& game) const {
-    if (QFileInfo(path_).isDir()) return QStringLiteral("cannot be read: it is a folder");
+    const QFileInfo info(path_);
+    if (info.isDir()) return QStringLiteral("cannot be read: it is a folder");
+    // A pipe or a device would keep the start-up waiting on its reader.
+    if (!info.isFile()) return QStringLiteral("cannot be read: it is not a plain file");
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read: %1").arg(file.errorString());
     if (file.size() > largestText) return QStringLiteral("is too large to be a saved game");
