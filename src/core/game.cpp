@@ -374,18 +374,8 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     cursor_ = read.state->cursor;
     discsOn_ = read.state->discsOn;
     history_ = std::move(read.state->history);
-    puzzle_.reset();
-    fixed_ = {};
-    fixedTiles_ = 0;
-    if (const auto& puzzle = read.state->puzzle) {
-        puzzle_ = puzzle->name;
-        fixed_ = puzzle->given;
-        for (int y = 1; y <= board_.dim; ++y)
-            for (int x = 1; x <= board_.dim; ++x) {
-                const u8 code = board_.cell(x, y);
-                fixedTiles_ += fixed_[x - 1][y - 1] && (code == cellHLeft || code == cellVTop);
-            }
-    }
+    const auto& puzzle = read.state->puzzle;
+    takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
     press_ = PressState{};
     dragStepOpen_ = false;
     ++stateRevision_;

@@ -144,6 +144,9 @@ private:
     // its name, with a fresh history.
     void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
     void endPuzzle();
+    // Takes the puzzle's name and given cells (none: no puzzle in play)
+    // and counts its given tiles on the board as it is.
+    void takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed);
     bool isFixed(int x, int y) const { return puzzle_ && board_.inBoard(x, y) && fixed_[x - 1][y - 1]; }
     // The board with only the puzzle's given tiles and the green tile.
     BoardModel givenTilesOnly() const;

@@ -59,14 +59,7 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
     board_.greenX = board.greenX;
     board_.greenY = board.greenY;
     board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
-    puzzle_ = name;
-    fixed_ = fixed;
-    fixedTiles_ = 0;
-    for (int y = 1; y <= board_.dim; ++y)
-        for (int x = 1; x <= board_.dim; ++x) {
-            const u8 code = board_.cell(x, y);
-            fixedTiles_ += fixed_[x - 1][y - 1] && (code == cellHLeft || code == cellVTop);
-        }
+    takeGivenTiles(name, fixed);
     cursor_.keepWithin(board_.dim);
     history_ = MoveHistory{};
     dragStepOpen_ = false;
@@ -75,12 +68,21 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
 
 void Game::endPuzzle() {
     if (!puzzle_) return;
-    puzzle_.reset();
-    fixed_ = {};
-    fixedTiles_ = 0;
+    takeGivenTiles(std::nullopt, {});
     history_ = MoveHistory{};
     dragStepOpen_ = false;
     historyDone_ = true;
+}
+
+void Game::takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed) {
+    puzzle_ = name;
+    fixed_ = name ? fixed : CellFlags{};
+    fixedTiles_ = 0;
+    for (int y = 1; y <= board_.dim; ++y)
+        for (int x = 1; x <= board_.dim; ++x) {
+            const u8 code = board_.cell(x, y);
+            fixedTiles_ += fixed_[x - 1][y - 1] && (code == cellHLeft || code == cellVTop);
+        }
 }
 
 BoardModel Game::givenTilesOnly() const {
