@@ -9,9 +9,13 @@
 #                            help button (logo) opens instead of the page beside the program
 include(GNUInstallDirs)
 
+# Debian puts games in /usr/games: the programs go to PREFIX/games, beside bin/.
+set(VULLO_INSTALL_GAMESDIR games CACHE STRING "Folder of the programs, relative to the prefix")
+set(VULLO_INSTALL_FULL_GAMESDIR ${CMAKE_INSTALL_PREFIX}/${VULLO_INSTALL_GAMESDIR})
+
 set(VULLO_HELP_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vullo/help)
 file(RELATIVE_PATH VULLO_HELP_FROM_PROGRAM
-     ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/vullo/help)
+     ${VULLO_INSTALL_FULL_GAMESDIR} ${CMAKE_INSTALL_FULL_DATADIR}/vullo/help)
 
 if(CMAKE_RUNTIME_OUTPUT_DIRECTORY)
     set(program_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})

@@ -36,6 +36,9 @@ foreach(program IN LISTS programs)
     if(NOT EXISTS ${root}/${bindir}/${program})
         fail("missing program ${bindir}/${program}")
     endif()
+    if(NOT EXISTS ${root}/${datadir}/man/man6/${program}.6.gz)
+        fail("missing manual page ${datadir}/man/man6/${program}.6.gz")
+    endif()
 endforeach()
 if(EXISTS ${root}/${bindir}/vullo-solve)
     # The installed copy must run on its own, away from the build tree.
@@ -50,7 +53,8 @@ endif()
 foreach(file
         ${datadir}/applications/${APP_ID}.desktop
         ${datadir}/metainfo/${APP_ID}.metainfo.xml
-        ${datadir}/doc/vullo/copyright)
+        ${datadir}/doc/vullo/copyright
+        ${datadir}/doc/vullo/changelog.gz)
     if(NOT EXISTS ${root}/${file})
         fail("missing ${file}")
     endif()
