@@ -8,6 +8,6 @@ if ! command -v clang++ >/dev/null; then
     echo "clang++ missing: apt-get install clang" >&2
     exit 1
 fi
-VULLO_BUILD_DIR=build-clang bash scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ -DVULLO_WERROR=ON
+VULLO_BUILD_DIR=build-clang VULLO_PRESET=clang bash scripts/build.sh
 cd build-clang
 ctest --output-on-failure -j "$(nproc)"

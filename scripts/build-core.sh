@@ -5,16 +5,15 @@
 # is not installed. Then checks that nothing built was compiled against
 # Qt's headers or links a Qt library.
 # The build folder is build-core/ unless VULLO_BUILD_DIR names another;
-# extra arguments go to the first configure.
+# extra arguments go to a new configure (CMakePresets.json: core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh --core
 
 build_dir=${VULLO_BUILD_DIR:-build-core}
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$build_dir" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVULLO_GUI=OFF \
-        -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@"
+if [ ! -f "$build_dir/CMakeCache.txt" ] || (($#)); then
+    cmake --preset core -B "$build_dir" --no-warn-unused-cli "$@"
 fi
 cmake --build "$build_dir" -j "$(nproc)"
 

@@ -3,19 +3,22 @@
 # Uses its own release build in build/package, installed under /usr so that the help and
 # home addresses built into the program point at the packaged pages.
 # Install it with: sudo apt-get install ./build/vullo_*.deb
+# Checks it with lintian when lintian is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
 pkg_dir=build/package
-cmake -S . -B "$pkg_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_TESTING=OFF
+cmake --preset package -B "$pkg_dir"
 cmake --build "$pkg_dir" -j "$(nproc)"
 
 rm -f "$pkg_dir"/vullo_*.deb build/vullo_*.deb
 (cd "$pkg_dir" && cpack -G DEB)
 cp "$pkg_dir"/vullo_*.deb build/
 ls -l build/vullo_*.deb
+
+# Debian's package checker, where it is installed: any error or warning fails the build.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning build/vullo_*.deb
+fi

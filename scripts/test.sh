@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 if [ "${1:-}" = "--sanitize" ]; then
     export VULLO_BUILD_DIR=build-sanitize
-    bash scripts/build.sh -DVULLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    VULLO_PRESET=sanitize bash scripts/build.sh
     # Strict string checks everywhere except where the window runs on an X
     # screen: there the X keyboard library reads strings in ways they reject,
     # so those tests run the programs without them (the window programs carry

@@ -24,8 +24,7 @@ build_dir=${VULLO_WEB_BUILD_DIR:-build-web}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Debian's emscripten comes with its system libraries built (a frozen cache).
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    emcmake cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DVULLO_WEB=ON -DVULLO_GUI=OFF -DBUILD_TESTING=OFF
+    emcmake cmake --preset web -B "$build_dir"
 fi
 cmake --build "$build_dir" -j "$(nproc)"
 
