@@ -10,8 +10,6 @@ namespace vullo {
 
 namespace {
 
-constexpr const char* offeredSizes = "(4, 5, 7, 8, 10, 11 or 13)";
-
 struct Number {
     enum Kind { notANumber, outOfRange, fits } kind;
     int value = 0;
@@ -40,10 +38,11 @@ bool looksLikeOption(const std::string& arg) {
 std::optional<std::string> dimProblem(const std::string& arg) {
     const Number n = readNumber(arg);
     if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + " is not a number";
-    if (n.kind == Number::fits && std::find(dimTable.begin() + 1, dimTable.end(), n.value) != dimTable.end())
+    if (n.kind == Number::fits && isBoardSize(n.value))
         return std::nullopt;
     const bool between = n.kind == Number::fits && n.value > dimTable[1] && n.value < dimTable.back();
-    return "DIM " + quotedArgument(arg) + (between ? " is not a board size " : " is out of range ") + offeredSizes;
+    return "DIM " + quotedArgument(arg) + (between ? " is not a board size (" : " is out of range (") +
+           std::string(boardSizesText) + ")";
 }
 
 std::optional<std::string> cellProblem(const char* name, const std::string& arg, int dim) {

@@ -1,6 +1,10 @@
 // What vullo-solve --help prints.
 #pragma once
 
+#include <string_view>
+
+#include "core/board.h"
+
 namespace vullo {
 
 inline constexpr const char* solveHelp =
@@ -38,5 +42,8 @@ inline constexpr const char* solveHelp =
     "Exit status: 0 result written, 1 it could not be written or memory ran\n"
     "out, 2 bad arguments or board file, 130 interrupted by Ctrl+C (the result\n"
     "so far is written).\n";
+
+static_assert(std::string_view(solveHelp).find(boardSizesText) != std::string_view::npos,
+              "the help names the board sizes");
 
 }  // namespace vullo

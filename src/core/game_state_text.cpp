@@ -107,8 +107,6 @@ std::string describe(const Fault& f) {
            f.problem;
 }
 
-constexpr const char* sizesText = "4, 5, 7, 8, 10, 11 or 13";
-
 // The text line by line, each without its "\n". Precondition: the text
 // ends with "\n".
 class Lines {
@@ -154,10 +152,8 @@ std::optional<int> number(std::string_view field, int min, int max) {
 
 std::optional<u8> dimIndexOf(std::string_view field) {
     const auto side = number(field, 1, maxDim);
-    if (!side) return std::nullopt;
-    const auto it = std::find(dimTable.begin() + 1, dimTable.end(), *side);
-    if (it == dimTable.end()) return std::nullopt;
-    return static_cast<u8>(it - dimTable.begin());
+    if (!side || !isBoardSize(*side)) return std::nullopt;
+    return static_cast<u8>(std::find(dimTable.begin(), dimTable.end(), *side) - dimTable.begin());
 }
 
 // "x,y" with both in 1..maxDim.
@@ -196,7 +192,8 @@ Problem readBoard(const Fields& f, Lines& lines, Parsed& p) {
     const auto side = f.size() == 2 ? number(f[1], 1, 99) : std::nullopt;
     if (!side) return Fault{"expected \"board <rows>\""};
     if (!dimIndexOf(f[1]))
-        return Fault{"a board of " + std::to_string(*side) + " rows; a board is " + sizesText + " cells wide"};
+        return Fault{"a board of " + std::to_string(*side) + " rows; a board is " + std::string(boardSizesText) +
+                     " cells wide"};
     const int first = lines.number() + 1;
     std::string text;
     std::string_view row;
@@ -251,7 +248,7 @@ std::optional<std::string> readStep(std::string_view line, StepChange& s) {
     if (!f || f->size() < 5 || (*f)[0] != "step") return "expected \"step <size> <size> <green> <green> <tiles>...\"";
     const auto before = dimIndexOf((*f)[1]);
     const auto after = dimIndexOf((*f)[2]);
-    if (!before || !after) return std::string("a step's size is not one of ") + sizesText;
+    if (!before || !after) return "a step's size is not one of " + std::string(boardSizesText);
     s.dimIndexBefore = *before;
     s.dimIndexAfter = *after;
     for (int i = 0; i < 2; ++i) {

@@ -281,7 +281,7 @@ EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
 // side dim with the green tile at (x, y), or none when x is 0. Returns the
 // tiles laid (exact below 2^53); vullo_count_result() gives the result.
 EMSCRIPTEN_KEEPALIVE double vullo_solve_count(int dim, int x, int y) {
-    if (std::find(dimTable.begin() + 1, dimTable.end(), dim) == dimTable.end()) {
+    if (!isBoardSize(dim)) {
         page().countResult = -1;
         return 0;
     }
