@@ -1,10 +1,11 @@
 #include "solve_args.h"
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
 
 #include "argument_quote.h"
 #include "core/board.h"
+#include "core/decimal_text.h"
 
 namespace vullo {
 
@@ -15,18 +16,21 @@ struct Number {
     int value = 0;
 };
 
-// Decimal digits with an optional minus sign; a number too large for an
-// int is still a number.
+// A decimal number as readDecimal() reads it; one with a minus sign or
+// too large for an int is still a number, out of range.
 Number readNumber(const std::string& text) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const char* digits = !text.empty() && text[0] == '-' ? begin + 1 : begin;
-    const bool allDigits = digits != end && std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; });
-    if (!allDigits) return {Number::notANumber};
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc{} || ptr != end) return {Number::outOfRange};
-    return {Number::fits, value};
+    const Decimal d = readDecimal(text, INT_MAX);
+    if (d.kind == DecimalKind::number) return {Number::fits, static_cast<int>(d.value)};
+    return {d.kind == DecimalKind::outOfRange ? Number::outOfRange : Number::notANumber};
+}
+
+// "is not a number", or how a number with a leading zero is written.
+std::string notANumber(const std::string& arg) {
+    const Decimal d = readDecimal(arg);
+    if (d.kind != DecimalKind::leadingZero) return " is not a number";
+    const std::size_t sign = arg[0] == '-' ? 1 : 0;
+    const std::size_t first = std::min(arg.find_first_not_of('0', sign), arg.size() - 1);
+    return " has a leading zero (write " + arg.substr(0, sign) + arg.substr(first) + ")";
 }
 
 // "-" alone names standard input and "-5" is a number; anything else
@@ -37,7 +41,7 @@ bool looksLikeOption(const std::string& arg) {
 
 std::optional<std::string> dimProblem(const std::string& arg) {
     const Number n = readNumber(arg);
-    if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + " is not a number";
+    if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + notANumber(arg);
     if (n.kind == Number::fits && isBoardSize(n.value))
         return std::nullopt;
     const bool between = n.kind == Number::fits && n.value > dimTable[1] && n.value < dimTable.back();
@@ -47,7 +51,7 @@ std::optional<std::string> dimProblem(const std::string& arg) {
 
 std::optional<std::string> cellProblem(const char* name, const std::string& arg, int dim) {
     const Number n = readNumber(arg);
-    if (n.kind == Number::notANumber) return std::string(name) + " " + quotedArgument(arg) + " is not a number";
+    if (n.kind == Number::notANumber) return std::string(name) + " " + quotedArgument(arg) + notANumber(arg);
     if (n.kind == Number::fits && n.value >= 1 && n.value <= dim) return std::nullopt;
     const std::string size = std::to_string(dim);
     return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " + size + ")";
@@ -61,16 +65,13 @@ std::optional<std::string> boardFileJoined(const std::string& arg) {
     return arg.substr(boardEquals.size());
 }
 
-// A seed: decimal digits, 0 to 2^64 - 1.
+// A seed: 0 to 2^64 - 1.
 std::optional<std::string> seedProblem(const std::string& arg, std::uint64_t& seed) {
-    const char* begin = arg.data();
-    const char* end = begin + arg.size();
-    const char* digits = !arg.empty() && arg[0] == '-' ? begin + 1 : begin;
-    if (digits == end || !std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }))
-        return "SEED " + quotedArgument(arg) + " is not a number";
-    const auto [ptr, ec] = std::from_chars(begin, end, seed);
-    if (digits != begin || ec != std::errc{} || ptr != end)
+    const Decimal d = readDecimal(arg);
+    if (d.kind == DecimalKind::outOfRange)
         return "SEED " + quotedArgument(arg) + " is out of range (0 to 18446744073709551615)";
+    if (d.kind != DecimalKind::number) return "SEED " + quotedArgument(arg) + notANumber(arg);
+    seed = d.value;
     return std::nullopt;
 }
 

@@ -1,10 +1,10 @@
 #include "core/game_state_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "core/board_text.h"
+#include "core/decimal_text.h"
 
 namespace vullo {
 
@@ -141,13 +141,11 @@ std::optional<Fields> splitFields(std::string_view line) {
     }
 }
 
-// A decimal number in [min, max] without sign or leading zeros.
+// A decimal number in [min, max].
 std::optional<int> number(std::string_view field, int min, int max) {
-    if (field.empty() || field.size() > 9 || (field.size() > 1 && field[0] == '0')) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc{} || end != field.data() + field.size() || value < min || value > max) return std::nullopt;
-    return value;
+    const auto value = decimalIn(field, static_cast<std::uint64_t>(min), static_cast<std::uint64_t>(max));
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::optional<u8> dimIndexOf(std::string_view field) {
@@ -294,14 +292,8 @@ Problem readHistory(const Fields& f, Lines& lines, Parsed& p) {
     return std::nullopt;
 }
 
-// A seed: a decimal number of 64 bits without sign or leading zeros.
-std::optional<std::uint64_t> seedOf(std::string_view field) {
-    if (field.empty() || (field.size() > 1 && field[0] == '0')) return std::nullopt;
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
-    return value;
-}
+// A seed: a decimal number of 64 bits.
+std::optional<std::uint64_t> seedOf(std::string_view field) { return decimalIn(field, 0, UINT64_MAX); }
 
 Problem readPuzzle(const Fields& f, Lines& lines, Parsed& p) {
     const auto dimIndex = f.size() >= 4 ? dimIndexOf(f[1]) : std::nullopt;
