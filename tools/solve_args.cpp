@@ -57,12 +57,20 @@ std::optional<std::string> cellProblem(const char* name, const std::string& arg,
     return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " + size + ")";
 }
 
-constexpr std::string_view boardEquals = "--board=";
-
-// "--board=FILE": FILE, which may be empty.
-std::optional<std::string> boardFileJoined(const std::string& arg) {
-    if (arg.compare(0, boardEquals.size(), boardEquals) != 0) return std::nullopt;
-    return arg.substr(boardEquals.size());
+// Whether args[i] is the option name, which takes a value: "--name
+// VALUE" (i then steps to VALUE) or "--name=VALUE". The value is empty
+// when there is none ("--name" last, or "--name=").
+bool optionWithValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
+                     std::optional<std::string>& value) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        value = i + 1 < args.size() ? std::optional(args[++i]) : std::nullopt;
+        return true;
+    }
+    if (arg.size() <= name.size() || !arg.starts_with(name) || arg[name.size()] != '=') return false;
+    value = arg.substr(name.size() + 1);
+    if (value->empty()) value.reset();
+    return true;
 }
 
 // A seed: 0 to 2^64 - 1.
@@ -116,28 +124,29 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
             mode = m;
             continue;
         }
-        if (arg == "--level" || arg == "--seed") {
-            const bool level = arg == "--level";
-            if (level ? levelGiven : result.seed.has_value()) return fail(quotedArgument(arg) + " given twice");
-            if (i + 1 == args.size()) return fail(arg + (level ? " without LEVEL" : " without SEED"));
-            const std::string& value = args[++i];
+        std::optional<std::string> value;
+        const bool level = optionWithValue(args, i, "--level", value);
+        if (level || optionWithValue(args, i, "--seed", value)) {
+            const std::string name = level ? "--level" : "--seed";
+            if (level ? levelGiven : result.seed.has_value()) return fail(quotedArgument(name) + " given twice");
+            if (!value) return fail(name + (level ? " without LEVEL" : " without SEED"));
             std::uint64_t seed = 0;
-            if (auto problem = level ? levelProblem(value) : seedProblem(value, seed)) return fail(std::move(*problem));
+            if (auto problem = level ? levelProblem(*value) : seedProblem(*value, seed))
+                return fail(std::move(*problem));
             if (level) {
-                result.level = value[0] - '0';
+                result.level = (*value)[0] - '0';
                 levelGiven = true;
             } else {
                 result.seed = seed;
             }
             continue;
         }
-        const std::optional<std::string> joined = boardFileJoined(arg);
-        if (arg == "--board" || joined) {
+        if (optionWithValue(args, i, "--board", value)) {
             if (result.boardFile) return fail("'--board' given twice");
             if (positional > 0) return fail("'--board' cannot follow DIM");
-            if (joined ? joined->empty() : i + 1 == args.size()) return fail("--board without FILE");
+            if (!value) return fail("--board without FILE");
             result.action = SolveAction::completeBoard;
-            result.boardFile = joined ? *joined : args[++i];
+            result.boardFile = *value;
             continue;
         }
         if (looksLikeOption(arg)) return fail("unknown option " + quotedArgument(arg));
