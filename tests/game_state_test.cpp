@@ -218,6 +218,14 @@ struct Damage {
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
+// A step's line of 120 tiles, more than any step can hold.
+std::string tilesOnALine(int n) {
+    std::string line;
+    for (int i = 0; i < n; ++i) line += " +H1,1";
+    return line + "\n";
+}
+const std::string manyTiles = tilesOnALine(120);
+
 const Damage damages[] = {
     {"empty", "", "", "the text is empty"},
     {"randomText", "", "Vullo!\n\x01\xff\n", "line 1: not a saved Vullo game"},
@@ -241,6 +249,11 @@ const Damage damages[] = {
     {"theCursorOffTheBoard", "cursor 4 1 shown\n", "cursor 6 1 shown\n", "line 10: the cursor lies off the board"},
     {"aNumberWithALeadingZero", "cursor 4 1 shown\n", "cursor 04 1 shown\n", "line 10: expected \"cursor"},
     {"twoSpaces", "cursor 4 1 shown\n", "cursor 4  1 shown\n", "line 10: fields are one space apart"},
+    {"aSectionLineOfTooManyFields", "cursor 4 1 shown\n", "cursor 4 1 shown 1 1\n",
+     "line 10: more fields than the line can have"},
+    {"aStepOfTooManyFields", " +H1,1\n", manyTiles.c_str(), "line 17: more fields than the line can have"},
+    {"anUnknownKeyOfManyFields", "discs on\n", "discs on\nx 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n",
+     "line 10: unknown section 'x'"},
     {"anUnknownSection", "discs on\n", "discs on\ncolour red\n", "line 10: unknown section 'colour'"},
     {"aSectionTwice", "discs on\n", "discs on\ndiscs on\n", "line 10: a second \"discs\" section"},
     {"aSectionMissing", "discs on\n", "", "no \"discs\" section"},

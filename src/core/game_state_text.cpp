@@ -128,15 +128,31 @@ private:
     int number_ = 0;
 };
 
-// The fields of a line, split at single spaces; none may be empty.
-std::optional<Fields> splitFields(std::string_view line) {
+// The most fields a line of each kind can have: a step lays and lifts at
+// most a board's tiles, a puzzle gives at most a board's tiles.
+constexpr std::size_t stepFieldsMax = 5 + 2 * std::size_t{maxTiles};
+constexpr std::size_t puzzleFieldsMax = 4 + std::size_t{maxTiles};
+constexpr std::size_t sectionFieldsMax = 4;
+
+// The key of a line: its first field.
+std::string_view keyOf(std::string_view line) { return line.substr(0, line.find(' ')); }
+
+// The fields of a line, split at single spaces; none may be empty. A line
+// of more than max fields is not split further, so a line of any length
+// costs no more than max fields.
+struct SplitLine {
     Fields fields;
+    const char* problem = nullptr;
+};
+SplitLine splitFields(std::string_view line, std::size_t max) {
+    SplitLine split;
     while (true) {
         const std::size_t space = line.find(' ');
         const std::string_view field = line.substr(0, space);
-        if (field.empty()) return std::nullopt;
-        fields.push_back(field);
-        if (space == std::string_view::npos) return fields;
+        if (field.empty()) return {{}, "fields are one space apart, with none empty"};
+        if (split.fields.size() == max) return {{}, "more fields than the line can have"};
+        split.fields.push_back(field);
+        if (space == std::string_view::npos) return split;
         line.remove_prefix(space + 1);
     }
 }
@@ -242,8 +258,12 @@ Problem readCursor(const Fields& f, Lines& lines, Parsed& p) {
 
 // The problem of a step's line, if it has one.
 std::optional<std::string> readStep(std::string_view line, StepChange& s) {
-    const auto f = splitFields(line);
-    if (!f || f->size() < 5 || (*f)[0] != "step") return "expected \"step <size> <size> <green> <green> <tiles>...\"";
+    constexpr const char* expected = "expected \"step <size> <size> <green> <green> <tiles>...\"";
+    if (keyOf(line) != "step") return expected;
+    const SplitLine split = splitFields(line, stepFieldsMax);
+    if (split.problem) return split.problem;
+    const Fields* f = &split.fields;
+    if (f->size() < 5) return expected;
     const auto before = dimIndexOf((*f)[1]);
     const auto after = dimIndexOf((*f)[2]);
     if (!before || !after) return "a step's size is not one of " + std::string(boardSizesText);
@@ -318,13 +338,14 @@ struct Section {
     std::string_view key;
     SectionReader read;
     bool required = true;
+    std::size_t fieldsMax = sectionFieldsMax;
 };
 
 // Every section of version 1, each at most once; all but the puzzle's
 // are required.
 constexpr Section sections[] = {
     {"board", readBoard},     {"green", readGreen},           {"discs", readDiscs},
-    {"cursor", readCursor},   {"history", readHistory},       {"puzzle", readPuzzle, false},
+    {"cursor", readCursor},   {"history", readHistory},       {"puzzle", readPuzzle, false, puzzleFieldsMax},
 };
 constexpr std::size_t sectionCount = std::size(sections);
 
@@ -424,12 +445,15 @@ ReadGameState readGameState(std::string_view text) {
     while (true) {
         if (!lines.next(line)) return refused(at(lines.number() + 1, "the text ends before its \"end\" line"));
         if (line == "end") break;
-        const auto fields = splitFields(line);
-        if (!fields) return refused(at(lines.number(), "fields are one space apart, with none empty"));
+        // The key first: a line of another kind is not split at all.
+        const std::string_view key = keyOf(line);
+        if (key.empty()) return refused(at(lines.number(), "fields are one space apart, with none empty"));
         const auto section = std::find_if(std::begin(sections), std::end(sections),
-                                          [&](const Section& s) { return s.key == fields->front(); });
-        if (section == std::end(sections))
-            return refused(at(lines.number(), "unknown section " + quoted(fields->front())));
+                                          [&](const Section& s) { return s.key == key; });
+        if (section == std::end(sections)) return refused(at(lines.number(), "unknown section " + quoted(key)));
+        const SplitLine split = splitFields(line, section->fieldsMax);
+        if (split.problem) return refused(at(lines.number(), split.problem));
+        const Fields* fields = &split.fields;
         const std::size_t k = static_cast<std::size_t>(section - std::begin(sections));
         if (seen[k]) return refused(at(lines.number(), "a second \"" + std::string(section->key) + "\" section"));
         seen[k] = true;
