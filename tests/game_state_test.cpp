@@ -230,7 +230,6 @@ const Damage damages[] = {
     {"empty", "", "", "the text is empty"},
     {"randomText", "", "Vullo!\n\x01\xff\n", "line 1: not a saved Vullo game"},
     {"anotherVersion", "vullo-game 1\n", "vullo-game 2\n", "line 1: version '2' of the saved game is not known"},
-    {"windowsLineEnds", "vullo-game 1\n", "vullo-game 1\r\n", "line 1: version '1?' of the saved game is not known"},
     {"noLastLineBreak", "end\n", "end", "line 20: the text ends in the middle of the line"},
     {"noEnd", "end\n", "", "line 20: the text ends before its \"end\" line"},
     {"textAfterTheEnd", "end\n", "end\nend\n", "line 21: text after the \"end\" line"},
@@ -299,6 +298,26 @@ class GameStateRefused : public ::testing::TestWithParam<Damage> {};
 TEST_P(GameStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(baseText(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GameStateRefused, ::testing::ValuesIn(damages), NamedParam());
+
+// Line ends and a byte-order mark as editors write them.
+TEST(GameState, ATextAsEditorsWriteItIsTaken) {
+    const std::string text = baseText();
+    const auto withLineEnds = [&](const std::string& end) {
+        std::string out;
+        for (const char c : text) c == '\n' ? out += end : out += c;
+        return out;
+    };
+    for (const std::string& edited : {withLineEnds("\r\n"), withLineEnds("\r"), "\xEF\xBB\xBF" + text,
+                                      "\xEF\xBB\xBF" + withLineEnds("\r\n")}) {
+        Game g;
+        EXPECT_FALSE(g.readStateText(edited)) << edited;
+        EXPECT_EQ(g.stateText(), text);
+    }
+    Game g;
+    const auto cut = g.readStateText(withLineEnds("\r\n").substr(0, 60));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->substr(0, 8), "line 8: ") << *cut;
+}
 
 TEST(GameState, EveryTruncationOfAValidTextIsRefused) {
     const std::string text = baseText();

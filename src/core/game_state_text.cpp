@@ -107,16 +107,19 @@ std::string describe(const Fault& f) {
            f.problem;
 }
 
-// The text line by line, each without its "\n". Precondition: the text
-// ends with "\n".
+// Lines end as editors end them: "\n", "\r\n" or "\r".
+constexpr std::string_view lineEnds = "\r\n";
+
+// The text line by line, each without its line end. Precondition: the text
+// ends with a line end.
 class Lines {
 public:
     explicit Lines(std::string_view text) : rest_(text) {}
     bool next(std::string_view& line) {
         if (rest_.empty()) return false;
-        const std::size_t end = rest_.find('\n');
+        const std::size_t end = rest_.find_first_of(lineEnds);
         line = rest_.substr(0, end);
-        rest_.remove_prefix(end + 1);
+        rest_.remove_prefix(end + (rest_.compare(end, 2, "\r\n") == 0 ? 2 : 1));
         ++number_;
         return true;
     }
@@ -420,9 +423,11 @@ ReadGameState refused(std::string reason) { return {std::nullopt, std::move(reas
 }  // namespace
 
 ReadGameState readGameState(std::string_view text) {
+    // A byte-order mark, as some editors write, is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (text.empty()) return refused("the text is empty");
     // The first line first: a text of another kind is named as such.
-    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    const std::string_view firstLine = text.substr(0, text.find_first_of(lineEnds));
     const std::string format(gameStateFormat);
     const std::string wanted = format + " " + std::to_string(gameStateVersion);
     if (firstLine != wanted) {
@@ -432,8 +437,11 @@ ReadGameState readGameState(std::string_view text) {
                                      std::to_string(gameStateVersion)));
         return refused(at(1, "not a saved Vullo game: the first line is not \"" + wanted + "\""));
     }
-    if (text.back() != '\n') {
-        const auto lines = std::count(text.begin(), text.end(), '\n');
+    if (lineEnds.find(text.back()) == std::string_view::npos) {
+        Lines all(text.substr(0, text.find_last_of(lineEnds) + 1));
+        for (std::string_view line; all.next(line);) {
+        }
+        const int lines = all.number();
         return refused(at(static_cast<int>(lines) + 1, "the text ends in the middle of the line"));
     }
     Lines lines(text);
