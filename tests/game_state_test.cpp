@@ -394,35 +394,57 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     EXPECT_NE(read.board().cell(gx, gy), cellEmpty);
 }
 
-// A 4 x 4 puzzle with two given tiles and two of the player's.
+// Puzzle 4-2-9 (G<-> / <->. / .... / ....) with its two given tiles and
+// the two the player laid.
 const char* const puzzleText =
-    "vullo-game 1\nboard 4\nG<->\n^<->\n|<->\nv...\ngreen 1 1 on\ndiscs off\ncursor 1 1 hidden\n"
-    "puzzle 4 2 7 H2,1 H2,2\nhistory 2 2\nstep 4 4 G1,1 G1,1 +H2,3\nstep 4 4 G1,1 G1,1 +V1,2\nend\n";
+    "vullo-game 1\nboard 4\nG<->\n<->^\n<->|\n...v\ngreen 1 1 on\ndiscs off\ncursor 1 1 hidden\n"
+    "puzzle 4 2 9 H2,1 H1,2\nhistory 2 2\nstep 4 4 G1,1 G1,1 +H1,3\nstep 4 4 G1,1 G1,1 +V4,2\nend\n";
 
 TEST(GameState, APuzzleTextIsTaken) {
     Game g;
     ASSERT_FALSE(g.readStateText(puzzleText));
     ASSERT_TRUE(g.puzzle());
-    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 7}));
-    EXPECT_TRUE(g.fixedCells()[3][1]);
-    EXPECT_FALSE(g.fixedCells()[3][2]);
+    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 9}));
+    EXPECT_TRUE(g.fixedCells()[0][1]);
+    EXPECT_FALSE(g.fixedCells()[0][2]);
     EXPECT_EQ(g.stateText(), puzzleText);
 }
 
 const Damage puzzleDamages[] = {
-    {"aGivenTileNotOnTheBoard", "H2,1 H2,2\n", "H2,1 H3,2\n", "line 10: the given tile H3,2 is not on the board"},
-    {"aGivenTileOffTheBoard", "H2,1 H2,2\n", "H2,1 H2,14\n", "line 10: the given tile 'H2,14' is not"},
+    {"aGivenTileNotOnTheBoard", "H2,1 H1,2\n", "H2,1 H3,2\n", "line 10: the given tile H3,2 is not on the board"},
+    {"aGivenTileOffTheBoard", "H2,1 H1,2\n", "H2,1 H1,14\n", "line 10: the given tile 'H1,14' is not"},
     {"anotherSize", "puzzle 4 ", "puzzle 5 ", "line 10: the puzzle's size is not the board's"},
     {"aLevelNotOffered", "puzzle 4 2 ", "puzzle 4 4 ", "line 10: expected \"puzzle"},
-    {"aSeedWithALeadingZero", "puzzle 4 2 7 ", "puzzle 4 2 07 ", "line 10: expected \"puzzle"},
-    {"aSeedTooLarge", "puzzle 4 2 7 ", "puzzle 4 2 18446744073709551616 ", "line 10: expected \"puzzle"},
-    {"aStepLiftingAGivenTile", "+V1,2\n", "+V1,2 -H2,2\n", "line 13: the step moves what the puzzle gives"},
-    {"aStepMovingTheGreenTile", "step 4 4 G1,1 G1,1 +H2,3\n", "step 4 4 g1,1 G1,1 +H2,3\n",
+    {"aSeedWithALeadingZero", "puzzle 4 2 9 ", "puzzle 4 2 09 ", "line 10: expected \"puzzle"},
+    {"aSeedTooLarge", "puzzle 4 2 9 ", "puzzle 4 2 18446744073709551616 ", "line 10: expected \"puzzle"},
+    {"aStepLiftingAGivenTile", "+V4,2\n", "+V4,2 -H1,2\n", "line 13: the step moves what the puzzle gives"},
+    {"aStepMovingTheGreenTile", "step 4 4 G1,1 G1,1 +H1,3\n", "step 4 4 g1,1 G1,1 +H1,3\n",
      "line 12: the step moves what the puzzle gives"},
-    {"aStepChangingTheSize", "step 4 4 G1,1 G1,1 +H2,3\n", "step 5 4 G1,1 G1,1 +H2,3\n",
+    {"aStepChangingTheSize", "step 4 4 G1,1 G1,1 +H1,3\n", "step 5 4 G1,1 G1,1 +H1,3\n",
      "line 12: the step moves what the puzzle gives"},
-    {"twoPuzzles", "history 2 2\n", "puzzle 4 2 7\nhistory 2 2\n", "line 11: a second \"puzzle\" section"},
+    {"twoPuzzles", "history 2 2\n", "puzzle 4 2 9\nhistory 2 2\n", "line 11: a second \"puzzle\" section"},
     {"noGreenTile", "G<->\n", ".<->\n", "line 7: the green tile is not on the board"},
+    {"aGivenTileOfTooManyFields", "H2,1 H1,2\n",
+     "H2,1 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 "
+     "H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 "
+     "H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2\n",
+     "line 10: more fields than the line can have"},
+    // Texts tampered with: every one is a board play can reach, but not the
+    // puzzle it names.
+    {"noGivenTiles", "puzzle 4 2 9 H2,1 H1,2\n", "puzzle 4 2 9\n",
+     "line 10: the puzzle's green tile and given tiles have more than one completion"},
+    {"aGivenTileDropped", "puzzle 4 2 9 H2,1 H1,2\n", "puzzle 4 2 9 H1,2\n",
+     "line 10: the green tile and given tiles are not those of puzzle 4-2-9"},
+    {"aPlayersTileGiven", "puzzle 4 2 9 H2,1 H1,2\n", "puzzle 4 2 9 H2,1 H1,2 H1,3\n",
+     "line 10: the green tile and given tiles are not those of puzzle 4-2-9"},
+    {"anotherSeed", "puzzle 4 2 9 ", "puzzle 4 2 6 ",
+     "line 10: the green tile and given tiles are not those of puzzle 4-2-6"},
+    {"anotherLevel", "puzzle 4 2 9 ", "puzzle 4 1 9 ",
+     "line 10: the green tile and given tiles are not those of puzzle 4-1-9"},
+    {"theGreenTileWhereNoCoveringIs", "",
+     "vullo-game 1\nboard 4\n....\n.G..\n....\n....\ngreen 2 2 on\ndiscs off\ncursor 1 1 hidden\n"
+     "puzzle 4 3 332194\nhistory 0 0\nend\n",
+     "line 10: the puzzle's green tile and given tiles have no completion"},
 };
 
 class PuzzleStateRefused : public ::testing::TestWithParam<Damage> {};

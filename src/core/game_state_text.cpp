@@ -5,6 +5,7 @@
 
 #include "core/board_text.h"
 #include "core/decimal_text.h"
+#include "core/puzzle_check.h"
 
 namespace vullo {
 
@@ -355,8 +356,9 @@ constexpr std::size_t sectionCount = std::size(sections);
 std::string at(int line, const std::string& problem) { return describe(Fault{problem, line}); }
 
 // A puzzle's given tiles lie on the board, its size is the board's, its
-// green tile is down, and no step of the history moves a given tile, the
-// green tile or the size (a puzzle starts a fresh history).
+// green tile is down, it is the puzzle its name makes, and no step of the
+// history moves a given tile, the green tile or the size (a puzzle starts a
+// fresh history).
 std::optional<std::string> checkPuzzle(Parsed& p) {
     if (!p.puzzle) return std::nullopt;
     const BoardModel& board = p.state.board;
@@ -370,6 +372,7 @@ std::optional<std::string> checkPuzzle(Parsed& p) {
             return at(p.puzzleLine, std::string("the given tile ") + t.kind + cellText(t.x, t.y) + " is not on the board");
         forTileCells(t, [&](int x, int y, u8) { puzzle.given[x - 1][y - 1] = true; });
     }
+    if (auto problem = puzzleMismatch(board, puzzle.given, puzzle.name)) return at(p.puzzleLine, *problem);
     const GreenSpot green = greenOf(board);
     const int firstStepLine = p.historyLine + 1;
     for (std::size_t i = 0; i < p.state.history.steps(); ++i) {

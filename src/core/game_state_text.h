@@ -33,8 +33,9 @@
 // byte, of another version, or not a game that play can reach (tiles
 // broken or overlapping, off the board, two green tiles, a size not
 // offered, a step that does not fit the board it starts from, a given tile
-// that is not on the board or a step that moves one) is refused as a whole,
-// with the reason.
+// that is not on the board or a step that moves one, a puzzle whose green
+// tile and given tiles are not exactly the ones its name makes) is refused
+// as a whole, with the reason.
 #pragma once
 
 #include <optional>
