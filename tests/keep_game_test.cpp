@@ -20,6 +20,7 @@
 #include "support/param_names.h"
 #include "support/qt/form_driver.h"
 #include "support/qt/window_rules.h"
+#include "ui/game_file.h"
 
 namespace vullo::test {
 namespace {
@@ -299,6 +300,30 @@ TEST_F(KeptGameTest, AFolderThatCannotBeWrittenLetsPlayGoOnWithOneLine) {
     const QString said = err.text();
     EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
     EXPECT_TRUE(said.startsWith("Vullo: the game in progress cannot be kept in " + unwritable)) << said.toStdString();
+}
+
+// Every file set aside is kept, the latest as game.txt.bad, the ones
+// before it as .bad.1, .bad.2, ..., up to a bound: past it the oldest goes.
+TEST_F(KeptGameTest, EveryRefusedFileIsKeptAsideUpToTheBoundTheOldestDropped) {
+    const int starts = ui::GameFile::asideFilesKept + 2;
+    StandardErrorCapture err;
+    for (int i = 1; i <= starts; ++i) {
+        writeFile("damaged " + QByteArray::number(i));
+        Game g;
+        EXPECT_FALSE(ui::GameFile(path).restoreInto(g));
+    }
+    const QString said = err.text();
+    EXPECT_EQ(said.count('\n'), starts) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    const ui::GameFile file(path);
+    for (int age = 0; age < ui::GameFile::asideFilesKept; ++age) {
+        QFile aside(file.asidePath(age));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << age;
+        EXPECT_EQ(aside.readAll(), "damaged " + QByteArray::number(starts - age)) << age;
+    }
+    EXPECT_FALSE(QFileInfo::exists(file.asidePath(ui::GameFile::asideFilesKept)));
+    EXPECT_EQ(file.asidePath(0), path + ".bad");
+    EXPECT_EQ(file.asidePath(2), path + ".bad.2");
 }
 
 TEST_F(KeptGameTest, TwoWindowsKeepTheirOwnGamesAndTheFileTheLastWrittenWhole) {

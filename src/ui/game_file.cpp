@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "core/game.h"
 
 namespace vullo::ui {
@@ -40,8 +42,7 @@ bool GameFile::restoreInto(Game& game) {
         return true;
     }
     // Kept aside for a person to look at, out of the way of the next write.
-    QFile::remove(asidePath());
-    const bool aside = QFile::rename(path_, asidePath());
+    const bool aside = setAside();
     sayLine(QStringLiteral("Vullo: the saved game %1 %2; %3")
                 .arg(path_, reason,
                      aside ? QStringLiteral("it is kept as %1, and a new game begins").arg(asidePath())
@@ -74,6 +75,13 @@ bool GameFile::keep(const Game& game) {
     keptRevision_ = game.stateRevision();
     keptOnce_ = true;
     return true;
+}
+
+bool GameFile::setAside() const {
+    const auto name = [this](int age) { return QFile::encodeName(asidePath(age)); };
+    ::unlink(name(asideFilesKept - 1).constData());
+    for (int age = asideFilesKept - 2; age >= 0; --age) ::rename(name(age).constData(), name(age + 1).constData());
+    return ::rename(QFile::encodeName(path_).constData(), name(0).constData()) == 0;
 }
 
 QString GameFile::write(const std::string& text) const {
