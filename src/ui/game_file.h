@@ -8,7 +8,12 @@
 // its name, for a person to look at; the ones set aside before are kept as
 // ".bad.1", ".bad.2", ..., the oldest dropped past asideFilesKept), and the
 // game starts afresh; a folder that cannot be written is named on standard
-// error the first time only.
+// error the first time only, with the cause (a full disk, a read-only one,
+// no permission).
+//
+// A symbolic link in the file's place is written through: the file it
+// names gets the new text and keeps its permissions. A link to nothing is
+// not followed, so that no file is made where it points.
 #pragma once
 
 #include <QString>
@@ -58,5 +63,9 @@ private:
     bool keptOnce_ = false;
     bool failureSaid_ = false;
 };
+
+// Why a write failed, for a person: the cause of the error number errno
+// gave, in words.
+QString writeFailureCause(int error);
 
 }  // namespace vullo::ui
