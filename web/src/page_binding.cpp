@@ -175,6 +175,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
         p.game.readStateText({reinterpret_cast<const char*>(p.stateIn.get()), static_cast<std::size_t>(bytes)});
     p.stateIn.reset();
     p.refusal = refusal.value_or("");
+    // A game taken is the one kept: not written back.
+    p.shownRevision = p.game.stateRevision();
     return refusal ? 0 : 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* vullo_refusal_text() { return page().refusal.c_str(); }
