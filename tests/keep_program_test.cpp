@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "support/param_names.h"
+#include "ui/single_window.h"
 
 namespace vullo::test {
 namespace {
@@ -104,6 +105,22 @@ TEST(KeptProgram, ASecondStartOnTheSameDataBringsTheFirstToTheFrontAndEnds) {
     const QStringList lines = next.finish();
     EXPECT_EQ(next.process.exitCode(), 0) << next.err().toStdString();
     EXPECT_TRUE(lines.contains("discs on")) << lines.join('\n').toStdString();
+}
+
+// The socket's name is the data folder's, however the folder is written,
+// and before and after the folder is made.
+TEST(KeptProgram, TheSocketIsNamedAfterTheDataFolder) {
+    QTemporaryDir home;
+    using ui::SingleWindow;
+    const QString folder = home.filePath("data/Vullo");
+    const QString name = SingleWindow::socketName(folder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(home.filePath("data"), home.filePath("link")));
+    EXPECT_EQ(SingleWindow::socketName(folder), name);
+    EXPECT_EQ(SingleWindow::socketName(home.filePath("data/./x/../Vullo/")), name);
+    EXPECT_EQ(SingleWindow::socketName(home.filePath("link/Vullo")), name);
+    EXPECT_NE(SingleWindow::socketName(home.filePath("data/Vullo2")), name);
+    EXPECT_NE(SingleWindow::socketName(home.filePath("other/Vullo")), name);
 }
 
 struct Unwritable {

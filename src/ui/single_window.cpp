@@ -32,8 +32,16 @@ bool asked(const QString& name) {
 }  // namespace
 
 QString SingleWindow::socketName(const QString& dataFolder) {
-    const QFileInfo info(dataFolder);
-    const QString folder = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    // The folder without links or dots: its nearest part that exists made
+    // canonical, so that the name stays once the folder is made.
+    QString folder = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath());
+    QStringList rest;
+    while (!QFileInfo::exists(folder) && folder != QDir::rootPath()) {
+        rest.prepend(QFileInfo(folder).fileName());
+        folder = QFileInfo(folder).path();
+    }
+    folder = QFileInfo(folder).canonicalFilePath();
+    if (!rest.isEmpty()) folder = QDir(folder).filePath(rest.join(QLatin1Char('/')));
     const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
     return QStringLiteral("vullo-") + QString::fromLatin1(hash);
 }
