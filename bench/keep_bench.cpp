@@ -1,9 +1,9 @@
 // What keeping the game costs the window: one key that lays or lifts a
-// tile, painted and written to the kept file (QSaveFile, in a temporary
-// folder), with a history of KEPT steps behind it (the file then holds up
-// to 10,000 of them), against the same key with no file kept (0 steps,
-// not kept: /0 with the counter kept = 0). Counters: median and worst ms
-// of a key press, and the size of the file.
+// tile, painted and written to the kept file (a new file, synced and
+// renamed over it, in a temporary folder), with a history of KEPT steps
+// behind it (the file then holds up to 10,000 of them), against the same
+// key with no file kept (0 steps, not kept: /0 with the counter kept = 0).
+// Counters: median and worst ms of a key press, and the size of the file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

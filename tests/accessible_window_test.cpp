@@ -172,7 +172,10 @@ TEST_F(AccessibleWindowTest, TheBoardIsATableOfCellsNamedByWhatLiesThereAndWhere
     EXPECT_EQ(name(cell(11, 11)), "leeg, kolom 11, rij 11");
     d.clickDim(Qt::LeftButton);
     d.clickDim(Qt::LeftButton);
-    EXPECT_EQ(table()->cellAt(8, 8), nullptr) << "no cell off an 8 x 8 board";
+    QAccessibleInterface* off = table()->cellAt(8, 8);
+    ASSERT_NE(off, nullptr) << "an invalid cell off an 8 x 8 board, never null";
+    EXPECT_FALSE(off->isValid()) << "no cell off an 8 x 8 board";
+    EXPECT_EQ(of(d.PaintBox1)->indexOfChild(off), -1);
 }
 
 TEST_F(AccessibleWindowTest, TheCursorsCellIsTheFocusedCellWhileTheBoardHasTheFocus) {

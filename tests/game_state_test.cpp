@@ -218,11 +218,18 @@ struct Damage {
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
+// A step's line of 120 tiles, more than any step can hold.
+std::string tilesOnALine(int n) {
+    std::string line;
+    for (int i = 0; i < n; ++i) line += " +H1,1";
+    return line + "\n";
+}
+const std::string manyTiles = tilesOnALine(120);
+
 const Damage damages[] = {
     {"empty", "", "", "the text is empty"},
     {"randomText", "", "Vullo!\n\x01\xff\n", "line 1: not a saved Vullo game"},
     {"anotherVersion", "vullo-game 1\n", "vullo-game 2\n", "line 1: version '2' of the saved game is not known"},
-    {"windowsLineEnds", "vullo-game 1\n", "vullo-game 1\r\n", "line 1: version '1?' of the saved game is not known"},
     {"noLastLineBreak", "end\n", "end", "line 20: the text ends in the middle of the line"},
     {"noEnd", "end\n", "", "line 20: the text ends before its \"end\" line"},
     {"textAfterTheEnd", "end\n", "end\nend\n", "line 21: text after the \"end\" line"},
@@ -241,6 +248,11 @@ const Damage damages[] = {
     {"theCursorOffTheBoard", "cursor 4 1 shown\n", "cursor 6 1 shown\n", "line 10: the cursor lies off the board"},
     {"aNumberWithALeadingZero", "cursor 4 1 shown\n", "cursor 04 1 shown\n", "line 10: expected \"cursor"},
     {"twoSpaces", "cursor 4 1 shown\n", "cursor 4  1 shown\n", "line 10: fields are one space apart"},
+    {"aSectionLineOfTooManyFields", "cursor 4 1 shown\n", "cursor 4 1 shown 1 1\n",
+     "line 10: more fields than the line can have"},
+    {"aStepOfTooManyFields", " +H1,1\n", manyTiles.c_str(), "line 17: more fields than the line can have"},
+    {"anUnknownKeyOfManyFields", "discs on\n", "discs on\nx 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n",
+     "line 10: unknown section 'x'"},
     {"anUnknownSection", "discs on\n", "discs on\ncolour red\n", "line 10: unknown section 'colour'"},
     {"aSectionTwice", "discs on\n", "discs on\ndiscs on\n", "line 10: a second \"discs\" section"},
     {"aSectionMissing", "discs on\n", "", "no \"discs\" section"},
@@ -286,6 +298,26 @@ class GameStateRefused : public ::testing::TestWithParam<Damage> {};
 TEST_P(GameStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(baseText(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GameStateRefused, ::testing::ValuesIn(damages), NamedParam());
+
+// Line ends and a byte-order mark as editors write them.
+TEST(GameState, ATextAsEditorsWriteItIsTaken) {
+    const std::string text = baseText();
+    const auto withLineEnds = [&](const std::string& end) {
+        std::string out;
+        for (const char c : text) c == '\n' ? out += end : out += c;
+        return out;
+    };
+    for (const std::string& edited : {withLineEnds("\r\n"), withLineEnds("\r"), "\xEF\xBB\xBF" + text,
+                                      "\xEF\xBB\xBF" + withLineEnds("\r\n")}) {
+        Game g;
+        EXPECT_FALSE(g.readStateText(edited)) << edited;
+        EXPECT_EQ(g.stateText(), text);
+    }
+    Game g;
+    const auto cut = g.readStateText(withLineEnds("\r\n").substr(0, 60));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->substr(0, 8), "line 8: ") << *cut;
+}
 
 TEST(GameState, EveryTruncationOfAValidTextIsRefused) {
     const std::string text = baseText();
@@ -362,35 +394,57 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     EXPECT_NE(read.board().cell(gx, gy), cellEmpty);
 }
 
-// A 4 x 4 puzzle with two given tiles and two of the player's.
+// Puzzle 4-2-9 (G<-> / <->. / .... / ....) with its two given tiles and
+// the two the player laid.
 const char* const puzzleText =
-    "vullo-game 1\nboard 4\nG<->\n^<->\n|<->\nv...\ngreen 1 1 on\ndiscs off\ncursor 1 1 hidden\n"
-    "puzzle 4 2 7 H2,1 H2,2\nhistory 2 2\nstep 4 4 G1,1 G1,1 +H2,3\nstep 4 4 G1,1 G1,1 +V1,2\nend\n";
+    "vullo-game 1\nboard 4\nG<->\n<->^\n<->|\n...v\ngreen 1 1 on\ndiscs off\ncursor 1 1 hidden\n"
+    "puzzle 4 2 9 H2,1 H1,2\nhistory 2 2\nstep 4 4 G1,1 G1,1 +H1,3\nstep 4 4 G1,1 G1,1 +V4,2\nend\n";
 
 TEST(GameState, APuzzleTextIsTaken) {
     Game g;
     ASSERT_FALSE(g.readStateText(puzzleText));
     ASSERT_TRUE(g.puzzle());
-    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 7}));
-    EXPECT_TRUE(g.fixedCells()[3][1]);
-    EXPECT_FALSE(g.fixedCells()[3][2]);
+    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 9}));
+    EXPECT_TRUE(g.fixedCells()[0][1]);
+    EXPECT_FALSE(g.fixedCells()[0][2]);
     EXPECT_EQ(g.stateText(), puzzleText);
 }
 
 const Damage puzzleDamages[] = {
-    {"aGivenTileNotOnTheBoard", "H2,1 H2,2\n", "H2,1 H3,2\n", "line 10: the given tile H3,2 is not on the board"},
-    {"aGivenTileOffTheBoard", "H2,1 H2,2\n", "H2,1 H2,14\n", "line 10: the given tile 'H2,14' is not"},
+    {"aGivenTileNotOnTheBoard", "H2,1 H1,2\n", "H2,1 H3,2\n", "line 10: the given tile H3,2 is not on the board"},
+    {"aGivenTileOffTheBoard", "H2,1 H1,2\n", "H2,1 H1,14\n", "line 10: the given tile 'H1,14' is not"},
     {"anotherSize", "puzzle 4 ", "puzzle 5 ", "line 10: the puzzle's size is not the board's"},
     {"aLevelNotOffered", "puzzle 4 2 ", "puzzle 4 4 ", "line 10: expected \"puzzle"},
-    {"aSeedWithALeadingZero", "puzzle 4 2 7 ", "puzzle 4 2 07 ", "line 10: expected \"puzzle"},
-    {"aSeedTooLarge", "puzzle 4 2 7 ", "puzzle 4 2 18446744073709551616 ", "line 10: expected \"puzzle"},
-    {"aStepLiftingAGivenTile", "+V1,2\n", "+V1,2 -H2,2\n", "line 13: the step moves what the puzzle gives"},
-    {"aStepMovingTheGreenTile", "step 4 4 G1,1 G1,1 +H2,3\n", "step 4 4 g1,1 G1,1 +H2,3\n",
+    {"aSeedWithALeadingZero", "puzzle 4 2 9 ", "puzzle 4 2 09 ", "line 10: expected \"puzzle"},
+    {"aSeedTooLarge", "puzzle 4 2 9 ", "puzzle 4 2 18446744073709551616 ", "line 10: expected \"puzzle"},
+    {"aStepLiftingAGivenTile", "+V4,2\n", "+V4,2 -H1,2\n", "line 13: the step moves what the puzzle gives"},
+    {"aStepMovingTheGreenTile", "step 4 4 G1,1 G1,1 +H1,3\n", "step 4 4 g1,1 G1,1 +H1,3\n",
      "line 12: the step moves what the puzzle gives"},
-    {"aStepChangingTheSize", "step 4 4 G1,1 G1,1 +H2,3\n", "step 5 4 G1,1 G1,1 +H2,3\n",
+    {"aStepChangingTheSize", "step 4 4 G1,1 G1,1 +H1,3\n", "step 5 4 G1,1 G1,1 +H1,3\n",
      "line 12: the step moves what the puzzle gives"},
-    {"twoPuzzles", "history 2 2\n", "puzzle 4 2 7\nhistory 2 2\n", "line 11: a second \"puzzle\" section"},
+    {"twoPuzzles", "history 2 2\n", "puzzle 4 2 9\nhistory 2 2\n", "line 11: a second \"puzzle\" section"},
     {"noGreenTile", "G<->\n", ".<->\n", "line 7: the green tile is not on the board"},
+    {"aGivenTileOfTooManyFields", "H2,1 H1,2\n",
+     "H2,1 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 "
+     "H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 "
+     "H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2\n",
+     "line 10: more fields than the line can have"},
+    // Texts tampered with: every one is a board play can reach, but not the
+    // puzzle it names.
+    {"noGivenTiles", "puzzle 4 2 9 H2,1 H1,2\n", "puzzle 4 2 9\n",
+     "line 10: the puzzle's green tile and given tiles have more than one completion"},
+    {"aGivenTileDropped", "puzzle 4 2 9 H2,1 H1,2\n", "puzzle 4 2 9 H1,2\n",
+     "line 10: the green tile and given tiles are not those of puzzle 4-2-9"},
+    {"aPlayersTileGiven", "puzzle 4 2 9 H2,1 H1,2\n", "puzzle 4 2 9 H2,1 H1,2 H1,3\n",
+     "line 10: the green tile and given tiles are not those of puzzle 4-2-9"},
+    {"anotherSeed", "puzzle 4 2 9 ", "puzzle 4 2 6 ",
+     "line 10: the green tile and given tiles are not those of puzzle 4-2-6"},
+    {"anotherLevel", "puzzle 4 2 9 ", "puzzle 4 1 9 ",
+     "line 10: the green tile and given tiles are not those of puzzle 4-1-9"},
+    {"theGreenTileWhereNoCoveringIs", "",
+     "vullo-game 1\nboard 4\n....\n.G..\n....\n....\ngreen 2 2 on\ndiscs off\ncursor 1 1 hidden\n"
+     "puzzle 4 3 332194\nhistory 0 0\nend\n",
+     "line 10: the puzzle's green tile and given tiles have no completion"},
 };
 
 class PuzzleStateRefused : public ::testing::TestWithParam<Damage> {};

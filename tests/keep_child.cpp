@@ -5,7 +5,8 @@
 //
 // Usage: vullo_keep_child move|play|report
 //   move    lays a tile and switches the discs on, says "moved", and then
-//           waits for ever (for a kill)
+//           waits for ever (for a kill), saying "to front" whenever a
+//           later start asks the window to come to the front
 //   play    lays two tiles, says "played" and closes the window
 //   report  says "board <rows, / between them>", "discs on|off" and
 //           "status <text>", and closes the window
@@ -19,6 +20,7 @@
 
 #include "core/board_text.h"
 #include "support/qt/form_driver.h"
+#include "ui/single_window.h"
 
 int vulloProgramMain(int argc, char* argv[]);
 
@@ -58,6 +60,8 @@ void run() {
     d.key(Qt::Key_Right, Qt::ShiftModifier);
     if (mode == "move") {
         d.key(Qt::Key_M);
+        if (auto* single = QCoreApplication::instance()->findChild<vullo::ui::SingleWindow*>())
+            QObject::connect(single, &vullo::ui::SingleWindow::toFront, [] { say("to front"); });
         say("moved");
         return;
     }

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -20,6 +22,7 @@
 #include "support/param_names.h"
 #include "support/qt/form_driver.h"
 #include "support/qt/window_rules.h"
+#include "ui/game_file.h"
 
 namespace vullo::test {
 namespace {
@@ -299,6 +302,88 @@ TEST_F(KeptGameTest, AFolderThatCannotBeWrittenLetsPlayGoOnWithOneLine) {
     const QString said = err.text();
     EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
     EXPECT_TRUE(said.startsWith("Vullo: the game in progress cannot be kept in " + unwritable)) << said.toStdString();
+}
+
+// Every file set aside is kept, the latest as game.txt.bad, the ones
+// before it as .bad.1, .bad.2, ..., up to a bound: past it the oldest goes.
+TEST_F(KeptGameTest, EveryRefusedFileIsKeptAsideUpToTheBoundTheOldestDropped) {
+    const int starts = ui::GameFile::asideFilesKept + 2;
+    StandardErrorCapture err;
+    for (int i = 1; i <= starts; ++i) {
+        writeFile("damaged " + QByteArray::number(i));
+        Game g;
+        EXPECT_FALSE(ui::GameFile(path).restoreInto(g));
+    }
+    const QString said = err.text();
+    EXPECT_EQ(said.count('\n'), starts) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    const ui::GameFile file(path);
+    for (int age = 0; age < ui::GameFile::asideFilesKept; ++age) {
+        QFile aside(file.asidePath(age));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << age;
+        EXPECT_EQ(aside.readAll(), "damaged " + QByteArray::number(starts - age)) << age;
+    }
+    EXPECT_FALSE(QFileInfo::exists(file.asidePath(ui::GameFile::asideFilesKept)));
+    EXPECT_EQ(file.asidePath(0), path + ".bad");
+    EXPECT_EQ(file.asidePath(2), path + ".bad.2");
+}
+
+// A link in the file's place: the file it names gets the game and keeps
+// its permissions, and the link stays a link.
+TEST_F(KeptGameTest, ALinkIsWrittenThroughAndItsTargetKeepsItsPermissions) {
+    const QString target = dir.filePath("elsewhere/kept.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(validText()));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+    ASSERT_TRUE(QFile::link(target, path));
+    {
+        KeptWindow w(path);
+        EXPECT_EQ(w.board().substr(0, 4), "<->.");
+        w.d.dragCells(1, 10, 1, 8);
+        w.form.close();
+    }
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    KeptWindow again(path);
+    EXPECT_EQ(again.form.game().board().cell(1, 9), cellVMiddle);
+}
+
+// A link to nothing: nothing is made where it points, and play goes on
+// with one line that says why.
+TEST_F(KeptGameTest, ALinkToNothingIsNotFollowed) {
+    const QString nowhere = dir.filePath("nowhere/game.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(nowhere).absolutePath()));
+    ASSERT_TRUE(QFile::link(nowhere, path));
+    StandardErrorCapture err;
+    {
+        KeptWindow w(path);
+        w.d.dragCells(1, 1, 3, 1);
+        w.d.dragCells(1, 2, 3, 2);
+        w.form.close();
+    }
+    const QString said = err.text();
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains("(it is a link to " + nowhere + ", which does not exist)")) << said.toStdString();
+}
+
+// A failed write names its cause, not "Unknown error".
+TEST(KeptGameFailure, NamesTheCause) {
+    EXPECT_EQ(ui::writeFailureCause(ENOSPC), "no space is left on the disk");
+    EXPECT_EQ(ui::writeFailureCause(EDQUOT), "no space is left on the disk");
+    EXPECT_EQ(ui::writeFailureCause(EROFS), "the disk is read-only");
+    EXPECT_EQ(ui::writeFailureCause(EACCES), "no permission to write there");
+    EXPECT_EQ(ui::writeFailureCause(EPERM), "no permission to write there");
+    EXPECT_EQ(ui::writeFailureCause(EIO), QString::fromLocal8Bit(std::strerror(EIO)));
 }
 
 TEST_F(KeptGameTest, TwoWindowsKeepTheirOwnGamesAndTheFileTheLastWrittenWhole) {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "support/param_names.h"
+#include "ui/single_window.h"
 
 namespace vullo::test {
 namespace {
@@ -71,6 +72,55 @@ TEST(KeptProgram, KilledRightAfterAMoveComesBackWithIt) {
         << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("discs on")) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("status welkom bij de Vullo")) << lines.join('\n').toStdString();
+}
+
+// One window per data folder: a second start on the same folder brings the
+// first window to the front and ends with status 0, leaving the first one's
+// game alone; a start on another folder has a window of its own.
+TEST(KeptProgram, ASecondStartOnTheSameDataBringsTheFirstToTheFrontAndEnds) {
+    QTemporaryDir home;
+    const QString data = home.filePath("data");
+    Child first(data, "move");
+    ASSERT_TRUE(first.waitForLine("moved")) << first.err().toStdString();
+    for (int i = 0; i < 2; ++i) {
+        Child second(data, "report");
+        const QStringList lines = second.finish();
+        EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.process.exitCode(), 0) << second.err().toStdString();
+        EXPECT_TRUE(lines.isEmpty()) << "no window of its own: " << lines.join('\n').toStdString();
+    }
+    EXPECT_TRUE(first.waitForLine("to front")) << first.err().toStdString();
+
+    Child elsewhere(home.filePath("other"), "report");
+    const QStringList own = elsewhere.finish();
+    EXPECT_EQ(elsewhere.process.exitCode(), 0) << elsewhere.err().toStdString();
+    EXPECT_TRUE(own.contains("status welkom bij de Vullo")) << own.join('\n').toStdString();
+    EXPECT_EQ(first.process.state(), QProcess::Running);
+
+    // Killed, the first window leaves its socket behind; the next start
+    // takes over, with the first one's game.
+    ::kill(static_cast<pid_t>(first.process.processId()), SIGKILL);
+    ASSERT_TRUE(first.process.waitForFinished(10000));
+    Child next(data, "report");
+    const QStringList lines = next.finish();
+    EXPECT_EQ(next.process.exitCode(), 0) << next.err().toStdString();
+    EXPECT_TRUE(lines.contains("discs on")) << lines.join('\n').toStdString();
+}
+
+// The socket's name is the data folder's, however the folder is written,
+// and before and after the folder is made.
+TEST(KeptProgram, TheSocketIsNamedAfterTheDataFolder) {
+    QTemporaryDir home;
+    using ui::SingleWindow;
+    const QString folder = home.filePath("data/Vullo");
+    const QString name = SingleWindow::socketName(folder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(home.filePath("data"), home.filePath("link")));
+    EXPECT_EQ(SingleWindow::socketName(folder), name);
+    EXPECT_EQ(SingleWindow::socketName(home.filePath("data/./x/../Vullo/")), name);
+    EXPECT_EQ(SingleWindow::socketName(home.filePath("link/Vullo")), name);
+    EXPECT_NE(SingleWindow::socketName(home.filePath("data/Vullo2")), name);
+    EXPECT_NE(SingleWindow::socketName(home.filePath("other/Vullo")), name);
 }
 
 struct Unwritable {

@@ -83,6 +83,8 @@ TEST(SolveArgs, GenerateTakesASizeALevelAndASeed) {
         {{"--generate", "--seed", "0", "13"}, 13, 2, 0},
         {{"--generate", "7", "--seed", "18446744073709551615", "--level", "3"}, 7, 3, 18446744073709551615u},
         {{"--level", "3", "--generate", "5"}, 5, 3, {}},
+        {{"--generate", "10", "--level=1", "--seed=5"}, 10, 1, 5},
+        {{"--seed=18446744073709551615", "--generate", "4"}, 4, 2, 18446744073709551615u},
     };
     for (const auto& c : table) {
         const auto parsed = parseSolveArgs(c.args);
@@ -172,6 +174,19 @@ TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
         {{"--generate", "10", "--seed", "-1"}, "SEED '-1' is out of range (0 to 18446744073709551615)"},
         {{"--generate", "10", "--seed", "18446744073709551616"}, "SEED '18446744073709551616' is out of range"},
         {{"--generate", "10", "--seed", "1", "--seed", "1"}, "'--seed' given twice"},
+        {{"--generate", "10", "--level="}, "--level without LEVEL"},
+        {{"--generate", "10", "--seed="}, "--seed without SEED"},
+        {{"--generate", "10", "--level=4"}, "LEVEL '4' is not 1, 2 or 3"},
+        {{"--generate", "10", "--seed=x"}, "SEED 'x' is not a number"},
+        {{"--generate", "10", "--level=1", "--level", "2"}, "'--level' given twice"},
+        {{"--generate", "10", "--seed", "1", "--seed=1"}, "'--seed' given twice"},
+        {{"--generate", "10", "--seeds=1"}, "unknown option '--seeds=1'"},
+        {{"--generate", "10", "--seed", "05"}, "SEED '05' has a leading zero (write 5)"},
+        {{"--generate", "10", "--seed=00"}, "SEED '00' has a leading zero (write 0)"},
+        {{"010"}, "DIM '010' has a leading zero (write 10)"},
+        {{"10", "04", "4"}, "X '04' has a leading zero (write 4)"},
+        {{"10", "4", "-04"}, "Y '-04' has a leading zero (write -4)"},
+        {{"10", "--level=2"}, "'--level' needs --generate"},
         {{"10", "--level", "2"}, "'--level' needs --generate"},
         {{"--count", "10", "--seed", "2"}, "'--seed' needs --generate"},
         {{"x\ny"}, "DIM 'x\\ny' is not a number"},

@@ -1,34 +1,36 @@
 #include "solve_args.h"
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
 
 #include "argument_quote.h"
 #include "core/board.h"
+#include "core/decimal_text.h"
 
 namespace vullo {
 
 namespace {
-
-constexpr const char* offeredSizes = "(4, 5, 7, 8, 10, 11 or 13)";
 
 struct Number {
     enum Kind { notANumber, outOfRange, fits } kind;
     int value = 0;
 };
 
-// Decimal digits with an optional minus sign; a number too large for an
-// int is still a number.
+// A decimal number as readDecimal() reads it; one with a minus sign or
+// too large for an int is still a number, out of range.
 Number readNumber(const std::string& text) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const char* digits = !text.empty() && text[0] == '-' ? begin + 1 : begin;
-    const bool allDigits = digits != end && std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; });
-    if (!allDigits) return {Number::notANumber};
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc{} || ptr != end) return {Number::outOfRange};
-    return {Number::fits, value};
+    const Decimal d = readDecimal(text, INT_MAX);
+    if (d.kind == DecimalKind::number) return {Number::fits, static_cast<int>(d.value)};
+    return {d.kind == DecimalKind::outOfRange ? Number::outOfRange : Number::notANumber};
+}
+
+// "is not a number", or how a number with a leading zero is written.
+std::string notANumber(const std::string& arg) {
+    const Decimal d = readDecimal(arg);
+    if (d.kind != DecimalKind::leadingZero) return " is not a number";
+    const std::size_t sign = arg[0] == '-' ? 1 : 0;
+    const std::size_t first = std::min(arg.find_first_not_of('0', sign), arg.size() - 1);
+    return " has a leading zero (write " + arg.substr(0, sign) + arg.substr(first) + ")";
 }
 
 // "-" alone names standard input and "-5" is a number; anything else
@@ -39,39 +41,45 @@ bool looksLikeOption(const std::string& arg) {
 
 std::optional<std::string> dimProblem(const std::string& arg) {
     const Number n = readNumber(arg);
-    if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + " is not a number";
-    if (n.kind == Number::fits && std::find(dimTable.begin() + 1, dimTable.end(), n.value) != dimTable.end())
+    if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + notANumber(arg);
+    if (n.kind == Number::fits && isBoardSize(n.value))
         return std::nullopt;
     const bool between = n.kind == Number::fits && n.value > dimTable[1] && n.value < dimTable.back();
-    return "DIM " + quotedArgument(arg) + (between ? " is not a board size " : " is out of range ") + offeredSizes;
+    return "DIM " + quotedArgument(arg) + (between ? " is not a board size (" : " is out of range (") +
+           std::string(boardSizesText) + ")";
 }
 
 std::optional<std::string> cellProblem(const char* name, const std::string& arg, int dim) {
     const Number n = readNumber(arg);
-    if (n.kind == Number::notANumber) return std::string(name) + " " + quotedArgument(arg) + " is not a number";
+    if (n.kind == Number::notANumber) return std::string(name) + " " + quotedArgument(arg) + notANumber(arg);
     if (n.kind == Number::fits && n.value >= 1 && n.value <= dim) return std::nullopt;
     const std::string size = std::to_string(dim);
     return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " + size + ")";
 }
 
-constexpr std::string_view boardEquals = "--board=";
-
-// "--board=FILE": FILE, which may be empty.
-std::optional<std::string> boardFileJoined(const std::string& arg) {
-    if (arg.compare(0, boardEquals.size(), boardEquals) != 0) return std::nullopt;
-    return arg.substr(boardEquals.size());
+// Whether args[i] is the option name, which takes a value: "--name
+// VALUE" (i then steps to VALUE) or "--name=VALUE". The value is empty
+// when there is none ("--name" last, or "--name=").
+bool optionWithValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name,
+                     std::optional<std::string>& value) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        value = i + 1 < args.size() ? std::optional(args[++i]) : std::nullopt;
+        return true;
+    }
+    if (arg.size() <= name.size() || !arg.starts_with(name) || arg[name.size()] != '=') return false;
+    value = arg.substr(name.size() + 1);
+    if (value->empty()) value.reset();
+    return true;
 }
 
-// A seed: decimal digits, 0 to 2^64 - 1.
+// A seed: 0 to 2^64 - 1.
 std::optional<std::string> seedProblem(const std::string& arg, std::uint64_t& seed) {
-    const char* begin = arg.data();
-    const char* end = begin + arg.size();
-    const char* digits = !arg.empty() && arg[0] == '-' ? begin + 1 : begin;
-    if (digits == end || !std::all_of(digits, end, [](char c) { return c >= '0' && c <= '9'; }))
-        return "SEED " + quotedArgument(arg) + " is not a number";
-    const auto [ptr, ec] = std::from_chars(begin, end, seed);
-    if (digits != begin || ec != std::errc{} || ptr != end)
+    const Decimal d = readDecimal(arg);
+    if (d.kind == DecimalKind::outOfRange)
         return "SEED " + quotedArgument(arg) + " is out of range (0 to 18446744073709551615)";
+    if (d.kind != DecimalKind::number) return "SEED " + quotedArgument(arg) + notANumber(arg);
+    seed = d.value;
     return std::nullopt;
 }
 
@@ -116,28 +124,29 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
             mode = m;
             continue;
         }
-        if (arg == "--level" || arg == "--seed") {
-            const bool level = arg == "--level";
-            if (level ? levelGiven : result.seed.has_value()) return fail(quotedArgument(arg) + " given twice");
-            if (i + 1 == args.size()) return fail(arg + (level ? " without LEVEL" : " without SEED"));
-            const std::string& value = args[++i];
+        std::optional<std::string> value;
+        const bool level = optionWithValue(args, i, "--level", value);
+        if (level || optionWithValue(args, i, "--seed", value)) {
+            const std::string name = level ? "--level" : "--seed";
+            if (level ? levelGiven : result.seed.has_value()) return fail(quotedArgument(name) + " given twice");
+            if (!value) return fail(name + (level ? " without LEVEL" : " without SEED"));
             std::uint64_t seed = 0;
-            if (auto problem = level ? levelProblem(value) : seedProblem(value, seed)) return fail(std::move(*problem));
+            if (auto problem = level ? levelProblem(*value) : seedProblem(*value, seed))
+                return fail(std::move(*problem));
             if (level) {
-                result.level = value[0] - '0';
+                result.level = (*value)[0] - '0';
                 levelGiven = true;
             } else {
                 result.seed = seed;
             }
             continue;
         }
-        const std::optional<std::string> joined = boardFileJoined(arg);
-        if (arg == "--board" || joined) {
+        if (optionWithValue(args, i, "--board", value)) {
             if (result.boardFile) return fail("'--board' given twice");
             if (positional > 0) return fail("'--board' cannot follow DIM");
-            if (joined ? joined->empty() : i + 1 == args.size()) return fail("--board without FILE");
+            if (!value) return fail("--board without FILE");
             result.action = SolveAction::completeBoard;
-            result.boardFile = joined ? *joined : args[++i];
+            result.boardFile = *value;
             continue;
         }
         if (looksLikeOption(arg)) return fail("unknown option " + quotedArgument(arg));

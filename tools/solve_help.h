@@ -1,6 +1,10 @@
 // What vullo-solve --help prints.
 #pragma once
 
+#include <string_view>
+
+#include "core/board.h"
+
 namespace vullo {
 
 inline constexpr const char* solveHelp =
@@ -14,7 +18,7 @@ inline constexpr const char* solveHelp =
     "green tile without X Y), by exhaustive search.\n"
     "\n"
     "  --board FILE  complete the board in FILE (- reads standard input),\n"
-    "                keeping its green tile and its tiles; also --board=FILE\n"
+    "                keeping its green tile and its tiles\n"
     "  --count       print the number of coverings of the board instead,\n"
     "                as 'coverings=C'\n"
     "  --generate    print a new puzzle of size DIM in the board text: exactly\n"
@@ -27,6 +31,7 @@ inline constexpr const char* solveHelp =
     "                size, level and seed give the same puzzle\n"
     "  -h, --help    show this help\n"
     "  --version     show the version\n"
+    "An option's value may also follow an equals sign: --seed=S.\n"
     "\n"
     "Output: a line 'result=R tiles=T ms=M', then the board, one line per row.\n"
     "  R  1 solved, 0 no covering exists, 2 stopped by Ctrl+C\n"
@@ -38,5 +43,8 @@ inline constexpr const char* solveHelp =
     "Exit status: 0 result written, 1 it could not be written or memory ran\n"
     "out, 2 bad arguments or board file, 130 interrupted by Ctrl+C (the result\n"
     "so far is written).\n";
+
+static_assert(std::string_view(solveHelp).find(boardSizesText) != std::string_view::npos,
+              "the help names the board sizes");
 
 }  // namespace vullo

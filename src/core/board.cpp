@@ -4,6 +4,27 @@
 
 namespace vullo {
 
+namespace {
+
+// boardSizesText names exactly the sizes of dimTable, in order.
+constexpr bool sizesTextNamesTable() {
+    std::string_view t = boardSizesText;
+    for (std::size_t i = dimIndexMin; i <= dimIndexMax; ++i) {
+        int n = 0;
+        std::size_t k = 0;
+        while (k < t.size() && t[k] >= '0' && t[k] <= '9') n = n * 10 + (t[k++] - '0');
+        if (k == 0 || n != dimTable[i]) return false;
+        t.remove_prefix(k);
+        const std::string_view gap = i == dimIndexMax ? "" : i + 1 == dimIndexMax ? " or " : ", ";
+        if (!t.starts_with(gap)) return false;
+        t.remove_prefix(gap.size());
+    }
+    return t.empty();
+}
+static_assert(sizesTextNamesTable());
+
+}  // namespace
+
 void BoardModel::selectSize(int step) {
     const int next = std::clamp(dimIndex + std::clamp(step, -1, 1), int{dimIndexMin}, int{dimIndexMax});
     dimIndex = static_cast<u8>(next);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace vullo {
 
@@ -22,6 +23,16 @@ inline constexpr u8 dimIndexMin = 1;
 inline constexpr u8 dimIndexMax = 7;
 inline constexpr u8 maxDim = 13;
 inline constexpr u8 maxTiles = (maxDim * maxDim - 1) / 3;  // 56
+
+// Whether dim is one of the sizes in dimTable.
+constexpr bool isBoardSize(long long dim) {
+    for (std::size_t i = dimIndexMin; i <= dimIndexMax; ++i)
+        if (dimTable[i] == dim) return true;
+    return false;
+}
+
+// The sizes of dimTable in words, for messages.
+inline constexpr std::string_view boardSizesText = "4, 5, 7, 8, 10, 11 or 13";
 
 // Cell codes.
 enum : u8 {

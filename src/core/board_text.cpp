@@ -26,17 +26,12 @@ std::string boardToText(const BoardModel& board) {
 namespace {
 
 constexpr std::string_view glyphs = ".<->^|vG";
-constexpr const char* sizesText = "4, 5, 7, 8, 10, 11 or 13";
 
 ParsedBoard fault(int line, int column, std::string problem) { return {std::nullopt, {line, column, std::move(problem)}}; }
 
 // "1 cell", "3 cells".
 std::string counted(std::size_t n, const char* noun) {
     return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
-}
-
-bool isBoardSize(std::size_t width) {
-    return std::find(dimTable.begin() + 1, dimTable.end(), width) != dimTable.end();
 }
 
 bool startsWithUtf16Mark(std::string_view text) {
@@ -73,9 +68,9 @@ std::optional<BoardTextError> shapeFault(const std::vector<TextRow>& rows, bool 
     if (width > maxDim)
         return BoardTextError{firstLine, maxDim + 1,
                               "the row goes on past " + std::to_string(maxDim) + " cells, the widest board"};
-    if (!isBoardSize(width))
+    if (!isBoardSize(static_cast<long long>(width)))
         return BoardTextError{firstLine, static_cast<int>(width) + 1,
-                              "the row ends after " + counted(width, "cell") + "; a board is " + sizesText +
+                              "the row ends after " + counted(width, "cell") + "; a board is " + std::string(boardSizesText) +
                                   " cells wide"};
     const std::string boardIsWide = "; the board is " + std::to_string(width) + " cells wide";
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -24,7 +24,7 @@ CompletionTable& programTable() {
 Completion completeBoard(const BoardModel& board, CompletionTable& table) {
     Completion c;
     // Any other dim is not a board (and its cells need not fit the array).
-    if (std::find(dimTable.begin() + 1, dimTable.end(), board.dim) == dimTable.end()) return c;
+    if (!isBoardSize(board.dim)) return c;
     if (!hasGreenTile(board)) {
         c.result = CompletionResult::noGreenTile;
         return c;

@@ -1,13 +1,6 @@
 #include "core/coverable_cells.h"
 
-#include <algorithm>
-
 namespace vullo {
-namespace {
-
-bool isBoardSize(int dim) { return std::find(dimTable.begin() + 1, dimTable.end(), dim) != dimTable.end(); }
-
-}  // namespace
 
 bool greenCellCoverable(int dim, int x, int y) {
     if (!isBoardSize(dim) || x < 1 || y < 1 || x > dim || y > dim) return false;

@@ -8,8 +8,6 @@
 namespace vullo {
 namespace {
 
-bool isBoardSize(int dim) { return std::find(dimTable.begin() + 1, dimTable.end(), dim) != dimTable.end(); }
-
 // The cells of the board's tiles whose three cells are all flagged.
 CellFlags wholeTiles(const BoardModel& board, const CellFlags& flagged) {
     CellFlags whole{};

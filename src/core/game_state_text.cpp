@@ -1,10 +1,11 @@
 #include "core/game_state_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "core/board_text.h"
+#include "core/decimal_text.h"
+#include "core/puzzle_check.h"
 
 namespace vullo {
 
@@ -107,18 +108,19 @@ std::string describe(const Fault& f) {
            f.problem;
 }
 
-constexpr const char* sizesText = "4, 5, 7, 8, 10, 11 or 13";
+// Lines end as editors end them: "\n", "\r\n" or "\r".
+constexpr std::string_view lineEnds = "\r\n";
 
-// The text line by line, each without its "\n". Precondition: the text
-// ends with "\n".
+// The text line by line, each without its line end. Precondition: the text
+// ends with a line end.
 class Lines {
 public:
     explicit Lines(std::string_view text) : rest_(text) {}
     bool next(std::string_view& line) {
         if (rest_.empty()) return false;
-        const std::size_t end = rest_.find('\n');
+        const std::size_t end = rest_.find_first_of(lineEnds);
         line = rest_.substr(0, end);
-        rest_.remove_prefix(end + 1);
+        rest_.remove_prefix(end + (rest_.compare(end, 2, "\r\n") == 0 ? 2 : 1));
         ++number_;
         return true;
     }
@@ -130,34 +132,46 @@ private:
     int number_ = 0;
 };
 
-// The fields of a line, split at single spaces; none may be empty.
-std::optional<Fields> splitFields(std::string_view line) {
+// The most fields a line of each kind can have: a step lays and lifts at
+// most a board's tiles, a puzzle gives at most a board's tiles.
+constexpr std::size_t stepFieldsMax = 5 + 2 * std::size_t{maxTiles};
+constexpr std::size_t puzzleFieldsMax = 4 + std::size_t{maxTiles};
+constexpr std::size_t sectionFieldsMax = 4;
+
+// The key of a line: its first field.
+std::string_view keyOf(std::string_view line) { return line.substr(0, line.find(' ')); }
+
+// The fields of a line, split at single spaces; none may be empty. A line
+// of more than max fields is not split further, so a line of any length
+// costs no more than max fields.
+struct SplitLine {
     Fields fields;
+    const char* problem = nullptr;
+};
+SplitLine splitFields(std::string_view line, std::size_t max) {
+    SplitLine split;
     while (true) {
         const std::size_t space = line.find(' ');
         const std::string_view field = line.substr(0, space);
-        if (field.empty()) return std::nullopt;
-        fields.push_back(field);
-        if (space == std::string_view::npos) return fields;
+        if (field.empty()) return {{}, "fields are one space apart, with none empty"};
+        if (split.fields.size() == max) return {{}, "more fields than the line can have"};
+        split.fields.push_back(field);
+        if (space == std::string_view::npos) return split;
         line.remove_prefix(space + 1);
     }
 }
 
-// A decimal number in [min, max] without sign or leading zeros.
+// A decimal number in [min, max].
 std::optional<int> number(std::string_view field, int min, int max) {
-    if (field.empty() || field.size() > 9 || (field.size() > 1 && field[0] == '0')) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc{} || end != field.data() + field.size() || value < min || value > max) return std::nullopt;
-    return value;
+    const auto value = decimalIn(field, static_cast<std::uint64_t>(min), static_cast<std::uint64_t>(max));
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::optional<u8> dimIndexOf(std::string_view field) {
     const auto side = number(field, 1, maxDim);
-    if (!side) return std::nullopt;
-    const auto it = std::find(dimTable.begin() + 1, dimTable.end(), *side);
-    if (it == dimTable.end()) return std::nullopt;
-    return static_cast<u8>(it - dimTable.begin());
+    if (!side || !isBoardSize(*side)) return std::nullopt;
+    return static_cast<u8>(std::find(dimTable.begin(), dimTable.end(), *side) - dimTable.begin());
 }
 
 // "x,y" with both in 1..maxDim.
@@ -196,7 +210,8 @@ Problem readBoard(const Fields& f, Lines& lines, Parsed& p) {
     const auto side = f.size() == 2 ? number(f[1], 1, 99) : std::nullopt;
     if (!side) return Fault{"expected \"board <rows>\""};
     if (!dimIndexOf(f[1]))
-        return Fault{"a board of " + std::to_string(*side) + " rows; a board is " + sizesText + " cells wide"};
+        return Fault{"a board of " + std::to_string(*side) + " rows; a board is " + std::string(boardSizesText) +
+                     " cells wide"};
     const int first = lines.number() + 1;
     std::string text;
     std::string_view row;
@@ -247,11 +262,15 @@ Problem readCursor(const Fields& f, Lines& lines, Parsed& p) {
 
 // The problem of a step's line, if it has one.
 std::optional<std::string> readStep(std::string_view line, StepChange& s) {
-    const auto f = splitFields(line);
-    if (!f || f->size() < 5 || (*f)[0] != "step") return "expected \"step <size> <size> <green> <green> <tiles>...\"";
+    constexpr const char* expected = "expected \"step <size> <size> <green> <green> <tiles>...\"";
+    if (keyOf(line) != "step") return expected;
+    const SplitLine split = splitFields(line, stepFieldsMax);
+    if (split.problem) return split.problem;
+    const Fields* f = &split.fields;
+    if (f->size() < 5) return expected;
     const auto before = dimIndexOf((*f)[1]);
     const auto after = dimIndexOf((*f)[2]);
-    if (!before || !after) return std::string("a step's size is not one of ") + sizesText;
+    if (!before || !after) return "a step's size is not one of " + std::string(boardSizesText);
     s.dimIndexBefore = *before;
     s.dimIndexAfter = *after;
     for (int i = 0; i < 2; ++i) {
@@ -297,14 +316,8 @@ Problem readHistory(const Fields& f, Lines& lines, Parsed& p) {
     return std::nullopt;
 }
 
-// A seed: a decimal number of 64 bits without sign or leading zeros.
-std::optional<std::uint64_t> seedOf(std::string_view field) {
-    if (field.empty() || (field.size() > 1 && field[0] == '0')) return std::nullopt;
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
-    return value;
-}
+// A seed: a decimal number of 64 bits.
+std::optional<std::uint64_t> seedOf(std::string_view field) { return decimalIn(field, 0, UINT64_MAX); }
 
 Problem readPuzzle(const Fields& f, Lines& lines, Parsed& p) {
     const auto dimIndex = f.size() >= 4 ? dimIndexOf(f[1]) : std::nullopt;
@@ -329,21 +342,23 @@ struct Section {
     std::string_view key;
     SectionReader read;
     bool required = true;
+    std::size_t fieldsMax = sectionFieldsMax;
 };
 
 // Every section of version 1, each at most once; all but the puzzle's
 // are required.
 constexpr Section sections[] = {
     {"board", readBoard},     {"green", readGreen},           {"discs", readDiscs},
-    {"cursor", readCursor},   {"history", readHistory},       {"puzzle", readPuzzle, false},
+    {"cursor", readCursor},   {"history", readHistory},       {"puzzle", readPuzzle, false, puzzleFieldsMax},
 };
 constexpr std::size_t sectionCount = std::size(sections);
 
 std::string at(int line, const std::string& problem) { return describe(Fault{problem, line}); }
 
 // A puzzle's given tiles lie on the board, its size is the board's, its
-// green tile is down, and no step of the history moves a given tile, the
-// green tile or the size (a puzzle starts a fresh history).
+// green tile is down, it is the puzzle its name makes, and no step of the
+// history moves a given tile, the green tile or the size (a puzzle starts a
+// fresh history).
 std::optional<std::string> checkPuzzle(Parsed& p) {
     if (!p.puzzle) return std::nullopt;
     const BoardModel& board = p.state.board;
@@ -357,6 +372,7 @@ std::optional<std::string> checkPuzzle(Parsed& p) {
             return at(p.puzzleLine, std::string("the given tile ") + t.kind + cellText(t.x, t.y) + " is not on the board");
         forTileCells(t, [&](int x, int y, u8) { puzzle.given[x - 1][y - 1] = true; });
     }
+    if (auto problem = puzzleMismatch(board, puzzle.given, puzzle.name)) return at(p.puzzleLine, *problem);
     const GreenSpot green = greenOf(board);
     const int firstStepLine = p.historyLine + 1;
     for (std::size_t i = 0; i < p.state.history.steps(); ++i) {
@@ -410,9 +426,11 @@ ReadGameState refused(std::string reason) { return {std::nullopt, std::move(reas
 }  // namespace
 
 ReadGameState readGameState(std::string_view text) {
+    // A byte-order mark, as some editors write, is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (text.empty()) return refused("the text is empty");
     // The first line first: a text of another kind is named as such.
-    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    const std::string_view firstLine = text.substr(0, text.find_first_of(lineEnds));
     const std::string format(gameStateFormat);
     const std::string wanted = format + " " + std::to_string(gameStateVersion);
     if (firstLine != wanted) {
@@ -422,8 +440,11 @@ ReadGameState readGameState(std::string_view text) {
                                      std::to_string(gameStateVersion)));
         return refused(at(1, "not a saved Vullo game: the first line is not \"" + wanted + "\""));
     }
-    if (text.back() != '\n') {
-        const auto lines = std::count(text.begin(), text.end(), '\n');
+    if (lineEnds.find(text.back()) == std::string_view::npos) {
+        Lines all(text.substr(0, text.find_last_of(lineEnds) + 1));
+        for (std::string_view line; all.next(line);) {
+        }
+        const int lines = all.number();
         return refused(at(static_cast<int>(lines) + 1, "the text ends in the middle of the line"));
     }
     Lines lines(text);
@@ -435,12 +456,15 @@ ReadGameState readGameState(std::string_view text) {
     while (true) {
         if (!lines.next(line)) return refused(at(lines.number() + 1, "the text ends before its \"end\" line"));
         if (line == "end") break;
-        const auto fields = splitFields(line);
-        if (!fields) return refused(at(lines.number(), "fields are one space apart, with none empty"));
+        // The key first: a line of another kind is not split at all.
+        const std::string_view key = keyOf(line);
+        if (key.empty()) return refused(at(lines.number(), "fields are one space apart, with none empty"));
         const auto section = std::find_if(std::begin(sections), std::end(sections),
-                                          [&](const Section& s) { return s.key == fields->front(); });
-        if (section == std::end(sections))
-            return refused(at(lines.number(), "unknown section " + quoted(fields->front())));
+                                          [&](const Section& s) { return s.key == key; });
+        if (section == std::end(sections)) return refused(at(lines.number(), "unknown section " + quoted(key)));
+        const SplitLine split = splitFields(line, section->fieldsMax);
+        if (split.problem) return refused(at(lines.number(), split.problem));
+        const Fields* fields = &split.fields;
         const std::size_t k = static_cast<std::size_t>(section - std::begin(sections));
         if (seen[k]) return refused(at(lines.number(), "a second \"" + std::string(section->key) + "\" section"));
         seen[k] = true;

@@ -25,12 +25,17 @@
 //   step 5 5 G3,1 G3,1 +H1,2 before and after (G on, g off), tiles lifted
 //   end                      (-) and laid (+) by their anchors
 //
+// The text is read as editors write it: lines ended by "\n", "\r\n" or
+// "\r", and a UTF-8 byte-order mark before it, if any, ignored; the text
+// is written with "\n" only.
+//
 // Reading is strict and all or nothing: a text that is malformed in any
 // byte, of another version, or not a game that play can reach (tiles
 // broken or overlapping, off the board, two green tiles, a size not
 // offered, a step that does not fit the board it starts from, a given tile
-// that is not on the board or a step that moves one) is refused as a whole,
-// with the reason.
+// that is not on the board or a step that moves one, a puzzle whose green
+// tile and given tiles are not exactly the ones its name makes) is refused
+// as a whole, with the reason.
 #pragma once
 
 #include <optional>

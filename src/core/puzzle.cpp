@@ -35,7 +35,7 @@ int tilesToLayAtLevel(int level, int tiles) {
 }
 
 Puzzle makePuzzle(PuzzleName name) {
-    if (std::find(dimTable.begin() + 1, dimTable.end(), name.dim) == dimTable.end()) name.dim = BoardModel{}.dim;
+    if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
     name.level = static_cast<u8>(std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax));
     PuzzleRandom random(name.seed);
 

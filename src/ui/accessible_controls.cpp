@@ -2,6 +2,8 @@
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "core/board.h"
 #include "frontend/control_texts.h"
@@ -66,9 +68,13 @@ public:
 
     QVariant currentValue() const override { return selector()->dim(); }
     // Steps toward the value asked, one size at a time, up to the nearest
-    // offered size at or past it.
+    // offered size at or past it; a value beyond the offered sizes asks for
+    // the nearest of them, one that is not a number for nothing.
     void setCurrentValue(const QVariant& value) override {
-        const int want = value.toInt();
+        bool isNumber = false;
+        const double asked = value.toDouble(&isNumber);
+        if (!isNumber || std::isnan(asked)) return;
+        const int want = static_cast<int>(std::clamp(asked, double{dimTable[1]}, double{dimTable.back()}));
         for (std::size_t i = 1; i < dimTable.size(); ++i) {
             const int before = selector()->dim();
             if (before == want) return;

@@ -28,12 +28,17 @@ QPoint cursorCell(const BoardView& view) {
 }
 
 // One cell of the table, row and column counted from 0. Lives as long as
-// the table's size: the table registers it and removes it.
+// the table's size: the table registers it and removes it. A cell off the
+// board (row and column -1, what the table answers for a row or column it
+// does not have) and a cell of a board that has since shrunk are invalid:
+// they name nothing, have no place and no index.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     CellAccessible(PaintBox* board, int row, int column) : board_(board), row_(row), column_(column) {}
 
-    bool isValid() const override { return board_ && row_ < board_->view().dim && column_ < board_->view().dim; }
+    bool isValid() const override {
+        return board_ && row_ >= 0 && column_ >= 0 && row_ < board_->view().dim && column_ < board_->view().dim;
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_.data()); }
@@ -55,7 +60,8 @@ public:
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.focusable = true;
+        s.invalid = !isValid();
+        s.focusable = isValid();
         s.focused = isValid() && board_->hasFocus() && cursorCell(board_->view()) == QPoint(column_ + 1, row_ + 1);
         return s;
     }
@@ -66,10 +72,10 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return column_; }
-    int rowIndex() const override { return row_; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
+    int columnIndex() const override { return isValid() ? column_ : -1; }
+    int rowIndex() const override { return isValid() ? row_ : -1; }
+    int columnExtent() const override { return isValid() ? 1 : 0; }
+    int rowExtent() const override { return isValid() ? 1 : 0; }
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
@@ -80,8 +86,13 @@ private:
 
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardAccessible(PaintBox* board) : QAccessibleWidget(board, QAccessible::Table) {}
-    ~BoardAccessible() override { dropCells(); }
+    explicit BoardAccessible(PaintBox* board)
+        : QAccessibleWidget(board, QAccessible::Table),
+          offBoard_(QAccessible::registerAccessibleInterface(new CellAccessible(board, -1, -1))) {}
+    ~BoardAccessible() override {
+        dropCells();
+        QAccessible::deleteAccessibleInterface(offBoard_);
+    }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -91,41 +102,40 @@ public:
     int childCount() const override { return dim() * dim(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
-        return cellAt(index / dim(), index % dim());
+        return cellOnBoard(index / dim(), index % dim());
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* cell = child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
-        if (!cell || child->parent() != this) return -1;
+        if (!cell || !child->isValid() || child->parent() != this) return -1;
         return cell->rowIndex() * dim() + cell->columnIndex();
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint p = board()->mapFromGlobal(QPoint(x, y));
         if (p.x() < 0 || p.y() < 0) return nullptr;
-        return cellAt(frontend::pixelToCell(p.y()) - 1, frontend::pixelToCell(p.x()) - 1);
+        return cellOnBoard(frontend::pixelToCell(p.y()) - 1, frontend::pixelToCell(p.x()) - 1);
     }
     QAccessibleInterface* focusChild() const override {
         const QPoint c = cursorCell(board()->view());
         if (!board()->hasFocus() || c.isNull()) return nullptr;
-        return cellAt(c.y() - 1, c.x() - 1);
+        return cellOnBoard(c.y() - 1, c.x() - 1);
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
+    // Never null: Qt's AT-SPI bridge uses the cell it is given without a
+    // check, so a row or column off the board gets the invalid cell.
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || column < 0 || row >= dim() || column >= dim()) return nullptr;
-        if (cellsDim_ != dim()) {
-            dropCells();
-            cells_.assign(static_cast<std::size_t>(dim() * dim()), 0);
-            cellsDim_ = dim();
-        }
-        QAccessible::Id& id = cells_[static_cast<std::size_t>(row * dim() + column)];
-        if (!id) id = QAccessible::registerAccessibleInterface(new CellAccessible(board(), row, column));
-        return QAccessible::accessibleInterface(id);
+        QAccessibleInterface* cell = cellOnBoard(row, column);
+        return cell ? cell : QAccessible::accessibleInterface(offBoard_);
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return fromUtf8(frontend::columnText(column + 1)); }
-    QString rowDescription(int row) const override { return fromUtf8(frontend::rowText(row + 1)); }
+    QString columnDescription(int column) const override {
+        return onBoard(column) ? fromUtf8(frontend::columnText(column + 1)) : QString();
+    }
+    QString rowDescription(int row) const override {
+        return onBoard(row) ? fromUtf8(frontend::rowText(row + 1)) : QString();
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return dim(); }
@@ -143,6 +153,21 @@ public:
 private:
     PaintBox* board() const { return static_cast<PaintBox*>(widget()); }
     int dim() const { return board()->view().dim; }
+    bool onBoard(int rowOrColumn) const { return rowOrColumn >= 0 && rowOrColumn < dim(); }
+
+    // The cell at (row, column), made when first asked for; null off the
+    // board. A new size drops the cells of the old one.
+    QAccessibleInterface* cellOnBoard(int row, int column) const {
+        if (!onBoard(row) || !onBoard(column)) return nullptr;
+        if (cellsDim_ != dim()) {
+            dropCells();
+            cells_.assign(static_cast<std::size_t>(dim() * dim()), 0);
+            cellsDim_ = dim();
+        }
+        QAccessible::Id& id = cells_[static_cast<std::size_t>(row * dim() + column)];
+        if (!id) id = QAccessible::registerAccessibleInterface(new CellAccessible(board(), row, column));
+        return QAccessible::accessibleInterface(id);
+    }
 
     void dropCells() const {
         for (QAccessible::Id id : cells_)
@@ -153,12 +178,14 @@ private:
 
     mutable std::vector<QAccessible::Id> cells_;
     mutable int cellsDim_ = 0;
+    QAccessible::Id offBoard_;
 };
 
 QAccessibleInterface* cellOf(PaintBox* board, QPoint cell) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
     if (!table || !table->tableInterface()) return nullptr;
-    return table->tableInterface()->cellAt(cell.y() - 1, cell.x() - 1);
+    QAccessibleInterface* c = table->tableInterface()->cellAt(cell.y() - 1, cell.x() - 1);
+    return c && c->isValid() ? c : nullptr;
 }
 
 void tellFocused(PaintBox* board, QPoint cell) {

@@ -3,9 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/game.h"
 
@@ -40,8 +45,7 @@ bool GameFile::restoreInto(Game& game) {
         return true;
     }
     // Kept aside for a person to look at, out of the way of the next write.
-    QFile::remove(asidePath());
-    const bool aside = QFile::rename(path_, asidePath());
+    const bool aside = setAside();
     sayLine(QStringLiteral("Vullo: the saved game %1 %2; %3")
                 .arg(path_, reason,
                      aside ? QStringLiteral("it is kept as %1, and a new game begins").arg(asidePath())
@@ -76,13 +80,72 @@ bool GameFile::keep(const Game& game) {
     return true;
 }
 
+bool GameFile::setAside() const {
+    const auto name = [this](int age) { return QFile::encodeName(asidePath(age)); };
+    ::unlink(name(asideFilesKept - 1).constData());
+    for (int age = asideFilesKept - 2; age >= 0; --age) ::rename(name(age).constData(), name(age + 1).constData());
+    return ::rename(QFile::encodeName(path_).constData(), name(0).constData()) == 0;
+}
+
+QString writeFailureCause(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return QStringLiteral("no space is left on the disk");
+        case EROFS: return QStringLiteral("the disk is read-only");
+        case EACCES:
+        case EPERM: return QStringLiteral("no permission to write there");
+        default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+namespace {
+
+// Writes the text to a new file beside target, with the mode given, then
+// puts it in target's place. Returns errno's value when that fails.
+int replaceFile(const QByteArray& target, const std::string& text, mode_t mode) {
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return errno;
+    int error = 0;
+    for (std::size_t done = 0; done < text.size() && !error;) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) error = errno;
+        if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    // The disk may tell of a lack of space only now.
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (!error && ::fchmod(fd, mode) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
+    if (error) ::unlink(temporary.constData());
+    return error;
+}
+
+}  // namespace
+
 QString GameFile::write(const std::string& text) const {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) return QStringLiteral("the folder %1 cannot be made").arg(folder);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
-        return file.errorString();
+    // A link is written through, to the file it names at the end of its
+    // chain; a link to nothing is left alone.
+    const QFileInfo info(path_);
+    QString target = path_;
+    if (info.isSymLink()) {
+        if (!info.exists()) return QStringLiteral("it is a link to %1, which does not exist").arg(info.symLinkTarget());
+        target = info.canonicalFilePath();
+    }
+    const QByteArray targetName = QFile::encodeName(target);
+    // A file there keeps its permissions; a new one gets what the umask allows.
+    struct stat before {};
+    mode_t mode = 0;
+    if (::stat(targetName.constData(), &before) == 0) {
+        mode = before.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (const int error = replaceFile(targetName, text, mode)) return writeFailureCause(error);
     return {};
 }
 

@@ -5,8 +5,15 @@
 //
 // Nothing here stops play: a file that cannot be read or is refused is
 // named on standard error with the reason and moved aside (".bad" added to
-// its name, for a person to look at), and the game starts afresh; a folder
-// that cannot be written is named on standard error the first time only.
+// its name, for a person to look at; the ones set aside before are kept as
+// ".bad.1", ".bad.2", ..., the oldest dropped past asideFilesKept), and the
+// game starts afresh; a folder that cannot be written is named on standard
+// error the first time only, with the cause (a full disk, a read-only one,
+// no permission).
+//
+// A symbolic link in the file's place is written through: the file it
+// names gets the new text and keeps its permissions. A link to nothing is
+// not followed, so that no file is made where it points.
 #pragma once
 
 #include <QString>
@@ -28,8 +35,12 @@ public:
     static QString defaultPath();
 
     const QString& path() const { return path_; }
-    // Where a refused file goes.
-    QString asidePath() const { return path_ + QStringLiteral(".bad"); }
+    // Where a refused file goes (age 0), and where the ones before it are
+    // kept, the oldest at age asideFilesKept - 1.
+    QString asidePath(int age = 0) const {
+        return path_ + QStringLiteral(".bad") + (age ? QStringLiteral(".%1").arg(age) : QString());
+    }
+    static constexpr int asideFilesKept = 10;
 
     // Gives the game the state the file holds; false when there is no file
     // or it was not taken (then the game is as it was).
@@ -43,6 +54,8 @@ private:
     QString readInto(Game& game) const;
     // Why the text could not be written; empty when it was.
     QString write(const std::string& text) const;
+    // Moves the file aside, the ones before it one age older; whether it moved.
+    bool setAside() const;
     void sayOnce(const QString& line);
 
     QString path_;
@@ -50,5 +63,9 @@ private:
     bool keptOnce_ = false;
     bool failureSaid_ = false;
 };
+
+// Why a write failed, for a person: the cause of the error number errno
+// gave, in words.
+QString writeFailureCause(int error);
 
 }  // namespace vullo::ui

@@ -12,7 +12,9 @@
 // The game in progress is kept in the browser's storage (localStorage),
 // as the module's state text, after every change the module reports, and
 // read back when the page loads. Storage that is missing, full or refused
-// lets play go on; a kept text the module refuses is removed.
+// lets play go on; a kept text the module refuses is removed. When another
+// tab of the site keeps a game, this tab takes it, as soon as no search
+// runs here, so that no tab writes over a game it has not seen.
 //
 // The address parameter ?search=plain runs the plain loop of the search
 // instead of the fast one: the same search without its shortcuts, which
@@ -57,7 +59,8 @@ function show(flags) {
     if (flags & answer.status) $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
     if (flags & answer.help) openPage('help/help.html');
     if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
-    if (flags & answer.state) keepGame();
+    if (otherTabKept && !searching()) takeOtherTabsGame();
+    else if (flags & answer.state) keepGame();
     keepSearching();
     return flags;
 }
@@ -95,6 +98,18 @@ function restoreGame() {
         // Nothing to do: the next change writes over it.
     }
     return false;
+}
+
+// A game another tab kept, not taken yet.
+let otherTabKept = false;
+window.addEventListener('storage', (e) => {
+    if (e.key !== storeKey || e.newValue === null) return;
+    otherTabKept = true;
+    if (!searching()) takeOtherTabsGame();
+});
+function takeOtherTabsGame() {
+    otherTabKept = false;
+    if (restoreGame()) show(answer.size);
 }
 
 // The page's buttons, by the module's names for them.

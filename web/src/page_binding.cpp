@@ -175,6 +175,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
         p.game.readStateText({reinterpret_cast<const char*>(p.stateIn.get()), static_cast<std::size_t>(bytes)});
     p.stateIn.reset();
     p.refusal = refusal.value_or("");
+    // A game taken is the one kept: not written back.
+    p.shownRevision = p.game.stateRevision();
     return refusal ? 0 : 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* vullo_refusal_text() { return page().refusal.c_str(); }
@@ -281,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
 // side dim with the green tile at (x, y), or none when x is 0. Returns the
 // tiles laid (exact below 2^53); vullo_count_result() gives the result.
 EMSCRIPTEN_KEEPALIVE double vullo_solve_count(int dim, int x, int y) {
-    if (std::find(dimTable.begin() + 1, dimTable.end(), dim) == dimTable.end()) {
+    if (!isBoardSize(dim)) {
         page().countResult = -1;
         return 0;
     }

@@ -105,6 +105,44 @@ test('a reload during a step pause brings back the game from before the search',
     assert.deepEqual(browser.consoleErrors, []);
 });
 
+test('two tabs of the site: each takes the game the other keeps, once no search runs in it', async () => {
+    const context = await browser.newContext();
+    const tab = async () => {
+        const page = await context.newPage();
+        await page.goto(`${browser.origin}/`);
+        await page.waitForSelector('html[data-ready="true"]');
+        return new PageDriver(page);
+    };
+    const a = await tab();
+    const b = await tab();
+    await a.drag([1, 1], [3, 1]);
+    assert.deepEqual(await b.waitForCellColour(2, 1, colours.tile), colours.tile);
+    await b.drag([1, 10], [1, 8]);
+    assert.deepEqual(await a.waitForCellColour(1, 9, colours.tile), colours.tile);
+    assert.deepEqual(await a.cellColour(2, 1), colours.tile, "the tab's own tile is still there");
+    assert.equal(await kept(a), await kept(b));
+    // Undo in A undoes B's tile: A took B's history with its game.
+    await a.page.keyboard.press('Control+z');
+    assert.deepEqual(await b.waitForCellColour(1, 9, colours.background), colours.background);
+
+    // A search runs in B (from a step pause): A's game waits until it ends.
+    await b.startStepSolveOnFourByFour();
+    await b.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
+    assert.deepEqual(await a.waitForCellColour(1, 1, colours.green), colours.green, 'A took the 4 x 4 board');
+    assert.equal(await a.text('#dimlabel'), '4 * 4');
+    await a.drag([2, 4], [4, 4]);
+    await b.page.waitForTimeout(200);
+    assert.deepEqual(await b.cellColour(3, 4), colours.background, 'not taken during the search');
+    assert.deepEqual(await b.cellColour(2, 1), colours.tile, "the search's tile");
+    await b.page.keyboard.press('Escape');
+    await b.page.keyboard.press(' ');
+    assert.deepEqual(await b.waitForCellColour(3, 4, colours.tile), colours.tile, 'taken once the search ended');
+    assert.deepEqual(await b.cellColour(2, 1), colours.background);
+    assert.match(await kept(a), /\n\.<->\n/);
+    await context.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
 test('a damaged kept game gives the start-up board and is removed, without errors', async () => {
     const p = await open();
     await p.drag([1, 1], [2, 1]);
