@@ -120,16 +120,21 @@ public:
     const CellFlags& fixedCells() const { return fixed_; }
 
 private:
+    // How acting on an input touched the history: its change is to be one
+    // step; it goes on with the step of the green drag in progress; or it
+    // looked after the history itself (undo, redo, a search that begins).
+    enum class HistoryTouch { record, amendDrag, none };
+
     // What each command does to the game. The pointer positions left of or
     // above the board come as column or row 1 (see pointerCommand()).
-    void act(const Command& command, GameChanges& c);
+    HistoryTouch act(const Command& command, GameChanges& c);
     void pressAt(int x, int y, GameChanges& c);
-    void moveTo(int x, int y, GameChanges& c);
+    HistoryTouch moveTo(int x, int y, GameChanges& c);
     void release();
     void pointerLeftBoard();
     void pointerOverWindow();
-    void selectSize(int step, GameChanges& c);
-    void clear(GameChanges& c);
+    HistoryTouch selectSize(int step, GameChanges& c);
+    HistoryTouch clear(GameChanges& c);
     void moveCursor(u8 direction);
     void layFromCursor(u8 direction, GameChanges& c);
     void liftAtCursor(GameChanges& c);
@@ -143,9 +148,10 @@ private:
     // Puts the puzzle in play: its board, the cells of its given tiles and
     // its name, with a fresh history.
     void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
-    void endPuzzle();
-    // Takes the puzzle's name and given cells (none: no puzzle in play)
-    // and counts its given tiles on the board as it is.
+    // Ends the puzzle in play, if any, with a fresh history; says whether
+    // one ended.
+    bool endPuzzle();
+    // Takes the puzzle's name and given cells (none: no puzzle in play).
     void takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed);
     bool isFixed(int x, int y) const { return puzzle_ && board_.inBoard(x, y) && fixed_[x - 1][y - 1]; }
     // The board with only the puzzle's given tiles and the green tile.
@@ -158,10 +164,14 @@ private:
     void eraseMarks() { press_.marks.set = 0; }
     // Ends a press in progress before the board changes under it.
     void dropPress();
-    void countTiles(GameChanges& c);
+    // The counts that follow from the board in play: the tiles it needs
+    // and holds, and the puzzle's given tiles on it. The one place they are
+    // set; every input ends here (refresh()), and so does every count the
+    // status line shows.
+    void settleCounts();
     // The move counter: of the whole board, or of the player's tiles in a
     // puzzle.
-    StatusMessage tileCountMessage() const;
+    StatusMessage tileCountMessage();
     void restore(const BoardModel& to, GameChanges& c);
     // Makes the change since `before` a step, if there is one; says whether
     // there was.
@@ -176,10 +186,6 @@ private:
     PressState press_;
     KeyCursor cursor_;
     MoveHistory history_;
-    // The history's last step is the green drag in progress.
-    bool dragStepOpen_ = false;
-    // The input in hand has looked after the history itself.
-    bool historyDone_ = false;
     std::optional<SearchRun> run_;
     SearchRun::Engine engine_ = SearchRun::Engine::fast;
     BoardModel beforeSearch_;
