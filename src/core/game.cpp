@@ -68,6 +68,7 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::help: c.openHelp = true; break;
         case Action::toggleStepMode: c.toggleStepMode = true; break;
         case Action::newPuzzle: newPuzzle(k.level, c); return HistoryTouch::none;
+        case Action::showCursor: cursor_.visible = true; break;
     }
     return HistoryTouch::record;
 }

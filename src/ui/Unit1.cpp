@@ -231,7 +231,7 @@ void TForm1::focusMoved(QWidget* old, QWidget* now) {
     for (QWidget* w : {old, now})
         if (w && focusRing_.contains(w)) update(focusFrameArea(w->geometry()));
     // The board with the focus shows its cursor, where the arrows act.
-    if (now == PaintBox1) play(Command::toward(Action::moveCursor, 0));
+    if (now == PaintBox1) play(Command::of(Action::showCursor));
 }
 
 void TForm1::setStatus(const QString& text) {

@@ -255,7 +255,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     if (n == "hint") return play(Command::of(Action::hint));
     if (n == "discs") return play(Command::of(Action::toggleDiscs));
     if (n == "puzzle") return play(Command::puzzle(2));
-    if (n == "cursor") return play(Command::toward(Action::moveCursor, 0));
+    if (n == "cursor") return play(Command::of(Action::showCursor));
     return searchFlags();
 }
 
