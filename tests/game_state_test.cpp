@@ -331,8 +331,8 @@ TEST(GameState, ChangedBytesAreRefusedOrAreAGameOfTheirOwn) {
 }
 
 // A puzzle in play is kept with its name and its given tiles: read back,
-// the given tiles still stay under a press, Delete and undo, and undo
-// still stops at the puzzle's start.
+// the given tiles still stay under a press, Delete and undo of the
+// player's steps, and undo further back goes to the game before it.
 TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     Game original;
     original.seedPuzzles(7);
@@ -341,7 +341,7 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     ASSERT_TRUE(original.puzzle());
     // Three of the player's tiles from the covering's hints, one undone.
     for (const GameInput& in : {Hint(), Hint(), Hint(), Undo()}) apply(original, in);
-    ASSERT_EQ(original.history().stepsDone(), 2u);
+    ASSERT_EQ(original.history().stepsDone(), 4u) << "the size, the puzzle and two tiles";
     Game read = readBack(original);
     ASSERT_EQ(read.puzzle(), original.puzzle());
     EXPECT_EQ(read.fixedCells(), original.fixedCells());
@@ -357,9 +357,13 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     apply(read, Press(gx, gy));
     apply(read, Release());
     EXPECT_EQ(read.board(), before);
-    while (read.history().canUndo()) apply(read, Undo());
+    // Back to the puzzle as set out, after the size and the puzzle's steps.
+    while (read.history().stepsDone() > 2) apply(read, Undo());
     EXPECT_TRUE(read.fixedCells()[gx - 1][gy - 1]);
     EXPECT_NE(read.board().cell(gx, gy), cellEmpty);
+    apply(read, Undo());
+    EXPECT_FALSE(read.puzzle()) << "the game before the puzzle";
+    EXPECT_EQ(read.board().tilesOnBoard(), 0);
 }
 
 // A 4 x 4 puzzle with two given tiles and two of the player's.

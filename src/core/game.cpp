@@ -27,12 +27,13 @@ GameChanges Game::apply(const Command& command) {
         return c;
     }
     const BoardModel before = board_;
+    const std::optional<PuzzleInPlay> puzzleBefore = puzzleInPlay();
     const KeyCursor cursorBefore = cursor_;
     const bool discsBefore = discsOn_;
     switch (act(command, c)) {
         case HistoryTouch::record:
             // A green drag's first step is the one its further moves amend.
-            if (record(before)) press_.dragStepped = command.action == Action::move && press_.draggingGreen;
+            if (record(before, puzzleBefore)) press_.dragStepped = command.action == Action::move && press_.draggingGreen;
             break;
         case HistoryTouch::amendDrag: press_.dragStepped = history_.amendLast(board_); break;
         case HistoryTouch::none: break;
@@ -67,13 +68,23 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::step: run_->stepPressed(); break;
         case Action::help: c.openHelp = true; break;
         case Action::toggleStepMode: c.toggleStepMode = true; break;
-        case Action::newPuzzle: newPuzzle(k.level, c); return HistoryTouch::none;
+        case Action::newPuzzle: newPuzzle(k.level, c); break;
         case Action::showCursor: cursor_.visible = true; break;
     }
     return HistoryTouch::record;
 }
 
-bool Game::record(const BoardModel& before) {
+std::optional<PuzzleInPlay> Game::puzzleInPlay() const {
+    if (!puzzle_) return std::nullopt;
+    return PuzzleInPlay{*puzzle_, fixed_};
+}
+
+bool Game::record(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore) {
+    const std::optional<PuzzleInPlay> now = puzzleInPlay();
+    if (now != puzzleBefore) {
+        history_.push(StepChange::switchBetween(before, puzzleBefore, board_, now), board_);
+        return true;
+    }
     if (samePosition(before, board_)) return false;
     history_.push(before, board_);
     return true;
@@ -232,7 +243,7 @@ void Game::pointerOverWindow() { eraseMarks(); }
 
 Game::HistoryTouch Game::selectSize(int step, GameChanges& c) {
     dropPress();
-    const bool endedPuzzle = endPuzzle();
+    endPuzzle();
     board_.selectSize(step);
     board_.removeGreen();
     board_.clearTiles();
@@ -243,13 +254,12 @@ Game::HistoryTouch Game::selectSize(int step, GameChanges& c) {
             if (!board_.inBoard(x, y)) board_.cell(x, y) = cellEmpty;
     cursor_.keepWithin(board_.dim);
     c.status = StatusMessage{Status::sizeChosen};
-    return endedPuzzle ? HistoryTouch::none : HistoryTouch::record;
+    return HistoryTouch::record;
 }
 
 Game::HistoryTouch Game::clear(GameChanges& c) {
     dropPress();
-    const bool inPuzzle = puzzle_.has_value();
-    if (inPuzzle) {
+    if (puzzle_) {
         // First the player's tiles; with none left, the puzzle ends.
         const BoardModel given = givenTilesOnly();
         if (!samePosition(given, board_)) {
@@ -266,7 +276,7 @@ Game::HistoryTouch Game::clear(GameChanges& c) {
     else
         board_.removeGreen();
     c.status = board_.greenPlaced ? StatusMessage{Status::empty} : StatusMessage{Status::placeGreen};
-    return inPuzzle ? HistoryTouch::none : HistoryTouch::record;
+    return HistoryTouch::record;
 }
 
 // ---- The keyboard -----------------------------------------------------
@@ -305,19 +315,36 @@ void Game::placeGreenAtCursor(GameChanges& c) {
 
 // ---- History ----------------------------------------------------------
 
-void Game::restore(const BoardModel& to, GameChanges& c) {
+void Game::restore(const BoardModel& to, const StepChange& step, bool back, GameChanges& c) {
     dropPress();
     board_ = to;
+    if (step.switchesGame) {
+        const std::optional<PuzzleInPlay>& puzzle = back ? step.puzzleBefore : step.puzzleAfter;
+        takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
+    }
     cursor_.keepWithin(board_.dim);
-    c.status = board_.greenPlaced ? tileCountMessage() : StatusMessage{Status::placeGreen};
+    c.status = standingStatus();
+}
+
+StatusMessage Game::standingStatus() {
+    return board_.greenPlaced ? tileCountMessage() : StatusMessage{Status::placeGreen};
+}
+
+std::optional<StatusMessage> Game::comebackStatus() {
+    if (!puzzle_ && history_.stepsDone() == 0) return std::nullopt;
+    return standingStatus();
 }
 
 void Game::undo(GameChanges& c) {
-    if (const BoardModel* to = history_.undo()) restore(*to, c);
+    if (!history_.canUndo()) return;
+    const StepChange step = history_.step(history_.stepsDone() - 1);
+    restore(*history_.undo(), step, true, c);
 }
 
 void Game::redo(GameChanges& c) {
-    if (const BoardModel* to = history_.redo()) restore(*to, c);
+    if (!history_.canRedo()) return;
+    const StepChange step = history_.step(history_.stepsDone());
+    restore(*history_.redo(), step, false, c);
 }
 
 // ---- A search ---------------------------------------------------------
@@ -360,15 +387,13 @@ void Game::endSearch(GameChanges& c) {
         case resultAborted: c.status = StatusMessage{Status::aborted}; break;
         default: c.status = StatusMessage{Status::noSolution}; break;
     }
-    record(beforeSearch_);
+    record(beforeSearch_, puzzleInPlay());
 }
 
 // ---- The state as text ------------------------------------------------
 
 std::string Game::stateText() const {
-    std::optional<PuzzleInPlay> puzzle;
-    if (puzzle_) puzzle = PuzzleInPlay{*puzzle_, fixed_};
-    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzle);
+    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzleInPlay());
 }
 
 std::optional<std::string> Game::readStateText(std::string_view text) {

@@ -47,6 +47,7 @@ GameChanges Game::restorePuzzle(const BoardModel& board, const CellFlags& fixed,
     }
     dropPress();
     setPuzzle(board, wholeTiles(board, fixed), name);
+    history_ = MoveHistory{};
     c.status = tileCountMessage();
     refresh();
     return c;
@@ -60,15 +61,9 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
     board_.greenY = board.greenY;
     takeGivenTiles(name, fixed);
     cursor_.keepWithin(board_.dim);
-    history_ = MoveHistory{};
 }
 
-bool Game::endPuzzle() {
-    if (!puzzle_) return false;
-    takeGivenTiles(std::nullopt, {});
-    history_ = MoveHistory{};
-    return true;
-}
+void Game::endPuzzle() { takeGivenTiles(std::nullopt, {}); }
 
 void Game::takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed) {
     puzzle_ = name;
