@@ -403,5 +403,47 @@ TEST_P(PuzzleStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(puz
 
 INSTANTIATE_TEST_SUITE_P(Texts, PuzzleStateRefused, ::testing::ValuesIn(puzzleDamages), NamedParam());
 
+// A 4 x 4 free board with one tile, then a puzzle set out over it, with one
+// of the player's tiles: the games section marks the switch.
+const char* const gamesText =
+    "vullo-game 1\nboard 4\n<->G\n<->.\n....\n<->.\ngreen 4 1 on\ndiscs off\ncursor 1 1 hidden\n"
+    "puzzle 4 2 374487 H1,2 H1,4\nhistory 3 3\nstep 4 4 G1,1 G1,1 +H2,1\n"
+    "step 4 4 G1,1 G4,1 -H2,1 +H1,2 +H1,4\nstep 4 4 G4,1 G4,1 +H1,1\ngames 1\n"
+    "game 2 free 4-2-374487 +H1,2 +H1,4\nend\n";
+
+TEST(GameState, AGamesTextIsTakenAndUndoGoesBackToTheFreeBoard) {
+    Game g;
+    ASSERT_FALSE(g.readStateText(gamesText));
+    EXPECT_EQ(g.stateText(), gamesText);
+    g.apply(Command::of(Action::undo));
+    ASSERT_TRUE(g.puzzle());
+    g.apply(Command::of(Action::undo));
+    EXPECT_FALSE(g.puzzle());
+    EXPECT_EQ(boardToText(g.board()), "G<->\n....\n....\n....\n");
+    EXPECT_EQ(g.board().greenX, 1);
+}
+
+const Damage gamesDamages[] = {
+    {"aStepNotInTheHistory", "game 2 ", "game 4 ", "line 16: the step is not in the history"},
+    {"aGivenTileNotOnItsSide", "+H1,4\nend", "+H1,3\nend",
+     "line 16: the given tile +H1,3 is not a tile of a puzzle's side"},
+    {"aGivenTileOfAFreeSide", "+H1,4\nend", "+H1,4 -H2,1\nend",
+     "line 16: the given tile -H2,1 is not a tile of a puzzle's side"},
+    {"anotherPuzzleInPlay", "free 4-2-374487", "free 4-2-374488", "line 16: the puzzle is not the one in play"},
+    {"aPuzzleOfAnotherSize", "free 4-2-374487", "free 5-2-374487",
+     "line 16: a puzzle that is not the board of its side of the step"},
+    {"aMalformedSide", "game 2 free", "game 2 none", "line 16: expected \"game <step>"},
+    {"fewerGameLines", "games 1\n", "games 2\n", "line 17: expected \"game <step>"},
+    {"noGames", "games 1\n", "games 0\n", "line 15: expected \"games"},
+    {"anEarlierPuzzleMovedByItsStep", "game 2 free 4-2-374487 +H1,2", "game 2 4-2-1 4-2-374487 -H2,1 +H1,2",
+     "line 12: the step moves what the puzzle gives"},
+};
+
+class GamesStateRefused : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(GamesStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(gamesText, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, GamesStateRefused, ::testing::ValuesIn(gamesDamages), NamedParam());
+
 }  // namespace
 }  // namespace vullo::test

@@ -332,6 +332,11 @@ StatusMessage Game::standingStatus() {
 
 std::optional<StatusMessage> Game::comebackStatus() {
     if (!puzzle_ && history_.stepsDone() == 0) return std::nullopt;
+    // A change of size asks for the green tile in words of its own.
+    if (!puzzle_ && !board_.greenPlaced) {
+        const StepChange last = history_.step(history_.stepsDone() - 1);
+        if (last.dimIndexBefore != last.dimIndexAfter) return StatusMessage{Status::sizeChosen};
+    }
     return standingStatus();
 }
 
