@@ -252,7 +252,11 @@ GameChanges TForm1::play(const Command& command) {
 
 void TForm1::keepGameIn(const QString& path) {
     gameFile_.emplace(path);
-    if (gameFile_->restoreInto(game_)) showGame(GameChanges{});
+    if (!gameFile_->restoreInto(game_)) return;
+    // The status line as the game's last step left it, not the welcome.
+    GameChanges back;
+    back.status = game_.comebackStatus();
+    showGame(back);
 }
 
 void TForm1::keepGame() {
