@@ -70,7 +70,7 @@ TEST(KeptProgram, KilledRightAfterAMoveComesBackWithIt) {
                                "........../........../........../........../"))
         << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("discs on")) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains("status welkom bij de Vullo")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("status zet 1 / 33")) << lines.join('\n').toStdString();
 }
 
 struct Unwritable {
