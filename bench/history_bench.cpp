@@ -4,6 +4,10 @@
 // keyboard's cursor and lifted again, through Game::apply. Counters: the
 // history's memory in bytes (history_bytes), the steps it keeps, and how
 // much the process's resident memory grew (rss_growth_bytes).
+// AcrossGames: 200,000 steps across some 400 games on 10 x 10: a new
+// puzzle, a tile laid and lifted in it 250 times, and the clears that end it, each
+// game kept whole by the step that replaces it. The same counters, and
+// how many steps undo walks back (steps_kept).
 // UndoOneStep, RedoOneStep: one undo (redo) of such a history, through
 // Game::apply, the board and view brought up to date included.
 // StateText, ReadStateText: writing and reading the game's state text
@@ -11,6 +15,7 @@
 // the page pay for keeping the game after each change. Counter: text_bytes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -52,6 +57,47 @@ void LayAndLift(benchmark::State& state) {
     }
 }
 BENCHMARK(LayAndLift)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+constexpr int acrossGamesSteps = 200'000;
+constexpr u8 roundTheBoard[] = {dirRight, dirDown, dirLeft, dirUp};
+
+void AcrossGames(benchmark::State& state) {
+    for (auto _ : state) {
+        const double before = residentBytes();
+        Game g = test::gameOn(10, 5, 5);
+        g.seedPuzzles(1);
+        g.apply(Command::of(Action::showCursor));
+        int steps = 0;
+        while (steps < acrossGamesSteps) {
+            g.apply(Command::puzzle(2));
+            ++steps;
+            // A tile of the player's laid and lifted 250 times where the
+            // cursor, going round the board, first finds room for one.
+            for (int i = 0; i < 40 && steps < acrossGamesSteps; ++i) {
+                g.apply(Command::toward(Action::moveCursor, roundTheBoard[(i / 10) % 4]));
+                const auto fits = std::find_if(directions.begin(), directions.end(), [&](const Direction& d) {
+                    return (g.board().candidateSet(g.cursor().x, g.cursor().y).set & d.bit) != 0;
+                });
+                if (fits == directions.end()) continue;
+                for (int k = 0; k < 250; ++k) {
+                    g.apply(Command::toward(Action::layFromCursor, fits->bit));
+                    g.apply(Command::of(Action::liftAtCursor));
+                }
+                steps += 500;
+                break;
+            }
+            // The first clear ends the puzzle, the second lifts the green tile.
+            g.apply(Command::of(Action::clear));
+            g.apply(Command::of(Action::clear));
+            steps += 2;
+        }
+        state.counters["rss_growth_bytes"] = residentBytes() - before;
+        state.counters["history_bytes"] = static_cast<double>(g.history().bytes());
+        state.counters["steps_kept"] = static_cast<double>(g.history().steps());
+        benchmark::DoNotOptimize(g);
+    }
+}
+BENCHMARK(AcrossGames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One undo or redo per iteration; at the end of the history the other way
 // back is walked, untimed.

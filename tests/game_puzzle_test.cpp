@@ -1,6 +1,6 @@
 // Puzzles in the game, without any window: N and Shift+N set one out,
-// its given tiles stay whatever the player does, clear and undo stop at
-// them, the hint and solve lead to its one covering, and a puzzle can be
+// its given tiles stay whatever the player does, clear stops at them and
+// undo goes back across them only to the game before, the hint and solve lead to its one covering, and a puzzle can be
 // set up again as it was left.
 #include <gtest/gtest.h>
 
@@ -104,7 +104,7 @@ TEST(GamePuzzle, NAndShiftNSetOutAPuzzleOfTheSizeInPlay) {
         EXPECT_EQ(countCoverings(g.board()), 1u);
         EXPECT_TRUE(givenTilesStay(p));
         EXPECT_EQ(viewFault(g), "");
-        EXPECT_FALSE(g.history().canUndo());
+        EXPECT_TRUE(g.history().canUndo()) << "setting it out is a step";
         EXPECT_FALSE(g.history().canRedo());
     }
 }
@@ -149,7 +149,8 @@ const TryCase tries[] = {
          keys.push_back(Green());
          return keys;
      }},
-    {"undoAtTheStart", [](const Tile&, const BoardModel&) { return std::vector{Undo(), Undo(), Redo()}; }},
+    {"undoToTheGameBeforeAndRedo",
+     [](const Tile&, const BoardModel&) { return std::vector{Undo(), Undo(), Redo(), Redo()}; }},
 };
 
 void PrintTo(const TryCase& c, std::ostream* os) { *os << c.name; }
@@ -167,7 +168,7 @@ TEST_P(GivenTile, StaysWhateverThePlayerDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Tries, GivenTile, ::testing::ValuesIn(tries), NamedParam());
 
-TEST(GamePuzzle, UndoTakesBackThePlayersTilesAndStopsAtTheStart) {
+TEST(GamePuzzle, UndoTakesBackThePlayersTilesThenTheNewPuzzle) {
     PuzzleGame p;
     const Puzzle puzzle = p.puzzle();
     p.lay(puzzle.toLay[0]);
@@ -175,19 +176,23 @@ TEST(GamePuzzle, UndoTakesBackThePlayersTilesAndStopsAtTheStart) {
     ASSERT_EQ(p.playersTiles(), 2);
     EXPECT_EQ(p.statusText(), "zet 2 / " + std::to_string(puzzle.toLay.size()) + " (puzzel " +
                                   puzzleNameText(puzzle.name) + ")");
-    p({Undo(), Undo(), Undo(), Undo()});
+    p({Undo(), Undo()});
     EXPECT_EQ(p.playersTiles(), 0);
     EXPECT_TRUE(givenTilesStay(p));
-    p(Redo());
+    p(Undo());
+    EXPECT_FALSE(p.g.puzzle()) << "the game before the puzzle";
+    p({Redo(), Redo()});
     EXPECT_EQ(p.playersTiles(), 1);
     EXPECT_EQ(p.statusText(), "zet 1 / " + std::to_string(puzzle.toLay.size()) + " (puzzel " +
                                   puzzleNameText(puzzle.name) + ")");
 
-    // A new puzzle over this one: nothing to go back to.
+    // A new puzzle over this one: undo brings this one back as it was.
     p.g.apply(*commandForKey("Shift+N"));
-    p(Undo());
-    EXPECT_EQ(p.playersTiles(), 0);
     EXPECT_EQ(p.g.puzzle()->level, 3);
+    p(Undo());
+    EXPECT_EQ(p.g.puzzle()->level, 2);
+    EXPECT_EQ(p.playersTiles(), 1);
+    EXPECT_TRUE(givenTilesStay(p));
 }
 
 TEST(GamePuzzle, ClearLiftsThePlayersTilesThenEndsThePuzzle) {
@@ -213,7 +218,11 @@ TEST(GamePuzzle, ClearLiftsThePlayersTilesThenEndsThePuzzle) {
     EXPECT_EQ(p.g.fixedCells(), CellFlags{});
     EXPECT_EQ(p.statusText(), "");
     p(Undo());
-    EXPECT_EQ(p.g.board().tilesOnBoard(), 0) << "undo does not bring the puzzle back as loose tiles";
+    EXPECT_TRUE(p.g.puzzle()) << "undo brings the puzzle back, not loose tiles";
+    EXPECT_TRUE(samePosition(p.g.board(), puzzle.board));
+    EXPECT_TRUE(givenTilesStay(p));
+    p(Redo());
+    EXPECT_FALSE(p.g.puzzle());
 
     p(Clear());
     EXPECT_FALSE(p.g.board().greenPlaced);

@@ -363,8 +363,8 @@ TEST(GameState, ChangedBytesAreRefusedOrAreAGameOfTheirOwn) {
 }
 
 // A puzzle in play is kept with its name and its given tiles: read back,
-// the given tiles still stay under a press, Delete and undo, and undo
-// still stops at the puzzle's start.
+// the given tiles still stay under a press, Delete and undo of the
+// player's steps, and undo further back goes to the game before it.
 TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     Game original;
     original.seedPuzzles(7);
@@ -373,7 +373,7 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     ASSERT_TRUE(original.puzzle());
     // Three of the player's tiles from the covering's hints, one undone.
     for (const GameInput& in : {Hint(), Hint(), Hint(), Undo()}) apply(original, in);
-    ASSERT_EQ(original.history().stepsDone(), 2u);
+    ASSERT_EQ(original.history().stepsDone(), 4u) << "the size, the puzzle and two tiles";
     Game read = readBack(original);
     ASSERT_EQ(read.puzzle(), original.puzzle());
     EXPECT_EQ(read.fixedCells(), original.fixedCells());
@@ -389,9 +389,13 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     apply(read, Press(gx, gy));
     apply(read, Release());
     EXPECT_EQ(read.board(), before);
-    while (read.history().canUndo()) apply(read, Undo());
+    // Back to the puzzle as set out, after the size and the puzzle's steps.
+    while (read.history().stepsDone() > 2) apply(read, Undo());
     EXPECT_TRUE(read.fixedCells()[gx - 1][gy - 1]);
     EXPECT_NE(read.board().cell(gx, gy), cellEmpty);
+    apply(read, Undo());
+    EXPECT_FALSE(read.puzzle()) << "the game before the puzzle";
+    EXPECT_EQ(read.board().tilesOnBoard(), 0);
 }
 
 // Puzzle 4-2-9 (G<-> / <->. / .... / ....) with its two given tiles and
@@ -452,6 +456,48 @@ class PuzzleStateRefused : public ::testing::TestWithParam<Damage> {};
 TEST_P(PuzzleStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(puzzleText, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PuzzleStateRefused, ::testing::ValuesIn(puzzleDamages), NamedParam());
+
+// A 4 x 4 free board with one tile, then a puzzle set out over it, with one
+// of the player's tiles: the games section marks the switch.
+const char* const gamesText =
+    "vullo-game 1\nboard 4\n<->G\n<->.\n....\n<->.\ngreen 4 1 on\ndiscs off\ncursor 1 1 hidden\n"
+    "puzzle 4 2 374487 H1,2 H1,4\nhistory 3 3\nstep 4 4 G1,1 G1,1 +H2,1\n"
+    "step 4 4 G1,1 G4,1 -H2,1 +H1,2 +H1,4\nstep 4 4 G4,1 G4,1 +H1,1\ngames 1\n"
+    "game 2 free 4-2-374487 +H1,2 +H1,4\nend\n";
+
+TEST(GameState, AGamesTextIsTakenAndUndoGoesBackToTheFreeBoard) {
+    Game g;
+    ASSERT_FALSE(g.readStateText(gamesText));
+    EXPECT_EQ(g.stateText(), gamesText);
+    g.apply(Command::of(Action::undo));
+    ASSERT_TRUE(g.puzzle());
+    g.apply(Command::of(Action::undo));
+    EXPECT_FALSE(g.puzzle());
+    EXPECT_EQ(boardToText(g.board()), "G<->\n....\n....\n....\n");
+    EXPECT_EQ(g.board().greenX, 1);
+}
+
+const Damage gamesDamages[] = {
+    {"aStepNotInTheHistory", "game 2 ", "game 4 ", "line 16: the step is not in the history"},
+    {"aGivenTileNotOnItsSide", "+H1,4\nend", "+H1,3\nend",
+     "line 16: the given tile +H1,3 is not a tile of a puzzle's side"},
+    {"aGivenTileOfAFreeSide", "+H1,4\nend", "+H1,4 -H2,1\nend",
+     "line 16: the given tile -H2,1 is not a tile of a puzzle's side"},
+    {"anotherPuzzleInPlay", "free 4-2-374487", "free 4-2-374488", "line 16: the puzzle is not the one in play"},
+    {"aPuzzleOfAnotherSize", "free 4-2-374487", "free 5-2-374487",
+     "line 16: a puzzle that is not the board of its side of the step"},
+    {"aMalformedSide", "game 2 free", "game 2 none", "line 16: expected \"game <step>"},
+    {"fewerGameLines", "games 1\n", "games 2\n", "line 17: expected \"game <step>"},
+    {"noGames", "games 1\n", "games 0\n", "line 15: expected \"games"},
+    {"anEarlierPuzzleMovedByItsStep", "game 2 free 4-2-374487 +H1,2", "game 2 4-2-1 4-2-374487 -H2,1 +H1,2",
+     "line 12: the step moves what the puzzle gives"},
+};
+
+class GamesStateRefused : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(GamesStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(gamesText, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, GamesStateRefused, ::testing::ValuesIn(gamesDamages), NamedParam());
 
 }  // namespace
 }  // namespace vullo::test

@@ -3,7 +3,9 @@
 // discs switch, the cursor and undo; a window closed during a search or a
 // step pause keeps the game from before the search; a damaged file gives
 // the start-up board, one line on standard error and the file kept aside;
-// a folder that cannot be written lets play go on with one line.
+// a folder that cannot be written lets play go on with one line; a puzzle
+// left by a change of size comes back whole with Ctrl+Z, also after a
+// restart between the change and the undo.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,8 @@
 
 #include "core/board_text.h"
 #include "core/game_state_text.h"
+#include "core/puzzle.h"
+#include "support/hand_play_boards.h"
 #include "support/param_names.h"
 #include "support/qt/form_driver.h"
 #include "support/qt/window_rules.h"
@@ -125,7 +129,7 @@ TEST_F(KeptGameTest, ComesBackAfterACloseWithItsSizeDiscsCursorAndUndo) {
     EXPECT_EQ(w.d.dimlabel->text(), "7 * 7");
     EXPECT_TRUE(w.form.game().discsOn());
     EXPECT_EQ(w.form.game().cursor(), (KeyCursor{3, 2, true}));
-    EXPECT_EQ(w.d.status(), "welkom bij de Vullo");
+    EXPECT_EQ(w.d.status(), "zet 2 / 16") << "what the last step said";
     EXPECT_EQ(w.pictureFault(), "");
     EXPECT_EQ(w.d.board().size(), QSize(7 * 30 + 1, 7 * 30 + 1));
     w.d.key(Qt::Key_Z, Qt::ControlModifier);
@@ -157,8 +161,10 @@ TEST_F(KeptGameTest, APuzzleComesBackWithItsGivenTiles) {
     EXPECT_EQ(w.form.game().puzzle(), name);
     EXPECT_EQ(w.form.game().fixedCells(), given);
     EXPECT_EQ(w.pictureFault(), "");
-    // Undo takes back the two hints, and no further.
-    for (int i = 0; i < 4; ++i) w.d.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(w.d.status().startsWith("zet 2 / ")) << w.d.status().toStdString();
+    EXPECT_TRUE(w.d.status().endsWith(QString::fromStdString(" (puzzel " + puzzleNameText(*name) + ")")));
+    // Undo takes back the two hints and leaves the given tiles.
+    for (int i = 0; i < 2; ++i) w.d.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.form.game().fixedCells(), given);
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) {
@@ -195,7 +201,7 @@ TEST_P(KeptGameCloseTest, DuringASearchKeepsTheGameFromBeforeIt) {
     }
     KeptWindow w(path);
     EXPECT_EQ(w.board(), beforeSearch);
-    EXPECT_EQ(w.d.status(), "welkom bij de Vullo");
+    EXPECT_EQ(w.d.status(), "zet 1 / 40") << "what the step before the search said";
     // The search's step is not there to undo; the hand-laid tile's is.
     w.d.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.form.game().board().tilesOnBoard(), 0);
@@ -385,6 +391,62 @@ TEST(KeptGameFailure, NamesTheCause) {
     EXPECT_EQ(ui::writeFailureCause(EPERM), "no permission to write there");
     EXPECT_EQ(ui::writeFailureCause(EIO), QString::fromLocal8Bit(std::strerror(EIO)));
 }
+
+// A way of changing the size in the middle of a puzzle, and whether the
+// window is closed and opened again before Ctrl+Z.
+struct SizeChange {
+    const char* name;
+    void (*change)(FormDriver& d);
+    bool restart;
+};
+
+const SizeChange sizeChanges[] = {
+    {"pageDown", [](FormDriver& d) { d.key(Qt::Key_PageDown); }, false},
+    {"minus", [](FormDriver& d) { d.key(Qt::Key_Minus); }, false},
+    {"selectorFocusedAndLeft", [](FormDriver& d) { d.key(Qt::Key_Tab), d.key(Qt::Key_Left); }, false},
+    {"selectorClickedLeft", [](FormDriver& d) { d.clickDim(Qt::LeftButton); }, false},
+    {"selectorClickedRight", [](FormDriver& d) { d.clickDim(Qt::RightButton); }, false},
+    {"pageUpAndRestart", [](FormDriver& d) { d.key(Qt::Key_PageUp); }, true},
+    {"selectorClickedRightAndRestart", [](FormDriver& d) { d.clickDim(Qt::RightButton); }, true},
+};
+
+void PrintTo(const SizeChange& c, std::ostream* os) { *os << c.name; }
+
+class KeptGameSizeChangeTest : public KeptGameTest, public ::testing::WithParamInterface<SizeChange> {};
+
+TEST_P(KeptGameSizeChangeTest, IsUndoneWithThePuzzleBackPixelForPixel) {
+    std::optional<KeptWindow> w(std::in_place, path);
+    w->d.key(Qt::Key_PageUp);
+    w->d.key(Qt::Key_N);
+    ASSERT_TRUE(w->form.game().puzzle());
+    w->d.key(Qt::Key_H);
+    w->d.key(Qt::Key_H);
+    const std::string board = w->board();
+    const QImage picture = w->d.board();
+    const QString status = w->d.status();
+    const auto name = w->form.game().puzzle();
+
+    GetParam().change(w->d);
+    ASSERT_FALSE(w->form.game().puzzle());
+    ASSERT_NE(w->form.game().board().dim, 8);
+    if (GetParam().restart) {
+        w->form.close();
+        w.emplace(path);
+        EXPECT_EQ(w->d.status(), "plaats groene tegel");
+    }
+    w->d.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->board(), board);
+    EXPECT_EQ(w->form.game().puzzle(), name);
+    EXPECT_EQ(w->d.board(), picture) << "the puzzle is drawn as it was";
+    EXPECT_EQ(w->d.status(), status);
+    EXPECT_EQ(w->d.dimlabel->text(), "8 * 8");
+    EXPECT_EQ(w->pictureFault(), "");
+    // Further back: the puzzle's own steps, the hints.
+    w->d.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->form.game().board().tilesOnBoard(), static_cast<int>(tilesOn(makePuzzle(*name).board).size()) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, KeptGameSizeChangeTest, ::testing::ValuesIn(sizeChanges), NamedParam());
 
 TEST_F(KeptGameTest, TwoWindowsKeepTheirOwnGamesAndTheFileTheLastWrittenWhole) {
     KeptWindow a(path);

@@ -71,7 +71,7 @@ TEST(KeptProgram, KilledRightAfterAMoveComesBackWithIt) {
                                "........../........../........../........../"))
         << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("discs on")) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains("status welkom bij de Vullo")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("status zet 1 / 33")) << lines.join('\n').toStdString();
 }
 
 // One window per data folder: a second start on the same folder brings the

@@ -33,6 +33,7 @@ enum class Action : std::uint8_t {
     help,   // opens the help page (the front-end does)
     toggleStepMode,  // switches step mode on or off (the front-end holds the switch)
     newPuzzle,  // level: a new puzzle of the size in play at this level (1 to 3)
+    showCursor,  // shows the keyboard cursor where it is (the board has the focus)
 };
 
 struct Command {

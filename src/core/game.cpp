@@ -10,7 +10,6 @@ namespace vullo {
 Game::Game(SearchClock& clock) : clock_(&clock) {
     board_.clearTiles();
     board_.putGreenBack();
-    board_.resetTileCount();
     refresh();
 }
 
@@ -28,11 +27,17 @@ GameChanges Game::apply(const Command& command) {
         return c;
     }
     const BoardModel before = board_;
+    const std::optional<PuzzleInPlay> puzzleBefore = puzzleInPlay();
     const KeyCursor cursorBefore = cursor_;
     const bool discsBefore = discsOn_;
-    historyDone_ = false;
-    act(command, c);
-    if (!historyDone_) record(before);
+    switch (act(command, c)) {
+        case HistoryTouch::record:
+            // A green drag's first step is the one its further moves amend.
+            if (record(before, puzzleBefore)) press_.dragStepped = command.action == Action::move && press_.draggingGreen;
+            break;
+        case HistoryTouch::amendDrag: press_.dragStepped = history_.amendLast(board_); break;
+        case HistoryTouch::none: break;
+    }
     // A search that has begun changes the state only when it ends.
     if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discsOn_ != discsBefore))
         ++stateRevision_;
@@ -40,40 +45,65 @@ GameChanges Game::apply(const Command& command) {
     return c;
 }
 
-void Game::act(const Command& k, GameChanges& c) {
+Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
     switch (k.action) {
         case Action::press: pressAt(k.x, k.y, c); break;
-        case Action::move: moveTo(k.x, k.y, c); break;
+        case Action::move: return moveTo(k.x, k.y, c);
         case Action::release: release(); break;
         case Action::leaveBoard: pointerLeftBoard(); break;
         case Action::overWindow: pointerOverWindow(); break;
-        case Action::selectSize: selectSize(k.sizeStep, c); break;
-        case Action::clear: clear(c); break;
+        case Action::selectSize: return selectSize(k.sizeStep, c);
+        case Action::clear: return clear(c);
         case Action::moveCursor: moveCursor(k.direction); break;
         case Action::layFromCursor: layFromCursor(k.direction, c); break;
         case Action::liftAtCursor: liftAtCursor(c); break;
         case Action::greenAtCursor: placeGreenAtCursor(c); break;
-        case Action::undo: undo(c); break;
-        case Action::redo: redo(c); break;
+        case Action::undo: undo(c); return HistoryTouch::none;
+        case Action::redo: redo(c); return HistoryTouch::none;
         case Action::hint: hint(c); break;
         case Action::toggleDiscs: discsOn_ = !discsOn_; break;
-        case Action::solve: beginSearch(); break;
+        // The search is one step, made when it ends.
+        case Action::solve: beginSearch(); return HistoryTouch::none;
         case Action::stop: run_->requestStop(); break;
         case Action::step: run_->stepPressed(); break;
         case Action::help: c.openHelp = true; break;
         case Action::toggleStepMode: c.toggleStepMode = true; break;
         case Action::newPuzzle: newPuzzle(k.level, c); break;
+        case Action::showCursor: cursor_.visible = true; break;
     }
+    return HistoryTouch::record;
 }
 
-bool Game::record(const BoardModel& before) {
+std::optional<PuzzleInPlay> Game::puzzleInPlay() const {
+    if (!puzzle_) return std::nullopt;
+    return PuzzleInPlay{*puzzle_, fixed_};
+}
+
+bool Game::record(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore) {
+    const std::optional<PuzzleInPlay> now = puzzleInPlay();
+    if (now != puzzleBefore) {
+        history_.push(StepChange::switchBetween(before, puzzleBefore, board_, now), board_);
+        return true;
+    }
     if (samePosition(before, board_)) return false;
     history_.push(before, board_);
-    dragStepOpen_ = false;
     return true;
 }
 
+void Game::settleCounts() {
+    board_.tilesNeeded = tilesNeededFor(board_.dim);
+    board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
+    fixedTiles_ = 0;
+    if (!puzzle_) return;
+    for (int y = 1; y <= board_.dim; ++y)
+        for (int x = 1; x <= board_.dim; ++x) {
+            const u8 code = board_.cell(x, y);
+            fixedTiles_ += fixed_[x - 1][y - 1] && (code == cellHLeft || code == cellVTop);
+        }
+}
+
 void Game::refresh() {
+    settleCounts();
     discs_ = wantedDiscs();
     const int dim = board_.dim;
     view_ = BoardView{};
@@ -97,17 +127,11 @@ void Game::refresh() {
 
 // ---- Changes shared by the inputs -------------------------------------
 
-void Game::countTiles(GameChanges& c) {
-    board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
-    c.status = tileCountMessage();
-}
-
 void Game::placeGreen(int x, int y, GameChanges& c) {
     board_.clearTiles();
     board_.removeGreen();
     board_.setGreen(x, y);
     eraseMarks();
-    board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
     c.status = StatusMessage{Status::ok};
 }
 
@@ -116,14 +140,14 @@ void Game::layTile(u8 direction, int x, int y, GameChanges& c) {
     // covers another one whatever the caller recorded earlier.
     if (!(board_.candidateSet(x, y).set & direction)) return;
     if (!board_.layTileInDirection(direction, x, y)) return;
-    countTiles(c);
+    c.status = tileCountMessage();
 }
 
 void Game::liftTileAt(int x, int y, GameChanges& c) {
     const auto tile = board_.tileAt(x, y);
     if (!tile) return;
     board_.liftTile(tile->kind, tile->x, tile->y);
-    countTiles(c);
+    c.status = tileCountMessage();
 }
 
 void Game::showMarksFor(const Candidate& candidate) { press_.marks = candidate; }
@@ -133,7 +157,7 @@ void Game::dropPress() {
     press_.pressMode = pressNone;
     press_.laidThisPress = false;
     press_.draggingGreen = false;
-    dragStepOpen_ = false;
+    press_.dragStepped = false;
 }
 
 // ---- The pointer ------------------------------------------------------
@@ -149,7 +173,7 @@ void Game::pressAt(int x, int y, GameChanges& c) {
     }
     if (code == cellGreen) {
         press_.draggingGreen = true;
-        dragStepOpen_ = false;
+        press_.dragStepped = false;
         return;
     }
     if (!board_.greenPlaced) {
@@ -167,28 +191,25 @@ void Game::pressAt(int x, int y, GameChanges& c) {
     showMarksFor(board_.candidateSet(x, y));
 }
 
-void Game::moveTo(int x, int y, GameChanges& c) {
+Game::HistoryTouch Game::moveTo(int x, int y, GameChanges& c) {
     cursor_.visible = false;
-    if (!board_.greenPlaced) return;
+    if (!board_.greenPlaced) return HistoryTouch::record;
     if (press_.draggingGreen) {
         const int gx = std::clamp(x, 1, int{board_.dim});
         const int gy = std::clamp(y, 1, int{board_.dim});
         if (gx != board_.greenX || gy != board_.greenY) {
             // One drag is one step, however many cells it passes.
-            const BoardModel before = board_;
             board_.removeGreen();
             placeGreen(gx, gy, c);
-            dragStepOpen_ = dragStepOpen_ ? history_.amendLast(board_) : record(before);
-            historyDone_ = true;
-            return;
+            return press_.dragStepped ? HistoryTouch::amendDrag : HistoryTouch::record;
         }
     }
     if (press_.pressMode == pressNone) {
         // Off the board this is the empty set: the marks go.
         showMarksFor(board_.candidateSet(x, y));
-        return;
+        return HistoryTouch::record;
     }
-    if (press_.pressMode != pressOnEmptyCell || press_.laidThisPress) return;
+    if (press_.pressMode != pressOnEmptyCell || press_.laidThisPress) return HistoryTouch::record;
 
     // The direction of the marks in which the pointer now lies, straight
     // along a row or column from the pressed cell.
@@ -197,17 +218,17 @@ void Game::moveTo(int x, int y, GameChanges& c) {
         return (marks.set & d.bit) && (x > marks.x) - (x < marks.x) == d.dx && (y > marks.y) - (y < marks.y) == d.dy;
     };
     const auto d = std::find_if(directions.begin(), directions.end(), pointsAlong);
-    if (d == directions.end()) return;
+    if (d == directions.end()) return HistoryTouch::record;
     eraseMarks();
     layTile(d->bit, marks.x, marks.y, c);
     press_.laidThisPress = true;
+    return HistoryTouch::record;
 }
 
 void Game::release() {
     cursor_.visible = false;
     // Marks of a press that laid nothing are still drawn: take them away.
     press_ = PressState{};
-    dragStepOpen_ = false;
 }
 
 void Game::pointerLeftBoard() {
@@ -220,7 +241,7 @@ void Game::pointerOverWindow() { eraseMarks(); }
 
 // ---- Commands ---------------------------------------------------------
 
-void Game::selectSize(int step, GameChanges& c) {
+Game::HistoryTouch Game::selectSize(int step, GameChanges& c) {
     dropPress();
     endPuzzle();
     board_.selectSize(step);
@@ -231,12 +252,12 @@ void Game::selectSize(int step, GameChanges& c) {
     for (int x = 1; x <= maxDim; ++x)
         for (int y = 1; y <= maxDim; ++y)
             if (!board_.inBoard(x, y)) board_.cell(x, y) = cellEmpty;
-    board_.resetTileCount();
     cursor_.keepWithin(board_.dim);
     c.status = StatusMessage{Status::sizeChosen};
+    return HistoryTouch::record;
 }
 
-void Game::clear(GameChanges& c) {
+Game::HistoryTouch Game::clear(GameChanges& c) {
     dropPress();
     if (puzzle_) {
         // First the player's tiles; with none left, the puzzle ends.
@@ -244,7 +265,7 @@ void Game::clear(GameChanges& c) {
         if (!samePosition(given, board_)) {
             board_ = given;
             c.status = tileCountMessage();
-            return;
+            return HistoryTouch::record;
         }
         endPuzzle();
     }
@@ -255,7 +276,7 @@ void Game::clear(GameChanges& c) {
     else
         board_.removeGreen();
     c.status = board_.greenPlaced ? StatusMessage{Status::empty} : StatusMessage{Status::placeGreen};
-    board_.resetTileCount();
+    return HistoryTouch::record;
 }
 
 // ---- The keyboard -----------------------------------------------------
@@ -294,22 +315,41 @@ void Game::placeGreenAtCursor(GameChanges& c) {
 
 // ---- History ----------------------------------------------------------
 
-void Game::restore(const BoardModel& to, GameChanges& c) {
+void Game::restore(const BoardModel& to, const StepChange& step, bool back, GameChanges& c) {
     dropPress();
     board_ = to;
-    board_.tilesNeeded = tilesNeededFor(board_.dim);
-    board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
+    if (step.switchesGame) {
+        const std::optional<PuzzleInPlay>& puzzle = back ? step.puzzleBefore : step.puzzleAfter;
+        takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
+    }
     cursor_.keepWithin(board_.dim);
-    c.status = board_.greenPlaced ? tileCountMessage() : StatusMessage{Status::placeGreen};
-    historyDone_ = true;
+    c.status = standingStatus();
+}
+
+StatusMessage Game::standingStatus() {
+    return board_.greenPlaced ? tileCountMessage() : StatusMessage{Status::placeGreen};
+}
+
+std::optional<StatusMessage> Game::comebackStatus() {
+    if (!puzzle_ && history_.stepsDone() == 0) return std::nullopt;
+    // A change of size asks for the green tile in words of its own.
+    if (!puzzle_ && !board_.greenPlaced) {
+        const StepChange last = history_.step(history_.stepsDone() - 1);
+        if (last.dimIndexBefore != last.dimIndexAfter) return StatusMessage{Status::sizeChosen};
+    }
+    return standingStatus();
 }
 
 void Game::undo(GameChanges& c) {
-    if (const BoardModel* to = history_.undo()) restore(*to, c);
+    if (!history_.canUndo()) return;
+    const StepChange step = history_.step(history_.stepsDone() - 1);
+    restore(*history_.undo(), step, true, c);
 }
 
 void Game::redo(GameChanges& c) {
-    if (const BoardModel* to = history_.redo()) restore(*to, c);
+    if (!history_.canRedo()) return;
+    const StepChange step = history_.step(history_.stepsDone());
+    restore(*history_.redo(), step, false, c);
 }
 
 // ---- A search ---------------------------------------------------------
@@ -325,8 +365,6 @@ void Game::beginSearch() {
     SearchClock* clock = clock_;
     run_.emplace(engine_, [clock] { return clock->milliseconds(); }, programSearchTable());
     searchStart_ = clock_->stopwatch();
-    // The search is one step, made when it ends.
-    historyDone_ = true;
 }
 
 GameChanges Game::runSearch(double budgetMs, bool stepMode) {
@@ -349,21 +387,18 @@ void Game::endSearch(GameChanges& c) {
     const std::int64_t us = clock_->microsecondsBetween(searchStart_, clock_->stopwatch());
     const SearchResult result = run_->result();
     run_.reset();
-    board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
     switch (result) {
         case resultSolved: c.status = StatusMessage{Status::solved, us}; break;
         case resultAborted: c.status = StatusMessage{Status::aborted}; break;
         default: c.status = StatusMessage{Status::noSolution}; break;
     }
-    record(beforeSearch_);
+    record(beforeSearch_, puzzleInPlay());
 }
 
 // ---- The state as text ------------------------------------------------
 
 std::string Game::stateText() const {
-    std::optional<PuzzleInPlay> puzzle;
-    if (puzzle_) puzzle = PuzzleInPlay{*puzzle_, fixed_};
-    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzle);
+    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzleInPlay());
 }
 
 std::optional<std::string> Game::readStateText(std::string_view text) {
@@ -377,7 +412,6 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     const auto& puzzle = read.state->puzzle;
     takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
     press_ = PressState{};
-    dragStepOpen_ = false;
     ++stateRevision_;
     refresh();
     return std::nullopt;

@@ -10,7 +10,8 @@
 // Every change a player makes to the board is one step of the history:
 // laying or lifting a tile, putting down or dragging the green tile (one
 // drag is one step), each stage of clear, a change of size, a hint's tile,
-// and a search from its start to its end.
+// a search from its start to its end, and every way of replacing the game
+// in play. Nothing a player did is lost: undo reaches back across games.
 //
 // A search runs in slices that the front-end asks for (runSearch()) from
 // its own event loop, so that its input is handled between two slices.
@@ -18,13 +19,15 @@
 //
 // A puzzle (core/puzzle.h) sets out a board of the size in play with the
 // green tile and some tiles given, which exactly one covering completes.
-// The given tiles are fixed: a press, Delete or undo never lifts them, and
-// the green tile stays where it is. Clear lifts the player's tiles; a clear
-// with none of them on the board ends the puzzle and lifts the given tiles
-// too, as clear does on any board. Starting or ending a puzzle starts a
-// fresh history, so that no step goes back across it. Solve searches from
-// the given tiles. The status line counts the player's tiles against the
-// tiles the puzzle leaves to lay, with the puzzle's name.
+// The given tiles are fixed: a press, Delete or undo within the puzzle
+// never lifts them, and the green tile stays where it is. Clear lifts the
+// player's tiles; a clear with none of them on the board ends the puzzle
+// and lifts the given tiles too, as clear does on any board. Starting or
+// ending a puzzle (a new puzzle, a change of size, that clear) is a step
+// that keeps the whole game it replaces: undo brings that game back with
+// its puzzle and its own history, into which further undos go. Solve
+// searches from the given tiles. The status line counts the player's
+// tiles against the tiles the puzzle leaves to lay, with the puzzle's name.
 //
 // Two aids help the player win. Green-cell discs mark the empty cells
 // where the green tile could lie in a covering of the whole board; they
@@ -46,6 +49,7 @@
 #include "core/key_cursor.h"
 #include "core/move_history.h"
 #include "core/press_state.h"
+#include "core/puzzle_in_play.h"
 #include "core/puzzle_name.h"
 #include "core/puzzle_random.h"
 #include "core/search_clock.h"
@@ -101,6 +105,11 @@ public:
     // Moves on with every change to what stateText() gives: a front-end
     // keeps the game whenever it has moved.
     std::uint64_t stateRevision() const { return stateRevision_; }
+    // What the status line says of a game taken back from its text: what
+    // it would say after the game's last step (for a puzzle, its count and
+    // name). None for a game without a step or a puzzle, which a front-end
+    // greets as a new one.
+    std::optional<StatusMessage> comebackStatus();
 
     // What every cell shows now.
     const BoardView& view() const { return view_; }
@@ -120,16 +129,21 @@ public:
     const CellFlags& fixedCells() const { return fixed_; }
 
 private:
+    // How acting on an input touched the history: its change is to be one
+    // step; it goes on with the step of the green drag in progress; or it
+    // looked after the history itself (undo, redo, a search that begins).
+    enum class HistoryTouch { record, amendDrag, none };
+
     // What each command does to the game. The pointer positions left of or
     // above the board come as column or row 1 (see pointerCommand()).
-    void act(const Command& command, GameChanges& c);
+    HistoryTouch act(const Command& command, GameChanges& c);
     void pressAt(int x, int y, GameChanges& c);
-    void moveTo(int x, int y, GameChanges& c);
+    HistoryTouch moveTo(int x, int y, GameChanges& c);
     void release();
     void pointerLeftBoard();
     void pointerOverWindow();
-    void selectSize(int step, GameChanges& c);
-    void clear(GameChanges& c);
+    HistoryTouch selectSize(int step, GameChanges& c);
+    HistoryTouch clear(GameChanges& c);
     void moveCursor(u8 direction);
     void layFromCursor(u8 direction, GameChanges& c);
     void liftAtCursor(GameChanges& c);
@@ -141,11 +155,12 @@ private:
     void endSearch(GameChanges& c);
     void newPuzzle(int level, GameChanges& c);
     // Puts the puzzle in play: its board, the cells of its given tiles and
-    // its name, with a fresh history.
+    // its name.
     void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
     void endPuzzle();
-    // Takes the puzzle's name and given cells (none: no puzzle in play)
-    // and counts its given tiles on the board as it is.
+    // The puzzle in play as the history keeps it.
+    std::optional<PuzzleInPlay> puzzleInPlay() const;
+    // Takes the puzzle's name and given cells (none: no puzzle in play).
     void takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed);
     bool isFixed(int x, int y) const { return puzzle_ && board_.inBoard(x, y) && fixed_[x - 1][y - 1]; }
     // The board with only the puzzle's given tiles and the green tile.
@@ -158,14 +173,23 @@ private:
     void eraseMarks() { press_.marks.set = 0; }
     // Ends a press in progress before the board changes under it.
     void dropPress();
-    void countTiles(GameChanges& c);
+    // The counts that follow from the board in play: the tiles it needs
+    // and holds, and the puzzle's given tiles on it. The one place they are
+    // set; every input ends here (refresh()), and so does every count the
+    // status line shows.
+    void settleCounts();
     // The move counter: of the whole board, or of the player's tiles in a
     // puzzle.
-    StatusMessage tileCountMessage() const;
-    void restore(const BoardModel& to, GameChanges& c);
-    // Makes the change since `before` a step, if there is one; says whether
-    // there was.
-    bool record(const BoardModel& before);
+    StatusMessage tileCountMessage();
+    // Puts back the board the history went to by `step` (back: undone),
+    // and when the step switched games, that game's puzzle.
+    void restore(const BoardModel& to, const StepChange& step, bool back, GameChanges& c);
+    // The status line of the game in play as undo and redo show it.
+    StatusMessage standingStatus();
+    // Makes the change since the board `before` and its puzzle a step, if
+    // there is one (a switch of games when the puzzle is another); says
+    // whether there was.
+    bool record(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore);
     // The cells that should carry a disc on the board as it is now.
     CellFlags wantedDiscs();
     // Brings the discs and the view up to date: every input ends here.
@@ -176,10 +200,6 @@ private:
     PressState press_;
     KeyCursor cursor_;
     MoveHistory history_;
-    // The history's last step is the green drag in progress.
-    bool dragStepOpen_ = false;
-    // The input in hand has looked after the history itself.
-    bool historyDone_ = false;
     std::optional<SearchRun> run_;
     SearchRun::Engine engine_ = SearchRun::Engine::fast;
     BoardModel beforeSearch_;

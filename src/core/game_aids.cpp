@@ -13,13 +13,13 @@ void Game::hint(GameChanges& c) {
     }
     if (completion.tiles.empty()) {
         // The board is full already.
-        c.status = moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
+        c.status = tileCountMessage();
         return;
     }
     dropPress();
     const Tile& tile = completion.tiles.front();
     board_.layTile(tile.kind, tile.x, tile.y);
-    countTiles(c);
+    c.status = tileCountMessage();
 }
 
 CellFlags Game::wantedDiscs() {

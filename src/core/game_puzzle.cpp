@@ -45,6 +45,7 @@ GameChanges Game::restorePuzzle(const BoardModel& board, const CellFlags& fixed,
     }
     dropPress();
     setPuzzle(board, wholeTiles(board, fixed), name);
+    history_ = MoveHistory{};
     c.status = tileCountMessage();
     refresh();
     return c;
@@ -56,31 +57,15 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
     board_.greenPlaced = board.greenPlaced;
     board_.greenX = board.greenX;
     board_.greenY = board.greenY;
-    board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
     takeGivenTiles(name, fixed);
     cursor_.keepWithin(board_.dim);
-    history_ = MoveHistory{};
-    dragStepOpen_ = false;
-    historyDone_ = true;
 }
 
-void Game::endPuzzle() {
-    if (!puzzle_) return;
-    takeGivenTiles(std::nullopt, {});
-    history_ = MoveHistory{};
-    dragStepOpen_ = false;
-    historyDone_ = true;
-}
+void Game::endPuzzle() { takeGivenTiles(std::nullopt, {}); }
 
 void Game::takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed) {
     puzzle_ = name;
     fixed_ = name ? fixed : CellFlags{};
-    fixedTiles_ = 0;
-    for (int y = 1; y <= board_.dim; ++y)
-        for (int x = 1; x <= board_.dim; ++x) {
-            const u8 code = board_.cell(x, y);
-            fixedTiles_ += fixed_[x - 1][y - 1] && (code == cellHLeft || code == cellVTop);
-        }
 }
 
 BoardModel Game::givenTilesOnly() const {
@@ -88,11 +73,11 @@ BoardModel Game::givenTilesOnly() const {
     for (int y = 1; y <= given.dim; ++y)
         for (int x = 1; x <= given.dim; ++x)
             if (tileOfCode(given.cell(x, y), x, y) && !fixed_[x - 1][y - 1]) given.cell(x, y) = cellEmpty;
-    given.tilesPlaced = static_cast<u8>(fixedTiles_);
     return given;
 }
 
-StatusMessage Game::tileCountMessage() const {
+StatusMessage Game::tileCountMessage() {
+    settleCounts();
     if (!puzzle_) return moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
     return puzzleCountMessage(board_.tilesPlaced - fixedTiles_, board_.tilesNeeded - fixedTiles_, *puzzle_);
 }

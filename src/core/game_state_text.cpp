@@ -1,6 +1,9 @@
 #include "core/game_state_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "core/board_text.h"
@@ -51,6 +54,28 @@ void appendStep(std::string& out, const StepChange& s) {
     out += '\n';
 }
 
+void appendPuzzleSide(std::string& out, const std::optional<PuzzleInPlay>& puzzle) {
+    out += ' ';
+    out += puzzle ? puzzleNameText(puzzle->name) : std::string("free");
+}
+
+// The line of a step that switches games, the step numbered `number`.
+void appendGame(std::string& out, std::size_t number, const StepChange& s) {
+    out += "game " + std::to_string(number);
+    appendPuzzleSide(out, s.puzzleBefore);
+    appendPuzzleSide(out, s.puzzleAfter);
+    for (const auto& [sign, tiles, puzzle] : {std::tuple{'-', s.liftedTiles(), &s.puzzleBefore},
+                                              std::tuple{'+', s.laidTiles(), &s.puzzleAfter}})
+        for (const Tile& t : tiles) {
+            if (!*puzzle || !(*puzzle)->given[t.x - 1][t.y - 1]) continue;
+            out += ' ';
+            out += sign;
+            out += t.kind;
+            appendCell(out, t.x, t.y);
+        }
+    out += '\n';
+}
+
 }  // namespace
 
 std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
@@ -83,7 +108,17 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
     const std::size_t last = std::min(all, first + maxSteps);
     out += "history " + std::to_string(last - first) + " " + std::to_string(done - first) + "\n";
     out.reserve(out.size() + (last - first) * 32);
-    for (std::size_t i = first; i < last; ++i) appendStep(out, history.step(i));
+    // The steps among them that switch games, with their puzzles.
+    std::string games;
+    std::size_t gameCount = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const StepChange step = history.step(i);
+        appendStep(out, step);
+        if (!step.switchesGame) continue;
+        ++gameCount;
+        appendGame(games, i - first + 1, step);
+    }
+    if (gameCount > 0) out += "games " + std::to_string(gameCount) + "\n" + games;
     out += "end\n";
     return out;
 }
@@ -136,6 +171,8 @@ private:
 // most a board's tiles, a puzzle gives at most a board's tiles.
 constexpr std::size_t stepFieldsMax = 5 + 2 * std::size_t{maxTiles};
 constexpr std::size_t puzzleFieldsMax = 4 + std::size_t{maxTiles};
+// "game", its step, the puzzles on either side and the given tiles of both.
+constexpr std::size_t gameFieldsMax = 4 + 2 * std::size_t{maxTiles};
 constexpr std::size_t sectionFieldsMax = 4;
 
 // The key of a line: its first field.
@@ -202,6 +239,17 @@ struct Parsed {
     std::optional<PuzzleName> puzzle;
     std::vector<Tile> givenTiles;
     int puzzleLine = 0;
+    // The steps that switch games, as the games section gives them.
+    struct GameLine {
+        std::size_t step = 0;  // from 0
+        std::optional<PuzzleName> before, after;
+        std::vector<std::pair<char, Tile>> given;
+        int line = 0;
+    };
+    std::vector<GameLine> games;
+    // The steps of the game in play: [gameFirst, gameEnd).
+    std::size_t gameFirst = 0;
+    std::size_t gameEnd = SIZE_MAX;
 };
 
 using SectionReader = Problem (*)(const Fields&, Lines&, Parsed&);
@@ -338,6 +386,54 @@ Problem readPuzzle(const Fields& f, Lines& lines, Parsed& p) {
     return std::nullopt;
 }
 
+// "free", or a puzzle's name as a player passes it on: "10-2-48213".
+std::optional<std::optional<PuzzleName>> puzzleSideOf(std::string_view field) {
+    if (field == "free") return std::optional<PuzzleName>{};
+    const std::size_t a = field.find('-');
+    const std::size_t b = a == std::string_view::npos ? a : field.find('-', a + 1);
+    if (b == std::string_view::npos) return std::nullopt;
+    const auto dimIndex = dimIndexOf(field.substr(0, a));
+    const auto level = number(field.substr(a + 1, b - a - 1), 1, 3);
+    const auto seed = seedOf(field.substr(b + 1));
+    if (!dimIndex || !level || !seed) return std::nullopt;
+    return std::optional(PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed});
+}
+
+Problem readGames(const Fields& f, Lines& lines, Parsed& p) {
+    const auto count = f.size() == 2 ? number(f[1], 1, static_cast<int>(MoveHistory::maxSteps)) : std::nullopt;
+    if (!count) return Fault{"expected \"games <steps that switch games>\", at least 1"};
+    std::string_view line;
+    for (int i = 0; i < *count; ++i) {
+        if (!lines.next(line))
+            return Fault{"the games end after " + std::to_string(i) + " of their " + std::to_string(*count) + " lines"};
+        const SplitLine split = splitFields(line, gameFieldsMax);
+        if (split.problem) return Fault{split.problem, lines.number()};
+        const Fields* g = &split.fields;
+        const auto step = g->size() >= 4 && (*g)[0] == "game"
+                              ? number((*g)[1], 1, static_cast<int>(MoveHistory::maxSteps))
+                              : std::nullopt;
+        const auto before = step ? puzzleSideOf((*g)[2]) : std::nullopt;
+        const auto after = step ? puzzleSideOf((*g)[3]) : std::nullopt;
+        if (!before || !after)
+            return Fault{"expected \"game <step> <puzzle before> <puzzle after> <given tiles>...\", each puzzle "
+                         "\"free\" or <size>-<level>-<seed>",
+                         lines.number()};
+        Parsed::GameLine game{static_cast<std::size_t>(*step - 1), *before, *after, {}, lines.number()};
+        if (!p.games.empty() && game.step <= p.games.back().step)
+            return Fault{"the games' steps are not in order", lines.number()};
+        for (std::size_t k = 4; k < g->size(); ++k) {
+            const std::string_view t = (*g)[k];
+            const auto cell = t.size() < 2 ? std::nullopt : cellOf(t.substr(2));
+            if (!cell || (t[0] != '-' && t[0] != '+') || (t[1] != kindH && t[1] != kindV))
+                return Fault{"the given tile " + quoted(t) + " is not -H<column>,<row>, +H..., -V... or +V...",
+                             lines.number()};
+            game.given.emplace_back(t[0], Tile{t[1], cell->first, cell->second});
+        }
+        p.games.push_back(std::move(game));
+    }
+    return std::nullopt;
+}
+
 struct Section {
     std::string_view key;
     SectionReader read;
@@ -346,10 +442,11 @@ struct Section {
 };
 
 // Every section of version 1, each at most once; all but the puzzle's
-// are required.
+// and the games' are required.
 constexpr Section sections[] = {
     {"board", readBoard},     {"green", readGreen},           {"discs", readDiscs},
     {"cursor", readCursor},   {"history", readHistory},       {"puzzle", readPuzzle, false, puzzleFieldsMax},
+    {"games", readGames, false},
 };
 constexpr std::size_t sectionCount = std::size(sections);
 
@@ -375,7 +472,7 @@ std::optional<std::string> checkPuzzle(Parsed& p) {
     if (auto problem = puzzleMismatch(board, puzzle.given, puzzle.name)) return at(p.puzzleLine, *problem);
     const GreenSpot green = greenOf(board);
     const int firstStepLine = p.historyLine + 1;
-    for (std::size_t i = 0; i < p.state.history.steps(); ++i) {
+    for (std::size_t i = p.gameFirst; i < std::min(p.gameEnd, p.state.history.steps()); ++i) {
         const StepChange& s = p.state.history.step(i);
         bool movesGiven = s.dimIndexBefore != board.dimIndex || s.dimIndexAfter != board.dimIndex ||
                           !(s.greenBefore == green) || !(s.greenAfter == green);
@@ -388,6 +485,93 @@ std::optional<std::string> checkPuzzle(Parsed& p) {
             return at(firstStepLine + static_cast<int>(i), "the step moves what the puzzle gives");
     }
     p.state.puzzle = puzzle;
+    return std::nullopt;
+}
+
+// Whether a step of a puzzle's game moves what the puzzle gives: the size,
+// the green tile or a given tile.
+bool movesGiven(const StepChange& s, const PuzzleInPlay& puzzle, u8 dimIndex, const GreenSpot& green) {
+    bool moves = s.dimIndexBefore != dimIndex || s.dimIndexAfter != dimIndex || !(s.greenBefore == green) ||
+                 !(s.greenAfter == green);
+    for (const auto& tiles : {s.liftedTiles(), s.laidTiles()})
+        for (const Tile& t : tiles)
+            forTileCells(t, [&](int x, int y, u8) {
+                moves = moves || (x >= 1 && y >= 1 && x <= maxDim && y <= maxDim && puzzle.given[x - 1][y - 1]);
+            });
+    return moves;
+}
+
+// The games section against the history: each of its steps gets its
+// puzzles, whose given tiles are among the tiles it lifts and lays; the
+// games follow on (the puzzle after one switch is the one before the
+// next, and the one in play where the game is at); and no step of an
+// earlier or later puzzle's game moves what that puzzle gives. Sets the
+// steps of the game in play for checkPuzzle().
+std::optional<std::string> checkGames(Parsed& p) {
+    if (p.games.empty()) return std::nullopt;
+    const MoveHistory& read = p.state.history;
+    MoveHistory history;
+    std::vector<StepChange> switches;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < read.steps(); ++i) {
+        StepChange s = read.step(i);
+        if (next < p.games.size() && p.games[next].step == i) {
+            const Parsed::GameLine& g = p.games[next++];
+            s.switchesGame = true;
+            const std::pair<const std::optional<PuzzleName>*, std::optional<PuzzleInPlay>*> sides[] = {
+                {&g.before, &s.puzzleBefore}, {&g.after, &s.puzzleAfter}};
+            for (int k = 0; k < 2; ++k) {
+                const auto& name = *sides[k].first;
+                if (!name) continue;
+                const u8 dimIndex = k == 0 ? s.dimIndexBefore : s.dimIndexAfter;
+                const GreenSpot green = k == 0 ? s.greenBefore : s.greenAfter;
+                if (name->dim != dimTable[dimIndex] || !green.placed)
+                    return at(g.line, "a puzzle that is not the board of its side of the step");
+                *sides[k].second = PuzzleInPlay{*name, {}};
+            }
+            for (const auto& [sign, t] : g.given) {
+                const auto tiles = sign == '-' ? s.liftedTiles() : s.laidTiles();
+                std::optional<PuzzleInPlay>& puzzle = sign == '-' ? s.puzzleBefore : s.puzzleAfter;
+                if (!puzzle || std::find(tiles.begin(), tiles.end(), t) == tiles.end())
+                    return at(g.line, std::string("the given tile ") + sign + t.kind + cellText(t.x, t.y) +
+                                          " is not a tile of a puzzle's side of the step");
+                forTileCells(t, [&](int x, int y, u8) { puzzle->given[x - 1][y - 1] = true; });
+            }
+            switches.push_back(s);
+        }
+        history.append(s);
+    }
+    if (next < p.games.size()) return at(p.games[next].line, "the step is not in the history");
+
+    // The games between the switches, each with its puzzle.
+    std::size_t sw = 0;
+    const std::size_t steps = history.steps();
+    for (std::size_t from = 0; from <= steps;) {
+        std::size_t to = from;
+        while (to < steps && !history.step(to).switchesGame) ++to;
+        const StepChange* left = sw > 0 ? &switches[sw - 1] : nullptr;
+        const StepChange* right = to < steps ? &switches[sw] : nullptr;
+        if (left && right && left->puzzleAfter != right->puzzleBefore)
+            return at(p.games[sw].line, "the game before this step is not the one the step before left");
+        const bool inPlay = from <= p.stepsDone && p.stepsDone <= to;
+        const std::optional<PuzzleInPlay>& puzzle = left ? left->puzzleAfter : right->puzzleBefore;
+        if (inPlay) {
+            p.gameFirst = from;
+            p.gameEnd = to;
+            const bool same = puzzle.has_value() == p.puzzle.has_value() && (!puzzle || puzzle->name == *p.puzzle);
+            if (!same) return at(p.games[left ? sw - 1 : sw].line, "the puzzle is not the one in play");
+        } else if (puzzle) {
+            const u8 dimIndex = left ? left->dimIndexAfter : right->dimIndexBefore;
+            const GreenSpot green = left ? left->greenAfter : right->greenBefore;
+            for (std::size_t i = from; i < to; ++i)
+                if (movesGiven(history.step(i), *puzzle, dimIndex, green))
+                    return at(p.historyLine + 1 + static_cast<int>(i), "the step moves what the puzzle gives");
+        }
+        if (to == steps) break;
+        from = to + 1;
+        ++sw;
+    }
+    p.state.history = std::move(history);
     return std::nullopt;
 }
 
@@ -405,6 +589,7 @@ std::optional<std::string> checkGame(Parsed& p) {
     board.greenY = p.green.y;
     if (!board.inBoard(p.state.cursor.x, p.state.cursor.y)) return at(p.cursorLine, "the cursor lies off the board");
 
+    if (auto problem = checkGames(p)) return problem;
     if (auto problem = checkPuzzle(p)) return problem;
 
     MoveHistory& history = p.state.history;

@@ -23,7 +23,15 @@
 //   history 2 1              steps kept, steps done, then one line a step,
 //   step 5 5 g3,1 G3,1       oldest first: size before and after, green
 //   step 5 5 G3,1 G3,1 +H1,2 before and after (G on, g off), tiles lifted
-//   end                      (-) and laid (+) by their anchors
+//                            (-) and laid (+) by their anchors
+//   games 1                  only when steps switch games: how many, then
+//   game 2 free 5-2-48213 +H1,2   one line each: the step's number in the
+//   end                      history (from 1), the puzzle before and after
+//                            it ("free" for none), and the given tiles of
+//                            each, among the tiles it lifts (-) and lays (+)
+//
+// A step that switches games names every tile of the boards on either side
+// of it (step_change.h).
 //
 // The text is read as editors write it: lines ended by "\n", "\r\n" or
 // "\r", and a UTF-8 byte-order mark before it, if any, ignored; the text
@@ -33,9 +41,9 @@
 // byte, of another version, or not a game that play can reach (tiles
 // broken or overlapping, off the board, two green tiles, a size not
 // offered, a step that does not fit the board it starts from, a given tile
-// that is not on the board or a step that moves one, a puzzle whose green
-// tile and given tiles are not exactly the ones its name makes) is refused
-// as a whole, with the reason.
+// that is not on the board or a step that moves one, games that do not
+// follow on, a puzzle whose green tile and given tiles are not exactly the
+// ones its name makes) is refused as a whole, with the reason.
 #pragma once
 
 #include <optional>
@@ -46,6 +54,7 @@
 #include "core/coverable_cells.h"
 #include "core/key_cursor.h"
 #include "core/move_history.h"
+#include "core/puzzle_in_play.h"
 #include "core/puzzle_name.h"
 
 namespace vullo {
@@ -55,13 +64,6 @@ inline constexpr int gameStateVersion = 1;
 // A saved history keeps at most this many steps, the most recent ones
 // around the step the game is at.
 inline constexpr std::size_t savedStepsMax = 10'000;
-
-// A puzzle in play: its name and the cells of its given tiles,
-// [x - 1][y - 1].
-struct PuzzleInPlay {
-    PuzzleName name;
-    CellFlags given{};
-};
 
 struct GameState {
     BoardModel board;

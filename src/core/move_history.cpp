@@ -11,19 +11,54 @@ bool samePosition(const BoardModel& a, const BoardModel& b) {
 
 namespace {
 
-std::uint16_t packTile(const Tile& t) {
-    return static_cast<std::uint16_t>(t.x | t.y << 4 | (t.kind == kindV ? 0x100 : 0));
+constexpr std::uint16_t givenBit = 0x200;
+
+bool givenIn(const std::optional<PuzzleInPlay>& puzzle, const Tile& t) {
+    return puzzle && t.x >= 1 && t.y >= 1 && t.x <= maxDim && t.y <= maxDim && puzzle->given[t.x - 1][t.y - 1];
+}
+
+std::uint16_t packTile(const Tile& t, bool given) {
+    return static_cast<std::uint16_t>(t.x | t.y << 4 | (t.kind == kindV ? 0x100 : 0) | (given ? givenBit : 0));
 }
 
 Tile unpackTile(std::uint16_t p) {
     return {(p & 0x100) ? kindV : kindH, static_cast<u8>(p & 0xF), static_cast<u8>((p >> 4) & 0xF)};
 }
 
+// A side's puzzle in five values: present | dim << 1 | level << 5, then
+// the seed from its lowest 16 bits up. Its given cells come with the tiles.
+template <class Push>
+void packPuzzle(const std::optional<PuzzleInPlay>& puzzle, Push push) {
+    const PuzzleName name = puzzle ? puzzle->name : PuzzleName{0, 0, 0};
+    push(static_cast<std::uint16_t>((puzzle ? 1 : 0) | (name.dim & 0xF) << 1 | (name.level & 0x3) << 5));
+    for (int k = 0; k < 4; ++k) push(static_cast<std::uint16_t>(name.seed >> (16 * k)));
+}
+
+template <class At>
+std::optional<PuzzleInPlay> unpackPuzzle(At at) {
+    const std::uint16_t head = at(0);
+    if (!(head & 1)) return std::nullopt;
+    PuzzleInPlay puzzle;
+    puzzle.name.dim = static_cast<u8>((head >> 1) & 0xF);
+    puzzle.name.level = static_cast<u8>((head >> 5) & 0x3);
+    puzzle.name.seed = 0;
+    for (int k = 0; k < 4; ++k) puzzle.name.seed |= std::uint64_t{at(1 + k)} << (16 * k);
+    return puzzle;
+}
+
+void markGiven(std::optional<PuzzleInPlay>& puzzle, const Tile& t) {
+    if (puzzle) forTileCells(t, [&](int x, int y, u8) { puzzle->given[x - 1][y - 1] = true; });
+}
+
 }  // namespace
 
 void MoveHistory::push(const BoardModel& before, const BoardModel& after) {
+    push(StepChange::between(before, after), after);
+}
+
+void MoveHistory::push(const StepChange& step, const BoardModel& after) {
     dropUndone();
-    store(StepChange::between(before, after));
+    store(step);
     tip_ = after;
 }
 
@@ -33,8 +68,7 @@ bool MoveHistory::amendLast(const BoardModel& after) {
     BoardModel before = tip_;
     [[maybe_unused]] const bool undone = step(done_ - 1).undo(before);
     assert(undone);
-    const Packed& last = steps_.back();
-    tiles_.popBack(last.lifted + last.laid);
+    tiles_.popBack(entries(steps_.back()));
     steps_.popBack();
     done_ = steps_.size();
     if (samePosition(before, after)) {
@@ -67,8 +101,22 @@ StepChange MoveHistory::step(std::size_t i) const {
     s.greenBefore = {(p.greenPlaced & 1) != 0, p.greenBeforeX, p.greenBeforeY};
     s.greenAfter = {(p.greenPlaced & 2) != 0, p.greenAfterX, p.greenAfterY};
     const std::size_t first = tileIndex(p);
-    for (std::size_t k = 0; k < p.lifted; ++k) s.lift(unpackTile(tiles_[first + k]));
-    for (std::size_t k = 0; k < p.laid; ++k) s.lay(unpackTile(tiles_[first + p.lifted + k]));
+    if (p.greenPlaced & switchFlag) {
+        const std::size_t names = first + p.lifted + p.laid;
+        s.switchesGame = true;
+        s.puzzleBefore = unpackPuzzle([&](std::size_t k) { return tiles_[names + k]; });
+        s.puzzleAfter = unpackPuzzle([&](std::size_t k) { return tiles_[names + puzzleEntries + k]; });
+    }
+    for (std::size_t k = 0; k < p.lifted; ++k) {
+        const std::uint16_t packed = tiles_[first + k];
+        s.lift(unpackTile(packed));
+        if (packed & givenBit) markGiven(s.puzzleBefore, unpackTile(packed));
+    }
+    for (std::size_t k = 0; k < p.laid; ++k) {
+        const std::uint16_t packed = tiles_[first + p.lifted + k];
+        s.lay(unpackTile(packed));
+        if (packed & givenBit) markGiven(s.puzzleAfter, unpackTile(packed));
+    }
     return s;
 }
 
@@ -84,7 +132,7 @@ void MoveHistory::settle(std::size_t done, const BoardModel& now) {
 
 bool MoveHistory::store(const StepChange& s) {
     if (steps_.size() >= maxSteps) dropOldest();
-    const std::size_t tiles = std::size_t{s.liftedCount} + s.laidCount;
+    const std::size_t tiles = std::size_t{s.liftedCount} + s.laidCount + (s.switchesGame ? 2 * puzzleEntries : 0);
     while (!steps_.makeRoom(1) || !tiles_.makeRoom(tiles)) {
         if (steps_.empty()) return false;
         dropOldest();
@@ -94,21 +142,27 @@ bool MoveHistory::store(const StepChange& s) {
     p.lifted = s.liftedCount;
     p.laid = s.laidCount;
     p.dimIndices = static_cast<u8>(s.dimIndexBefore | s.dimIndexAfter << 4);
-    p.greenPlaced = static_cast<u8>((s.greenBefore.placed ? 1 : 0) | (s.greenAfter.placed ? 2 : 0));
+    p.greenPlaced = static_cast<u8>((s.greenBefore.placed ? 1 : 0) | (s.greenAfter.placed ? 2 : 0) |
+                                    (s.switchesGame ? switchFlag : 0));
     p.greenBeforeX = s.greenBefore.x;
     p.greenBeforeY = s.greenBefore.y;
     p.greenAfterX = s.greenAfter.x;
     p.greenAfterY = s.greenAfter.y;
-    for (const Tile& t : s.liftedTiles()) tiles_.pushBack(packTile(t));
-    for (const Tile& t : s.laidTiles()) tiles_.pushBack(packTile(t));
+    const bool sw = s.switchesGame;
+    for (const Tile& t : s.liftedTiles()) tiles_.pushBack(packTile(t, sw && givenIn(s.puzzleBefore, t)));
+    for (const Tile& t : s.laidTiles()) tiles_.pushBack(packTile(t, sw && givenIn(s.puzzleAfter, t)));
+    if (sw) {
+        const auto push = [this](std::uint16_t v) { tiles_.pushBack(v); };
+        packPuzzle(s.puzzleBefore, push);
+        packPuzzle(s.puzzleAfter, push);
+    }
     steps_.pushBack(p);
     done_ = steps_.size();
     return true;
 }
 
 void MoveHistory::dropOldest() {
-    const Packed& oldest = steps_[0];
-    const std::size_t tiles = std::size_t{oldest.lifted} + oldest.laid;
+    const std::size_t tiles = entries(steps_[0]);
     tiles_.popFront(tiles);
     tilesFront_ += static_cast<std::uint32_t>(tiles);
     steps_.popFront();
@@ -117,8 +171,7 @@ void MoveHistory::dropOldest() {
 
 void MoveHistory::dropUndone() {
     while (steps_.size() > done_) {
-        const Packed& last = steps_.back();
-        tiles_.popBack(std::size_t{last.lifted} + last.laid);
+        tiles_.popBack(entries(steps_.back()));
         steps_.popBack();
     }
 }

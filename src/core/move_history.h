@@ -1,9 +1,13 @@
 // The undo history: every change a player made to the board, each kept as
-// what it changed (step_change.h), not as whole boards. It holds the most
-// recent steps only: at most maxSteps of them, and at most
-// maxTileChanges tiles named by all of them together; beyond either
-// bound, and whenever memory for more is not to be had, the oldest steps
-// go. Undo and redo take time in proportion to the tiles a step names.
+// what it changed (step_change.h), not as whole boards, across games: a
+// step that replaces the game in play keeps the whole earlier game (its
+// board and puzzle), and the steps before it are that game's own history.
+// It holds the most recent steps only: at most maxSteps of them, and at
+// most maxTileChanges tiles named by all of them together, a game kept
+// by a step counting the tiles of its board and its puzzle's name as
+// tiles; beyond either bound, and whenever memory for more is not to be
+// had, the oldest steps go. Undo and redo take time in proportion to the
+// tiles a step names.
 #pragma once
 
 #include <cstddef>
@@ -32,8 +36,12 @@ public:
     // Precondition for push and amendLast: the boards keep the board rules
     // and hold nothing off their square in play.
     void push(const BoardModel& before, const BoardModel& after);
+    // Records a step given as its change (a switch of games), which ends
+    // at `after`; the same precondition.
+    void push(const StepChange& step, const BoardModel& after);
     // Makes the last step end at `after` instead (a drag that goes on). A
     // step that then changes nothing is dropped: returns whether it stays.
+    // Precondition: the last step does not switch games.
     bool amendLast(const BoardModel& after);
 
     bool canUndo() const { return done_ > 0; }
@@ -71,11 +79,19 @@ private:
         u8 lifted;
         u8 laid;
         u8 dimIndices;   // before | after << 4
-        u8 greenPlaced;  // 1 before, 2 after
+        u8 greenPlaced;  // 1 before, 2 after; switchFlag: the step switches games
         u8 greenBeforeX, greenBeforeY, greenAfterX, greenAfterY;
     };
-    // A tile as it is kept: x | y << 4, 0x100 for a vertical one.
+    // A tile as it is kept: x | y << 4, 0x100 for a vertical one, 0x200
+    // for a puzzle's given tile. A step that switches games keeps, after
+    // its tiles, the puzzle of each side in puzzleEntries values.
     using PackedTile = std::uint16_t;
+    static constexpr u8 switchFlag = 4;
+    static constexpr std::size_t puzzleEntries = 5;
+    // The values a step keeps in tiles_.
+    static std::size_t entries(const Packed& p) {
+        return std::size_t{p.lifted} + p.laid + ((p.greenPlaced & switchFlag) ? 2 * puzzleEntries : 0);
+    }
 
     // Keeps a step after the last one; false when not even an empty
     // history has room for it.

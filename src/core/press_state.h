@@ -22,6 +22,8 @@ struct PressState {
     bool draggingGreen = false;
     // A tile has been laid during this press; the next one needs a new press.
     bool laidThisPress = false;
+    // The green drag has made its step: its further moves amend that step.
+    bool dragStepped = false;
 };
 
 }  // namespace vullo

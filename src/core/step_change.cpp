@@ -100,7 +100,23 @@ StepChange StepChange::between(const BoardModel& before, const BoardModel& after
     return s;
 }
 
+StepChange StepChange::switchBetween(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore,
+                                     const BoardModel& after, const std::optional<PuzzleInPlay>& puzzleAfter) {
+    StepChange s;
+    s.dimIndexBefore = before.dimIndex;
+    s.dimIndexAfter = after.dimIndex;
+    s.greenBefore = greenOf(before);
+    s.greenAfter = greenOf(after);
+    forEachTile(before, [&](const Tile& t) { s.lift(t); });
+    forEachTile(after, [&](const Tile& t) { s.lay(t); });
+    s.switchesGame = true;
+    s.puzzleBefore = puzzleBefore;
+    s.puzzleAfter = puzzleAfter;
+    return s;
+}
+
 bool StepChange::changesNothing() const {
+    if (switchesGame && puzzleBefore != puzzleAfter) return false;
     return dimIndexBefore == dimIndexAfter && greenBefore == greenAfter && liftedCount == 0 && laidCount == 0;
 }
 
@@ -115,7 +131,8 @@ bool StepChange::undo(BoardModel& board) const {
 bool operator==(const StepChange& a, const StepChange& b) {
     return a.dimIndexBefore == b.dimIndexBefore && a.dimIndexAfter == b.dimIndexAfter &&
            a.greenBefore == b.greenBefore && a.greenAfter == b.greenAfter &&
-           sameTiles(a.liftedTiles(), b.liftedTiles()) && sameTiles(a.laidTiles(), b.laidTiles());
+           sameTiles(a.liftedTiles(), b.liftedTiles()) && sameTiles(a.laidTiles(), b.laidTiles()) &&
+           a.switchesGame == b.switchesGame && a.puzzleBefore == b.puzzleBefore && a.puzzleAfter == b.puzzleAfter;
 }
 
 }  // namespace vullo

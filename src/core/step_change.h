@@ -4,6 +4,11 @@
 // after it (redo) and back (undo), each in time proportional to the tiles
 // it names; a change of size names every tile of the board it empties.
 //
+// A step that replaces the game in play (a puzzle set out or ended) names
+// every tile of the board before it and after it, and the puzzle of each
+// side with its given tiles, so that undo brings the earlier game back
+// whole and redo the later one.
+//
 // Both directions check that the board is the one the step starts from
 // and that every tile lands on empty cells of the board, so a step read
 // from elsewhere cannot make a board that breaks the rules: a refusal
@@ -11,9 +16,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "core/board.h"
+#include "core/puzzle_in_play.h"
 
 namespace vullo {
 
@@ -36,6 +43,12 @@ struct StepChange {
     std::array<Tile, maxTiles> laid{};
     u8 liftedCount = 0;
     u8 laidCount = 0;
+    // The step replaces the game in play; then the puzzles before and
+    // after it (none: a free board), whose given tiles are among the tiles
+    // it lifts and lays.
+    bool switchesGame = false;
+    std::optional<PuzzleInPlay> puzzleBefore;
+    std::optional<PuzzleInPlay> puzzleAfter;
 
     std::span<const Tile> liftedTiles() const { return {lifted.data(), liftedCount}; }
     std::span<const Tile> laidTiles() const { return {laid.data(), laidCount}; }
@@ -46,6 +59,11 @@ struct StepChange {
     // The change from one board to another. Precondition: both keep the
     // board rules and hold nothing off their square in play.
     static StepChange between(const BoardModel& before, const BoardModel& after);
+    // The step from one game to another: every tile of each board, and
+    // their puzzles. The same precondition, and each puzzle's given cells
+    // are whole tiles of its board.
+    static StepChange switchBetween(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore,
+                                    const BoardModel& after, const std::optional<PuzzleInPlay>& puzzleAfter);
 
     // Whether the step leaves the board as it was.
     bool changesNothing() const;

@@ -231,7 +231,7 @@ void TForm1::focusMoved(QWidget* old, QWidget* now) {
     for (QWidget* w : {old, now})
         if (w && focusRing_.contains(w)) update(focusFrameArea(w->geometry()));
     // The board with the focus shows its cursor, where the arrows act.
-    if (now == PaintBox1) play(Command::toward(Action::moveCursor, 0));
+    if (now == PaintBox1) play(Command::of(Action::showCursor));
 }
 
 void TForm1::setStatus(const QString& text) {
@@ -252,7 +252,11 @@ GameChanges TForm1::play(const Command& command) {
 
 void TForm1::keepGameIn(const QString& path) {
     gameFile_.emplace(path);
-    if (gameFile_->restoreInto(game_)) showGame(GameChanges{});
+    if (!gameFile_->restoreInto(game_)) return;
+    // The status line as the game's last step left it, not the welcome.
+    GameChanges back;
+    back.status = game_.comebackStatus();
+    showGame(back);
 }
 
 void TForm1::keepGame() {

@@ -122,14 +122,16 @@ int play(const Command& command) { return answer(page().game.apply(command)); }
 
 extern "C" {
 
-// The window as created: the start-up board and the welcome. plain != 0
+// The window as created: the game read back before with the status its
+// last step left, or the start-up board and the welcome. plain != 0
 // makes solve run the plain loop of the search (the same search without
 // its shortcuts, for long runs).
 EMSCRIPTEN_KEEPALIVE int vullo_open(int plain) {
     Page& p = page();
     p.game.setSearchEngine(plain ? SearchRun::Engine::plain : SearchRun::Engine::fast);
     GameChanges greeting;
-    greeting.status = StatusMessage{Status::welcome};
+    // A game read back says what its last step left; a new one the welcome.
+    greeting.status = p.game.comebackStatus().value_or(StatusMessage{Status::welcome});
     // A game read back before is kept already.
     p.shownRevision = p.game.stateRevision();
     return answer(greeting);
@@ -257,7 +259,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     if (n == "hint") return play(Command::of(Action::hint));
     if (n == "discs") return play(Command::of(Action::toggleDiscs));
     if (n == "puzzle") return play(Command::puzzle(2));
-    if (n == "cursor") return play(Command::toward(Action::moveCursor, 0));
+    if (n == "cursor") return play(Command::of(Action::showCursor));
     return searchFlags();
 }
 

@@ -1,7 +1,9 @@
 // The page keeps the game in progress in the browser's storage (each test's
 // context has storage of its own): a reload brings the game back; a search
 // is kept only once it has ended; a damaged, missing, refused or full
-// storage gives the start-up board and lets play go on, without errors.
+// storage gives the start-up board and lets play go on, without errors; a
+// puzzle left by a change of size comes back with Ctrl+Z, also after a
+// reload between the change and the undo.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './browser.mjs';
@@ -49,7 +51,7 @@ test('after a reload the game is back: its size, its tiles, the discs switch and
     assert.match(await kept(p), /^vullo-game 1\n(.*\n)*discs on\n/);
     await reload(p);
     assert.equal(await p.text('#dimlabel'), '8 * 8');
-    assert.equal(await p.status(), 'welkom bij de Vullo');
+    assert.equal(await p.status(), 'zet 2 / 21', 'what the last step said');
     assert.deepEqual(await p.cellColour(4, 4), colours.green);
     for (const cell of [[1, 1], [3, 1], [1, 2], [1, 4]]) assert.deepEqual(await p.cellColour(...cell), colours.tile, `${cell}`);
     // The switch came back on: M turns it off.
@@ -76,14 +78,51 @@ test('a puzzle in progress comes back after a reload, its given tiles still give
     await reload(p);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
     assert.deepEqual(await p.cellsShowing(10, colours.tile), laid);
-    // Undo takes back the hint's tile and stops at the puzzle's start.
-    await p.page.keyboard.press('Control+z');
+    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    // Undo takes back the hint's tile, then the puzzle itself.
     await p.page.keyboard.press('Control+z');
     assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
+    await p.page.keyboard.press('Control+z');
+    assert.deepEqual(await p.cellsShowing(10, colours.givenTile), []);
     await p.page.close();
     assert.deepEqual(browser.consoleErrors, []);
 });
+
+for (const [way, change, again] of [
+    ['PageDown', (p) => p.page.keyboard.press('PageDown'), false],
+    ['the selector, left', (p) => p.clickSize('left'), false],
+    ['the focused selector and the Left key', async (p) => {
+        await p.page.focus('#dimlabel');
+        await p.page.keyboard.press('ArrowLeft');
+    }, false],
+    ['PageUp, then a reload', (p) => p.page.keyboard.press('PageUp'), true],
+    ['the selector, right, then a reload', (p) => p.clickSize('right'), true],
+]) {
+    test(`a puzzle left by ${way} comes back with Ctrl+Z, pixel for pixel`, async () => {
+        const p = await open();
+        await p.page.keyboard.press('n');
+        await p.waitForStatus('nieuwe puzzel');
+        await p.page.keyboard.press('h');
+        await p.page.keyboard.press('h');
+        const status = await p.status();
+        assert.match(status, /^zet 2 \//);
+        const board = p.page.locator('#PaintBox1');
+        const picture = await board.screenshot();
+        await change(p);
+        assert.notEqual(await p.text('#dimlabel'), '10 * 10');
+        if (again) {
+            await reload(p);
+            assert.equal(await p.status(), 'plaats groene tegel');
+        }
+        await p.page.keyboard.press('Control+z');
+        assert.equal(await p.text('#dimlabel'), '10 * 10');
+        assert.equal(await p.status(), status);
+        assert.ok((await board.screenshot()).equals(picture), 'the puzzle is drawn as it was');
+        await p.page.close();
+        assert.deepEqual(browser.consoleErrors, []);
+    });
+}
 
 test('a reload during a step pause brings back the game from before the search', async () => {
     const p = await open();
