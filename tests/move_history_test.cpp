@@ -147,9 +147,10 @@ TEST(MoveHistory, StepsThatSwitchGamesKeepThemWholeAndCountByWhatTheyHold) {
     EXPECT_GT((kept + 1) * 62, MoveHistory::maxTileChanges);
     EXPECT_EQ(h.step(kept - 1), stepAfter(total));
     EXPECT_EQ(h.step(kept - 2), stepAfter(total - 1));
-    EXPECT_EQ(h.step(kept - 1).puzzleBefore, puzzle);
-    ASSERT_TRUE(samePosition(*h.undo(), full));
+    EXPECT_EQ(h.step(kept - 1).puzzleAfter, puzzle);
+    EXPECT_EQ(h.step(kept - 2).puzzleBefore, puzzle);
     ASSERT_TRUE(samePosition(*h.undo(), free));
+    ASSERT_TRUE(samePosition(*h.undo(), full));
 }
 
 TEST(MoveHistory, ANewStepAfterUndoingDropsTheStepsUndone) {
