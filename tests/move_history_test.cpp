@@ -124,6 +124,35 @@ TEST(MoveHistory, LargeStepsAreBoundByTheTilesTheyName) {
     EXPECT_FALSE(h.canUndo());
 }
 
+// Whole games kept by the steps between them count by what they hold:
+// every tile of both boards and the two puzzles' names, and they come
+// back with their puzzles, given tiles and seeds of all 64 bits.
+TEST(MoveHistory, StepsThatSwitchGamesKeepThemWholeAndCountByWhatTheyHold) {
+    BoardModel full = emptyBoardOfSize(13);
+    for (int a = 1; a <= 13; ++a)
+        for (int b = 1; b <= 10; b += 3) full.layTile(kindH, b, a);
+    PuzzleInPlay puzzle{{13, 3, 0xFEDCBA9876543210u}, {}};
+    forTileCells(Tile{kindH, 4, 2}, [&](int x, int y, u8) { puzzle.given[x - 1][y - 1] = true; });
+    const BoardModel free = emptyBoardOfSize(4);
+    const auto stepAfter = [&](std::size_t i) {
+        return i % 2 ? StepChange::switchBetween(full, puzzle, free, std::nullopt)
+                     : StepChange::switchBetween(free, std::nullopt, full, puzzle);
+    };
+    MoveHistory h;
+    const std::size_t total = 30'000;
+    for (std::size_t i = 1; i <= total; ++i) h.push(stepAfter(i), i % 2 ? free : full);
+    // 52 tiles and two names of five values each.
+    const std::size_t kept = h.steps();
+    EXPECT_LE(kept * 62, MoveHistory::maxTileChanges);
+    EXPECT_GT((kept + 1) * 62, MoveHistory::maxTileChanges);
+    EXPECT_EQ(h.step(kept - 1), stepAfter(total));
+    EXPECT_EQ(h.step(kept - 2), stepAfter(total - 1));
+    EXPECT_EQ(h.step(kept - 1).puzzleAfter, puzzle);
+    EXPECT_EQ(h.step(kept - 2).puzzleBefore, puzzle);
+    ASSERT_TRUE(samePosition(*h.undo(), free));
+    ASSERT_TRUE(samePosition(*h.undo(), full));
+}
+
 TEST(MoveHistory, ANewStepAfterUndoingDropsTheStepsUndone) {
     MoveHistory h;
     for (std::size_t i = 1; i <= 6; ++i) h.push(layAndLiftBoard(i - 1), layAndLiftBoard(i));

@@ -39,7 +39,8 @@ GameChanges Game::apply(const Command& command) {
         case HistoryTouch::none: break;
     }
     // A search that has begun changes the state only when it ends.
-    if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discsOn_ != discsBefore))
+    if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discsOn_ != discsBefore ||
+                         puzzleInPlay() != puzzleBefore))
         ++stateRevision_;
     refresh();
     return c;

@@ -454,8 +454,8 @@ std::string at(int line, const std::string& problem) { return describe(Fault{pro
 
 // A puzzle's given tiles lie on the board, its size is the board's, its
 // green tile is down, it is the puzzle its name makes, and no step of the
-// history moves a given tile, the green tile or the size (a puzzle starts a
-// fresh history).
+// puzzle's own game moves a given tile, the green tile or the size (steps
+// that switch games bound it).
 std::optional<std::string> checkPuzzle(Parsed& p) {
     if (!p.puzzle) return std::nullopt;
     const BoardModel& board = p.state.board;

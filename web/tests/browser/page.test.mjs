@@ -301,14 +301,18 @@ test('N sets out a puzzle whose darker given tiles stay under a press, Delete, c
     assert.match(await p.status(), /^zet 0 \/ \d+ \(puzzel 10-2-\d+\)$/);
     assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
     await stays('clear');
-    for (let i = 0; i < 5; ++i) await p.page.keyboard.press('Control+z');
+    // Undo takes back the clear and the two hints, back to the puzzle as set out.
+    for (let i = 0; i < 3; ++i) await p.page.keyboard.press('Control+z');
     assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
     await stays('undo');
 
-    // A clear with none of the player's tiles ends the puzzle and empties the board.
+    // A clear with none of the player's tiles ends the puzzle and empties
+    // the board; undo brings the puzzle back.
     await p.page.click('#clearBtn');
     assert.equal(await p.status(), '');
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), []);
+    await p.page.keyboard.press('Control+z');
+    await stays('undo of the clear that ended the puzzle');
     await p.page.close();
 });
 

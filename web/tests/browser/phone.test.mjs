@@ -290,5 +290,12 @@ test('the puzzle button sets out a puzzle as N does, its given tiles darker', as
     await p.tap('#hintBtn');
     await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\)$/);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
+    // The undo button takes back the hint, then the puzzle; redo brings it back.
+    await p.tap('#undoBtn');
+    await p.tap('#undoBtn');
+    assert.deepEqual(await p.cellsShowing(10, colours.givenTile), []);
+    await p.tap('#redoBtn');
+    await p.waitForStatus(/^zet 0 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
     await p.page.close();
 });
