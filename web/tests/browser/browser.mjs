@@ -32,6 +32,10 @@ export async function startBrowser() {
     }
     return {
         origin, server, requests, consoleErrors,
+        // The browser's product and version, as "Chromium 156.0.8078.149".
+        async version() {
+            return `Chromium ${browser.version()}`;
+        },
         // A fresh context (options: playwright's, e.g. a phone's viewport and touch).
         async newContext(options = desktop) {
             const context = await browser.newContext(options);
