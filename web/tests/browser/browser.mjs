@@ -19,8 +19,9 @@ export const patience = 60_000;
 
 export const desktop = { viewport: { width: 800, height: 600 } };
 
-export async function startBrowser() {
-    const server = await serve(webDir, 0);
+// folder: what the server serves, the page's site unless another is named.
+export async function startBrowser(folder = webDir) {
+    const server = await serve(folder, 0);
     const origin = `http://127.0.0.1:${server.address().port}`;
     const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: flags });
     const requests = [];
