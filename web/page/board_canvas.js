@@ -26,14 +26,20 @@ export class BoardCanvas {
     }
 
     // Sizes the canvas for a board of side dim at the screen's ratio now,
-    // in a window scaled by zoom; the canvas covers as many whole device
-    // pixels as it holds.
-    resize(dim, zoom = 1) {
+    // in a window scaled by zoom, or (own) zoomed on its own, as the phone
+    // layout does; the canvas covers as many whole device pixels as it holds.
+    resize(dim, zoom = 1, own = false) {
         this.side = this.boardSide(dim);
         this.scale = (window.devicePixelRatio || 1) * zoom;
-        const device = Math.round(this.side * this.scale);
-        this.canvas.style.width = `${device / this.scale}px`;
-        this.canvas.style.height = `${device / this.scale}px`;
+        let device = Math.round(this.side * this.scale);
+        // Zoomed on its own, the canvas's CSS size must be one the layout
+        // holds exactly (in 1/64 of a pixel), or the browser would resample
+        // it: a few device pixels more than the board then, left blank.
+        const ratio = window.devicePixelRatio || 1;
+        for (let more = 0; own && more < 64 && !Number.isInteger((device * 64) / ratio); ++more) ++device;
+        const css = own ? device / ratio : device / this.scale;
+        this.canvas.style.width = `${css}px`;
+        this.canvas.style.height = `${css}px`;
         if (this.canvas.width !== device) this.canvas.width = device;
         if (this.canvas.height !== device) this.canvas.height = device;
     }

@@ -7,15 +7,33 @@
 // window, so that the board's corner, (144, 48) in the window, falls on a
 // device pixel: the board's canvas, holding one pixel per device pixel it
 // covers, then lies on the screen's pixels one to one and stays crisp.
+//
+// Where the main pointer is coarse (a phone), the page has a layout of its
+// own (page.css) instead: the window is not scaled, and the board takes the
+// room the layout leaves it, the screen's width in portrait and its height
+// in landscape, at a zoom that makes a cell a whole number of device pixels
+// with its corner on a device pixel.
 
 const windowWidth = 592;
 const boardGrain = 48;
+const cellPitch = 30;
+const phoneRule = '(pointer: coarse)';
+// On a phone held sideways, the least width the controls beside the board take.
+const controlsWidth = 260;
 
 // The factor for a viewport room CSS pixels wide at a pixel ratio.
 export function fitScale(room, ratio) {
     if (room >= windowWidth) return 1;
     const steps = boardGrain * ratio;
     return Math.max(1, Math.floor((room / windowWidth) * steps)) / steps;
+}
+
+// The zoom (CSS pixels per pixel of the board) that fits a board of `side`
+// pixels into a square of `room` CSS pixels at a pixel ratio, a cell being
+// a whole number of device pixels.
+export function phoneZoom(room, side, ratio) {
+    const devicePerPixel = Math.max(1, Math.floor((room * ratio * cellPitch) / side)) / cellPitch;
+    return devicePerPixel / ratio;
 }
 
 export class ScreenFit {
@@ -25,8 +43,13 @@ export class ScreenFit {
         this.scale = 1;
         this.ratio = 0;
         this.ratioQuery = null;
+        // The phone layout, and the board's zoom (CSS pixels per pixel of the board).
+        this.phoneQuery = matchMedia(phoneRule);
+        this.phone = this.phoneQuery.matches;
+        this.zoom = 1;
         this.follow = this.follow.bind(this);
         window.addEventListener('resize', this.follow);
+        this.phoneQuery.addEventListener('change', this.follow);
         this.measure();
     }
 
@@ -37,8 +60,12 @@ export class ScreenFit {
 
     measure() {
         const ratio = window.devicePixelRatio || 1;
-        const scale = fitScale(document.documentElement.clientWidth, ratio);
-        const changed = scale !== this.scale || ratio !== this.ratio;
+        const phone = this.phoneQuery.matches;
+        // A phone's layout changes with every change of the screen's size.
+        const scale = phone ? 1 : fitScale(document.documentElement.clientWidth, ratio);
+        const changed = phone || phone !== this.phone || scale !== this.scale || ratio !== this.ratio;
+        this.phoneChanged = phone !== this.phone;
+        this.phone = phone;
         this.scale = scale;
         this.ratio = ratio;
         const root = document.documentElement;
@@ -54,5 +81,42 @@ export class ScreenFit {
 
     follow() {
         if (this.measure()) this.onChange();
+    }
+
+    // The zoom for a board of side dim, kept as this.zoom: the window's
+    // scale, or on a phone the most that the room beside the other
+    // controls holds.
+    boardZoom(dim, canvas) {
+        if (!this.phone) return (this.zoom = this.scale);
+        const side = dim * cellPitch + 1;
+        const root = document.documentElement;
+        const body = document.body;
+        const padding = parseFloat(getComputedStyle(body).paddingTop) + parseFloat(getComputedStyle(body).paddingBottom);
+        let room;
+        if (matchMedia('(orientation: landscape)').matches) {
+            // Beside the board, room for the controls.
+            room = Math.min(root.clientHeight - padding, root.clientWidth - padding - controlsWidth);
+        } else {
+            // The height the other rows take, measured with the board left out.
+            canvas.style.width = canvas.style.height = '0px';
+            canvas.style.translate = '';
+            root.style.setProperty('--board-zoom', '0');
+            const bottom = Math.max(...Array.from(body.querySelectorAll('#Form1 > *, #touchBar > *'),
+                                                  (e) => e.getBoundingClientRect().bottom));
+            room = Math.min(body.clientWidth - padding, root.clientHeight - padding / 2 - bottom);
+        }
+        this.zoom = phoneZoom(room, side, this.ratio);
+        root.style.setProperty('--board-zoom', String(this.zoom));
+        return this.zoom;
+    }
+
+    // After the canvas has its size: on a phone its corner is moved onto
+    // the nearest device pixel.
+    settle(canvas) {
+        if (!this.phone) return;
+        canvas.style.translate = '';
+        const r = canvas.getBoundingClientRect();
+        const snap = (v) => (Math.round(v * this.ratio) / this.ratio - v);
+        canvas.style.translate = `${snap(r.left)}px ${snap(r.top)}px`;
     }
 }
