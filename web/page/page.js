@@ -52,7 +52,7 @@ function show(flags) {
         $('dimlabel').setAttribute('aria-valuenow', dim);
         $('dimlabel').setAttribute('aria-valuetext', sizeText);
         board.resize(dim, fit.boardZoom(dim, $('PaintBox1')), fit.phone);
-        fit.settle($('PaintBox1'));
+        fit.settle($('PaintBox1'), $('boardCells'));
     }
     const view = vullo._vullo_view();
     board.draw(dim, vullo.HEAPU8.subarray(view, view + dim * dim));

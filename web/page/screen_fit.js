@@ -99,7 +99,6 @@ export class ScreenFit {
         } else {
             // The height the other rows take, measured with the board left out.
             canvas.style.width = canvas.style.height = '0px';
-            canvas.style.translate = '';
             root.style.setProperty('--board-zoom', '0');
             const bottom = Math.max(...Array.from(body.querySelectorAll('#Form1 > *, #touchBar > *'),
                                                   (e) => e.getBoundingClientRect().bottom));
@@ -110,13 +109,23 @@ export class ScreenFit {
         return this.zoom;
     }
 
-    // After the canvas has its size: on a phone its corner is moved onto
-    // the nearest device pixel.
-    settle(canvas) {
+    // After the canvas has its size: on a phone it is centred in its row
+    // (in portrait) with its corner on a device pixel, as the cells over
+    // it. (A margin, not a transform: a transform would draw it resampled.)
+    settle(canvas, cells) {
         if (!this.phone) return;
-        canvas.style.translate = '';
+        for (const el of [canvas, cells]) el.style.marginLeft = el.style.marginTop = '0px';
         const r = canvas.getBoundingClientRect();
-        const snap = (v) => (Math.round(v * this.ratio) / this.ratio - v);
-        canvas.style.translate = `${snap(r.left)}px ${snap(r.top)}px`;
+        const body = getComputedStyle(document.body);
+        const room = document.body.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight);
+        const centred = matchMedia('(orientation: landscape)').matches ? 0 : Math.max(0, (room - r.width) / 2);
+        // On a whole CSS pixel where that is a device pixel, as the canvas's size.
+        const unit = Number.isInteger(this.ratio) ? 1 : 1 / this.ratio;
+        const snap = (v) => Math.round(v / unit) * unit - v;
+        const [left, top] = [`${centred + snap(r.left + centred)}px`, `${snap(r.top)}px`];
+        for (const el of [canvas, cells]) {
+            el.style.marginLeft = left;
+            el.style.marginTop = top;
+        }
     }
 }
