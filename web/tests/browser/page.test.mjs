@@ -36,6 +36,20 @@ test('the page loads from the loopback address alone, without console errors, as
     assert.deepEqual(foreign, []);
 });
 
+test('the welcome is on the page before the module has come', async () => {
+    const context = await browser.newContext();
+    try {
+        // The module's code never arrives.
+        await context.route('**/vullo.wasm', () => {});
+        const page = await context.newPage();
+        await page.goto(`${browser.origin}/`, { waitUntil: 'domcontentloaded' });
+        assert.equal(await page.textContent('#msgtext'), 'welkom bij de Vullo');
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
+    } finally {
+        await context.close();
+    }
+});
+
 test('a pointer drag lays a tile and counts it; the canvas shows it between the grid lines', async () => {
     const p = await open();
     await p.drag([1, 1], [2, 1]);

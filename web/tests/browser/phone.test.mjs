@@ -348,8 +348,16 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
     // taken back, the same cells dragged over.
     for (let move = 1; ; ++move) {
         const before = await p.cellsShowing(7, colours.tile);
-        await p.tap('#hintBtn');
-        await p.waitForStatus(/^(zet \d+ \/ \d+ \(puzzel 7-2-\d+\)|Gefeliciteerd ! Oplossing gevonden\.)$/);
+        // A tap soon after a drag may be taken for one that stops a fling
+        // and make no click, on a busy machine later than afterSwipe() allows
+        // for: then the button is tapped again.
+        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
+        for (let tries = 0; !counted.test(await p.status()); ++tries) {
+            assert.ok(tries < 5, `move ${move}: the status reads ${await p.status()}`);
+            await p.tap('#hintBtn');
+            await p.page.waitForFunction((re) => new RegExp(re).test(document.getElementById('msgtext').textContent),
+                                         counted.source, { timeout: 3000 }).catch(() => {});
+        }
         const after = await p.cellsShowing(7, colours.tile);
         const tile = after.filter(([x, y]) => !before.some(([bx, by]) => bx === x && by === y));
         assert.equal(tile.length, 3, `move ${move}: the hint's tile ${JSON.stringify(tile)}`);
