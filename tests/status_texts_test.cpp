@@ -32,6 +32,17 @@ TEST(StatusTexts, EveryMessageHasItsWords) {
     for (const auto& [message, text] : table) EXPECT_EQ(statusText(message), text) << int(message.id);
 }
 
+TEST(StatusTexts, TouchWordingAsksForATapInsteadOfTheSpaceBar) {
+    const frontend::NumberFormat plain;
+    EXPECT_EQ(statusText({Status::stepPause, 7}, plain, frontend::Wording::touch),
+              "pauze zet 7 tik op het bord voor volgende zet");
+    // Every other text is the keys' text.
+    for (const StatusMessage m : {StatusMessage{Status::welcome}, StatusMessage{Status::searching, 12},
+                                  StatusMessage{Status::solved, 1'234'500}, StatusMessage{Status::moveCount, 1, 33}}) {
+        EXPECT_EQ(statusText(m, plain, frontend::Wording::touch), statusText(m)) << int(m.id);
+    }
+}
+
 TEST(StatusTexts, MoveCounterRule) {
     EXPECT_EQ(moveCountMessage(0, 33), StatusMessage{Status::empty});
     EXPECT_EQ(moveCountMessage(33, 33), StatusMessage{Status::congratulations});

@@ -53,7 +53,7 @@ std::string millisecondsText(std::int64_t microseconds, const NumberFormat& form
     return text;
 }
 
-std::string statusText(const StatusMessage& m, const NumberFormat& format) {
+std::string statusText(const StatusMessage& m, const NumberFormat& format, Wording wording) {
     switch (m.id) {
         case Status::empty: return "";
         case Status::welcome: return "welkom bij de Vullo";
@@ -62,7 +62,9 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format) {
         case Status::moveCount: return "zet " + number(m.value) + " / " + number(m.total);
         case Status::congratulations: return "Gefeliciteerd ! Oplossing gevonden.";
         case Status::placeGreen: return "zet groene tegel";
-        case Status::stepPause: return "pauze zet " + number(m.value) + " <spatie> voor volgende zet";
+        case Status::stepPause:
+            return "pauze zet " + number(m.value) +
+                   (wording == Wording::touch ? " tik op het bord voor volgende zet" : " <spatie> voor volgende zet");
         case Status::searching: return "searching " + number(m.value) + " secs.";
         case Status::noSolution: return "geen oplossing";
         case Status::solved: return "oplossing gevonden (" + millisecondsText(m.value, format) + " msecs)";

@@ -22,7 +22,13 @@ struct NumberFormat {
 // 1234500 us -> "1234.5" (".") or "1234,5" (",").
 std::string millisecondsText(std::int64_t microseconds, const NumberFormat& format = {});
 
-// The status line's text for a message, UTF-8.
-std::string statusText(const StatusMessage& message, const NumberFormat& format = {});
+// Whose input the texts name: the window's keys, or a finger on a touch
+// screen, which has no space bar.
+enum class Wording { keys, touch };
+
+// The status line's text for a message, UTF-8. With touch wording the
+// step pause asks for a tap on the board instead of the space bar; every
+// other text is the same.
+std::string statusText(const StatusMessage& message, const NumberFormat& format = {}, Wording wording = Wording::keys);
 
 }  // namespace vullo::frontend

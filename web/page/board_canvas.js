@@ -26,16 +26,27 @@ export class BoardCanvas {
     }
 
     // Sizes the canvas for a board of side dim at the screen's ratio now,
-    // in a window scaled by zoom; the canvas covers as many whole device
-    // pixels as it holds.
-    resize(dim, zoom = 1) {
+    // in a window scaled by zoom, or (own) zoomed on its own, as the phone
+    // layout does; the canvas covers as many whole device pixels as it holds.
+    resize(dim, zoom = 1, own = false) {
         this.side = this.boardSide(dim);
         this.scale = (window.devicePixelRatio || 1) * zoom;
-        const device = Math.round(this.side * this.scale);
-        this.canvas.style.width = `${device / this.scale}px`;
-        this.canvas.style.height = `${device / this.scale}px`;
+        let device = Math.round(this.side * this.scale);
+        // Zoomed on its own, the canvas is given a whole number of CSS
+        // pixels that is a whole number of device pixels, a size every
+        // browser shows unresampled: a few device pixels more than the
+        // board, left blank. (Where no such size is near, the nearest the
+        // layout holds exactly, in 1/64 of a pixel.)
+        const ratio = window.devicePixelRatio || 1;
+        const exact = (n) => Number.isInteger(n / ratio) || (!Number.isInteger(ratio * 8) && Number.isInteger((n * 64) / ratio));
+        for (let more = 0; own && more < 64 && !exact(device); ++more) ++device;
+        const css = own ? device / ratio : device / this.scale;
+        this.canvas.style.width = `${css}px`;
+        this.canvas.style.height = `${css}px`;
         if (this.canvas.width !== device) this.canvas.width = device;
         if (this.canvas.height !== device) this.canvas.height = device;
+        // The blank beyond the board holds nothing of a board drawn before.
+        if (own) this.ctx.clearRect(0, 0, device, device);
     }
 
     // A rectangle in CSS pixels with its edges on device pixels.

@@ -48,10 +48,13 @@ const searching = () => (searchPhase() & answer.searching) !== 0;
 function show(flags) {
     const dim = vullo._vullo_dim();
     if (flags & answer.size) {
-        $('dimlabel').textContent = `${dim} * ${dim}`;
+        const sizeText = vullo.UTF8ToString(vullo._vullo_size_text());
+        // The phone layout shows the size as its spoken text, between its − and +.
+        $('dimlabel').textContent = fit.phone ? sizeText : `${dim} * ${dim}`;
         $('dimlabel').setAttribute('aria-valuenow', dim);
-        $('dimlabel').setAttribute('aria-valuetext', vullo.UTF8ToString(vullo._vullo_size_text()));
-        board.resize(dim, fit.scale);
+        $('dimlabel').setAttribute('aria-valuetext', sizeText);
+        board.resize(dim, fit.boardZoom(dim, $('PaintBox1')), fit.phone);
+        fit.settle($('PaintBox1'), $('boardCells'));
     }
     const view = vullo._vullo_view();
     board.draw(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
@@ -116,10 +119,11 @@ function takeOtherTabsGame() {
 const command = (name) => show(vullo.ccall('vullo_command', 'number', ['string'], [name]));
 
 // Pixels on the board surface, in the window's CSS pixels from its
-// top-left corner (the window may be scaled to fit the screen).
+// top-left corner (the window may be scaled to fit the screen, or the
+// board zoomed in the phone layout).
 function boardPixel(event) {
     const r = $('PaintBox1').getBoundingClientRect();
-    return [Math.floor((event.clientX - r.left) / fit.scale), Math.floor((event.clientY - r.top) / fit.scale)];
+    return [Math.floor((event.clientX - r.left) / fit.zoom), Math.floor((event.clientY - r.top) / fit.zoom)];
 }
 // The pointer's actions, as the module numbers them.
 const pointer = { down: 0, move: 1, up: 2, leave: 3, overWindow: 4 };
@@ -247,8 +251,14 @@ document.addEventListener('keydown', (e) => {
 });
 
 // Sharp again when the page moves to a screen with another ratio, is
-// zoomed or fitted anew to the screen's width.
-fit.onChange = () => show(answer.size);
+// zoomed or fitted anew to the screen's width; laid out anew when a phone
+// turns. A finger's status line asks for taps, not the space bar.
+const touchWords = () => vullo._vullo_touch_words(fit.phone ? 1 : 0);
+fit.onChange = () => {
+    touchWords();
+    show(answer.size | (fit.phoneChanged ? answer.status : 0));
+};
+touchWords();
 
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));

@@ -7,15 +7,33 @@
 // window, so that the board's corner, (144, 48) in the window, falls on a
 // device pixel: the board's canvas, holding one pixel per device pixel it
 // covers, then lies on the screen's pixels one to one and stays crisp.
+//
+// Where the main pointer is coarse (a phone), the page has a layout of its
+// own (page.css) instead: the window is not scaled, and the board takes the
+// room the layout leaves it, the screen's width in portrait and its height
+// in landscape, at a zoom that makes a cell a whole number of device pixels
+// with its corner on a device pixel.
 
 const windowWidth = 592;
 const boardGrain = 48;
+const cellPitch = 30;
+const phoneRule = '(pointer: coarse)';
+// On a phone held sideways, the least width the controls beside the board take.
+const controlsWidth = 260;
 
 // The factor for a viewport room CSS pixels wide at a pixel ratio.
 export function fitScale(room, ratio) {
     if (room >= windowWidth) return 1;
     const steps = boardGrain * ratio;
     return Math.max(1, Math.floor((room / windowWidth) * steps)) / steps;
+}
+
+// The zoom (CSS pixels per pixel of the board) that fits a board of `side`
+// pixels into a square of `room` CSS pixels at a pixel ratio, a cell being
+// a whole number of device pixels.
+export function phoneZoom(room, side, ratio) {
+    const devicePerPixel = Math.max(1, Math.floor((room * ratio * cellPitch) / side)) / cellPitch;
+    return devicePerPixel / ratio;
 }
 
 export class ScreenFit {
@@ -25,8 +43,13 @@ export class ScreenFit {
         this.scale = 1;
         this.ratio = 0;
         this.ratioQuery = null;
+        // The phone layout, and the board's zoom (CSS pixels per pixel of the board).
+        this.phoneQuery = matchMedia(phoneRule);
+        this.phone = this.phoneQuery.matches;
+        this.zoom = 1;
         this.follow = this.follow.bind(this);
         window.addEventListener('resize', this.follow);
+        this.phoneQuery.addEventListener('change', this.follow);
         this.measure();
     }
 
@@ -37,8 +60,12 @@ export class ScreenFit {
 
     measure() {
         const ratio = window.devicePixelRatio || 1;
-        const scale = fitScale(document.documentElement.clientWidth, ratio);
-        const changed = scale !== this.scale || ratio !== this.ratio;
+        const phone = this.phoneQuery.matches;
+        // A phone's layout changes with every change of the screen's size.
+        const scale = phone ? 1 : fitScale(document.documentElement.clientWidth, ratio);
+        const changed = phone || phone !== this.phone || scale !== this.scale || ratio !== this.ratio;
+        this.phoneChanged = phone !== this.phone;
+        this.phone = phone;
         this.scale = scale;
         this.ratio = ratio;
         const root = document.documentElement;
@@ -54,5 +81,51 @@ export class ScreenFit {
 
     follow() {
         if (this.measure()) this.onChange();
+    }
+
+    // The zoom for a board of side dim, kept as this.zoom: the window's
+    // scale, or on a phone the most that the room beside the other
+    // controls holds.
+    boardZoom(dim, canvas) {
+        if (!this.phone) return (this.zoom = this.scale);
+        const side = dim * cellPitch + 1;
+        const root = document.documentElement;
+        const body = document.body;
+        const padding = parseFloat(getComputedStyle(body).paddingTop) + parseFloat(getComputedStyle(body).paddingBottom);
+        let room;
+        if (matchMedia('(orientation: landscape)').matches) {
+            // Beside the board, room for the controls.
+            room = Math.min(root.clientHeight - padding, root.clientWidth - padding - controlsWidth);
+        } else {
+            // The height the other rows take, measured with the board left out.
+            canvas.style.width = canvas.style.height = '0px';
+            root.style.setProperty('--board-zoom', '0');
+            const bottom = Math.max(...Array.from(body.querySelectorAll('#Form1 > *, #touchBar > *'),
+                                                  (e) => e.getBoundingClientRect().bottom));
+            room = Math.min(body.clientWidth - padding, root.clientHeight - padding / 2 - bottom);
+        }
+        this.zoom = phoneZoom(room, side, this.ratio);
+        root.style.setProperty('--board-zoom', String(this.zoom));
+        return this.zoom;
+    }
+
+    // After the canvas has its size: on a phone it is centred in its row
+    // (in portrait) with its corner on a device pixel, as the cells over
+    // it. (A margin, not a transform: a transform would draw it resampled.)
+    settle(canvas, cells) {
+        if (!this.phone) return;
+        for (const el of [canvas, cells]) el.style.marginLeft = el.style.marginTop = '0px';
+        const r = canvas.getBoundingClientRect();
+        const body = getComputedStyle(document.body);
+        const room = document.body.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight);
+        const centred = matchMedia('(orientation: landscape)').matches ? 0 : Math.max(0, (room - r.width) / 2);
+        // On a whole CSS pixel where that is a device pixel, as the canvas's size.
+        const unit = Number.isInteger(this.ratio) ? 1 : 1 / this.ratio;
+        const snap = (v) => Math.round(v / unit) * unit - v;
+        const [left, top] = [`${centred + snap(r.left + centred)}px`, `${snap(r.top)}px`];
+        for (const el of [canvas, cells]) {
+            el.style.marginLeft = left;
+            el.style.marginTop = top;
+        }
     }
 }

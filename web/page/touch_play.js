@@ -16,15 +16,26 @@ export function sizeStep(event) {
 // undo, redo, a hint, the discs and a new puzzle, as their keys do.
 const buttons = { undoBtn: 'undo', redoBtn: 'redo', hintBtn: 'hint', discsBtn: 'discs', puzzleBtn: 'puzzle' };
 
-// run(name): hands the command to the game, as its key would.
+// run(name): hands the command to the game, as its key would. The puzzle
+// button's puzzle has the level chosen beside it (in the phone layout;
+// elsewhere level 2, as N).
 export function wireTouchButtons(run) {
-    for (const [id, name] of Object.entries(buttons)) {
-        const button = document.getElementById(id);
+    const levels = Array.from(document.querySelectorAll('#puzzleLevels [data-level]'));
+    const level = () => levels.find((b) => b.getAttribute('aria-checked') === 'true').dataset.level;
+    const press = (button, action) => {
         // The focus stays where it was, so that the space bar reaches the game.
         button.addEventListener('mousedown', (e) => e.preventDefault());
         button.addEventListener('click', () => {
             button.blur();
-            run(name);
+            action();
+        });
+    };
+    for (const [id, name] of Object.entries(buttons)) {
+        press(document.getElementById(id), () => run(id === 'puzzleBtn' ? `puzzle${level()}` : name));
+    }
+    for (const button of levels) {
+        press(button, () => {
+            for (const b of levels) b.setAttribute('aria-checked', String(b === button));
         });
     }
 }

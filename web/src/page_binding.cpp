@@ -64,6 +64,8 @@ struct FreeBytes {
 struct Page {
     PageClock clock;
     Game game{clock};
+    StatusMessage status;
+    frontend::Wording wording = frontend::Wording::keys;
     std::string statusText;
     std::string look = web::pageLookJson();
     std::string controlTexts = web::controlTextsJson();
@@ -102,7 +104,7 @@ int answer(const GameChanges& c) {
     if (c.openHelp) flags |= helpAsked;
     if (c.toggleStepMode) flags |= stepModeToggled;
     if (c.status) {
-        p.statusText = frontend::statusText(*c.status);
+        p.status = *c.status;
         flags |= statusChanged;
     }
     if (p.game.view().dim != p.shownDim) {
@@ -204,7 +206,16 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
     page().said = frontend::sizeValueText(page().game.view().dim);
     return page().said.c_str();
 }
-EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() { return page().statusText.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() {
+    Page& p = page();
+    p.statusText = frontend::statusText(p.status, {}, p.wording);
+    return p.statusText.c_str();
+}
+// Whether the status line speaks to a finger (touch != 0: the page's main
+// pointer is coarse) or to the keys; the text now is worded anew.
+EMSCRIPTEN_KEEPALIVE void vullo_touch_words(int touch) {
+    page().wording = touch ? frontend::Wording::touch : frontend::Wording::keys;
+}
 EMSCRIPTEN_KEEPALIVE int vullo_dim() { return page().game.view().dim; }
 // The sizes offered run from this one to that one.
 EMSCRIPTEN_KEEPALIVE int vullo_smallest_dim() { return dimTable[1]; }
@@ -242,7 +253,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelec
 }
 
 // The page's buttons by name: clear, solve, stop, step, smaller, larger,
-// sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N);
+// sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N),
+// puzzle1, puzzle2 and puzzle3 (one at that level);
 // and cursor, which shows the keyboard's cursor where it is (the board
 // took the focus). Unknown names change nothing.
 EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
@@ -259,6 +271,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     if (n == "hint") return play(Command::of(Action::hint));
     if (n == "discs") return play(Command::of(Action::toggleDiscs));
     if (n == "puzzle") return play(Command::puzzle(2));
+    if (n == "puzzle1" || n == "puzzle2" || n == "puzzle3") return play(Command::puzzle(n.back() - '0'));
     if (n == "cursor") return play(Command::of(Action::showCursor));
     return searchFlags();
 }

@@ -8,7 +8,9 @@
 //
 // With greet: the time from the navigation to the frame that shows the
 // welcome text, over fresh loads (each in a new browser context: no cache,
-// no service worker), and its median.
+// no service worker), and its median; side by side with a blank page that
+// sets the same text from a one-line script, served by the same server
+// (loads of the two taking turns), and the ratio of the two medians.
 // Usage: node web/tests/browser/bench.mjs greet [RUNS]
 //
 // With keep: what a key that lays or lifts a tile costs the page, the game
@@ -17,8 +19,10 @@
 // slowest of 200 keys, and the size of the kept text.
 // Usage: node web/tests/browser/bench.mjs keep [STEPS]
 import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { startBrowser } from './browser.mjs';
+import { existsSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { startBrowser, webDir } from './browser.mjs';
 import { PageDriver } from './page_driver.mjs';
 
 const mode = ['greet', 'keep'].includes(process.argv[2]) ? process.argv[2] : 'solve';
@@ -69,25 +73,36 @@ function noteGreeting() {
     observer.observe(document, { childList: true, subtree: true, characterData: true });
 }
 
-async function greetRun(browser) {
+async function greetRun(browser, path) {
     const context = await browser.newContext();
     await context.addInitScript(noteGreeting);
     const page = await context.newPage();
-    await page.goto(`${browser.origin}/`);
+    await page.goto(`${browser.origin}/${path}`);
     const handle = await page.waitForFunction(() => window.vulloGreetedMs);
     const ms = await handle.jsonValue();
     await context.close();
     return ms;
 }
 
+// The browser's floor: a page of one line that sets the welcome text.
+const blankPage = '<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><title>Vullo</title>'
+    + '<div id="msgtext"></div><script>msgtext.textContent = "welkom bij de Vullo";</script></html>\n';
+
 async function benchGreet(browser) {
-    await greetRun(browser);  // the browser's own start-up, not the page's
-    const times = [];
-    for (let i = 0; i < runs; ++i) times.push(await greetRun(browser));
-    const sorted = [...times].sort((a, b) => a - b);
-    console.log(`welcome text shown, ${runs} fresh loads, ms since navigation:`);
-    console.log(`median ${median(times).toFixed(1)}  fastest ${sorted[0].toFixed(1)}  slowest ${sorted[runs - 1].toFixed(1)}`);
-    console.log(`all: ${times.map((t) => t.toFixed(0)).join(' ')}`);
+    const loads = { game: { path: 'site/', times: [] }, blank: { path: 'blank.html', times: [] } };
+    // The browser's own start-up, not the pages'.
+    for (const { path } of Object.values(loads)) await greetRun(browser, path);
+    for (let i = 0; i < runs; ++i) {
+        for (const load of Object.values(loads)) load.times.push(await greetRun(browser, load.path));
+    }
+    console.log(`welcome text shown, ${runs} fresh loads each, ms since navigation:`);
+    for (const [name, { times }] of Object.entries(loads)) {
+        const sorted = [...times].sort((a, b) => a - b);
+        console.log(`${(name === 'game' ? 'the game' : 'blank page').padEnd(10)}  median ${median(times).toFixed(1).padStart(6)}  `
+                    + `fastest ${sorted[0].toFixed(1).padStart(6)}  slowest ${sorted[runs - 1].toFixed(1).padStart(6)}`
+                    + `  all: ${times.map((t) => t.toFixed(0)).join(' ')}`);
+    }
+    console.log(`ratio of the medians, game / blank page: ${(median(loads.game.times) / median(loads.blank.times)).toFixed(2)}`);
 }
 
 // Keys as the page gets them, handled at once: Shift+Right on (1, 1) lays
@@ -131,9 +146,16 @@ async function benchSolve(browser) {
     }
 }
 
-const browser = await startBrowser();
+// For greet, one server serves the site (under site/) and the blank page beside it.
+const served = greet ? mkdtempSync(join(tmpdir(), 'vullo-greet-')) : webDir;
+if (greet) {
+    symlinkSync(webDir, join(served, 'site'));
+    writeFileSync(join(served, 'blank.html'), blankPage);
+}
+const browser = await startBrowser(served);
 try {
     await ({ greet: benchGreet, keep: benchKeep, solve: benchSolve }[mode])(browser);
 } finally {
     await browser.close();
+    if (greet) rmSync(served, { recursive: true });
 }

@@ -19,8 +19,9 @@ export const patience = 60_000;
 
 export const desktop = { viewport: { width: 800, height: 600 } };
 
-export async function startBrowser() {
-    const server = await serve(webDir, 0);
+// folder: what the server serves, the page's site unless another is named.
+export async function startBrowser(folder = webDir) {
+    const server = await serve(folder, 0);
     const origin = `http://127.0.0.1:${server.address().port}`;
     const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: flags });
     const requests = [];
@@ -32,6 +33,10 @@ export async function startBrowser() {
     }
     return {
         origin, server, requests, consoleErrors,
+        // The browser's product and version, as "Chromium 156.0.8078.149".
+        async version() {
+            return `Chromium ${browser.version()}`;
+        },
         // A fresh context (options: playwright's, e.g. a phone's viewport and touch).
         async newContext(options = desktop) {
             const context = await browser.newContext(options);

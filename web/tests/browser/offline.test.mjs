@@ -143,24 +143,24 @@ test('a new build takes over once the pages of the old one are closed, and its c
         let page = await openAt(context, `${site.origin}/`);
         await workerReady(page);
         const [oldCache] = await cacheNames(page);
-        await site.rebuild('page.css', '\n/* the next build */\n');
+        await site.rebuild('board_cells.js', '\n/* the next build */\n');
         // A page opened while the old build's worker is active is all old build.
         await page.close();
         page = await openAt(context, `${site.origin}/`);
-        assert.doesNotMatch(await served(page, 'page.css'), /the next build/);
+        assert.doesNotMatch(await served(page, 'board_cells.js'), /the next build/);
         await page.evaluate(async () => {
             const registration = await navigator.serviceWorker.getRegistration();
             await registration.update();
             while (!registration.waiting) await new Promise((done) => setTimeout(done, 50));
         });
         // The new build waits, kept beside the old one, which still serves this page.
-        assert.doesNotMatch(await served(page, 'page.css'), /the next build/);
+        assert.doesNotMatch(await served(page, 'board_cells.js'), /the next build/);
         assert.equal((await cacheNames(page)).length, 2);
         // With its last page closed, the new build's worker takes over.
         await page.close();
         page = await openAt(context, `${site.origin}/`);
         await page.waitForFunction(async () => (await caches.keys()).length === 1);
-        assert.match(await served(page, 'page.css'), /the next build/);
+        assert.match(await served(page, 'board_cells.js'), /the next build/);
         const [newCache] = await cacheNames(page);
         assert.notEqual(newCache, oldCache);
     } finally {

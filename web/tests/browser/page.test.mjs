@@ -36,6 +36,20 @@ test('the page loads from the loopback address alone, without console errors, as
     assert.deepEqual(foreign, []);
 });
 
+test('the welcome is on the page before the module has come', async () => {
+    const context = await browser.newContext();
+    try {
+        // The module's code never arrives.
+        await context.route('**/vullo.wasm', () => {});
+        const page = await context.newPage();
+        await page.goto(`${browser.origin}/`, { waitUntil: 'domcontentloaded' });
+        assert.equal(await page.textContent('#msgtext'), 'welkom bij de Vullo');
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
+    } finally {
+        await context.close();
+    }
+});
+
 test('a pointer drag lays a tile and counts it; the canvas shows it between the grid lines', async () => {
     const p = await open();
     await p.drag([1, 1], [2, 1]);
@@ -56,8 +70,10 @@ test('a touch drag lays a tile as the mouse does', async () => {
     const p = await open();
     const cdp = await p.page.context().newCDPSession(p.page);
     await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
-    const [left, top] = await p.boardOrigin();
-    const at = (x, y) => [{ x: left + (x - 1) * 30 + 15, y: top + (y - 1) * 30 + 15 }];
+    // A touch screen's main pointer is coarse: the page takes the phone layout, its board zoomed.
+    await p.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const [[left, top], zoom] = [await p.boardOrigin(), await p.boardZoom()];
+    const at = (x, y) => [{ x: left + ((x - 1) * 30 + 15) * zoom, y: top + ((y - 1) * 30 + 15) * zoom }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(3, 3) });
     for (const y of [3.5, 4, 4.5, 5]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(3, y) });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });

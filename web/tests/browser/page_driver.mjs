@@ -15,6 +15,14 @@ const cellPitch = 30;
 // The middle of a cell, in the board's CSS pixels.
 const middle = (cell) => (cell - 1) * cellPitch + 15;
 
+// In the page: CSS pixels per pixel of the board.
+function boardZoomInPage() {
+    if (matchMedia('(pointer: coarse)').matches) {
+        return parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--board-zoom'));
+    }
+    return document.getElementById('Form1').getBoundingClientRect().width / 592;
+}
+
 export class PageDriver {
     constructor(page) {
         this.page = page;
@@ -69,9 +77,15 @@ export class PageDriver {
         return this.page.evaluate(() => document.getElementById('Form1').getBoundingClientRect().width / 592);
     }
 
+    // CSS pixels of the viewport per pixel of the board: the window's
+    // scale, or in the phone layout (a coarse main pointer) the board's zoom.
+    boardZoom() {
+        return this.page.evaluate(boardZoomInPage);
+    }
+
     // The middle of a cell in the viewport's CSS pixels.
     async cellPoint([x, y]) {
-        const [[left, top], scale] = await Promise.all([this.boardOrigin(), this.scale()]);
+        const [[left, top], scale] = await Promise.all([this.boardOrigin(), this.boardZoom()]);
         return { x: left + middle(x) * scale, y: top + middle(y) * scale };
     }
 
@@ -142,8 +156,10 @@ export class PageDriver {
     pixel(x, y) {
         return this.page.evaluate(([x, y]) => {
             const canvas = document.getElementById('PaintBox1');
-            // Canvas pixels per CSS pixel of the window.
-            const scale = canvas.width / parseFloat(getComputedStyle(canvas).width);
+            // Canvas pixels per CSS pixel of the window (in the phone layout, per pixel of the board).
+            const scale = matchMedia('(pointer: coarse)').matches
+                ? parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--board-zoom')) * devicePixelRatio
+                : canvas.width / parseFloat(getComputedStyle(canvas).width);
             const d = canvas.getContext('2d').getImageData(Math.floor((x + 0.5) * scale), Math.floor((y + 0.5) * scale), 1, 1).data;
             return [d[0], d[1], d[2]];
         }, [x, y]);
@@ -158,7 +174,9 @@ export class PageDriver {
     cellsShowing(dim, colour) {
         return this.page.evaluate(([dim, colour, pitch]) => {
             const canvas = document.getElementById('PaintBox1');
-            const scale = canvas.width / parseFloat(getComputedStyle(canvas).width);
+            const scale = matchMedia('(pointer: coarse)').matches
+                ? parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--board-zoom')) * devicePixelRatio
+                : canvas.width / parseFloat(getComputedStyle(canvas).width);
             const ctx = canvas.getContext('2d');
             const cells = [];
             for (let y = 1; y <= dim; ++y) {

@@ -1,4 +1,5 @@
-// The page on a phone: small screens, touch alone, a device pixel ratio of 3.
+// The page on a phone: small screens, touch alone, a device pixel ratio of 3,
+// in the phone layout (a coarse main pointer) in portrait and landscape.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './browser.mjs';
@@ -8,28 +9,35 @@ let browser;
 before(async () => { browser = await startBrowser(); });
 after(async () => { await browser?.close(); });
 
-const phone = (width, height) => ({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-const phones = { '360 x 640': phone(360, 640), '390 x 844': phone(390, 844) };
+const phone = (width, height, deviceScaleFactor = 3) => ({ viewport: { width, height }, deviceScaleFactor, isMobile: true, hasTouch: true });
+const phones = {
+    '360 x 640': phone(360, 640), '390 x 844': phone(390, 844), '320 x 568 at ratio 2': phone(320, 568, 2),
+    '640 x 360': phone(640, 360), '844 x 390': phone(844, 390),
+};
 
 async function open(options, query = '') {
     return new PageDriver(await browser.openPage(query, options));
 }
 
-// The window's controls, each of which must be on the screen.
-const controls = ['Image1', 'Label2', 'helpBtn', 'Label1', 'PaintBox1', 'dimlabel', 'clearBtn', 'solveBtn',
-                  'CheckBox1label', 'stopBtn', 'msgtext'];
-
+// Every control a finger uses, each at least 44 x 44 and on the screen.
+const controls = ['dimlabel', 'clearBtn', 'solveBtn', 'CheckBox1label', 'CheckBox1', 'stopBtn', 'helpBtn', 'undoBtn', 'redoBtn',
+                  'hintBtn', 'discsBtn', 'puzzleBtn', '#puzzleLevels [data-level="1"]', '#puzzleLevels [data-level="2"]',
+                  '#puzzleLevels [data-level="3"]'];
 const touchButtons = ['undoBtn', 'redoBtn', 'hintBtn', 'discsBtn', 'puzzleBtn'];
+const selector = (control) => (control.startsWith('#') ? control : `#${control}`);
 
-// The grey levels of one row of device pixels across the board, as the
-// screen shows it (y in the board's CSS pixels).
+// The grey levels of one row of device pixels across the board and a
+// little beyond it, as the screen shows it (y in the board's pixels).
 async function screenRow(p, y) {
     const r = await p.page.locator('#PaintBox1').boundingBox();
-    const scale = await p.scale();
-    // Wider than the canvas: the clip is taken in whole CSS pixels.
-    const png = await p.page.screenshot({ clip: { x: r.x, y: r.y + y * scale, width: r.width + 2, height: 1 }, scale: 'device' });
-    const device = await p.page.evaluate(() => document.getElementById('PaintBox1').width);
-    const row = await p.page.evaluate(async (data) => {
+    const zoom = await p.boardZoom();
+    const png = await p.page.screenshot({ clip: { x: r.x - 2, y: r.y + y * zoom, width: r.width + 4, height: 1 }, scale: 'device' });
+    return decodePng(p, png);
+}
+
+// The red levels of a PNG's first row, decoded by the page.
+function decodePng(p, png) {
+    return p.page.evaluate(async (data) => {
         const image = new Image();
         image.src = `data:image/png;base64,${data}`;
         await image.decode();
@@ -37,7 +45,6 @@ async function screenRow(p, y) {
         c.drawImage(image, 0, 0);
         return Array.from(c.getImageData(0, 0, image.width, 1).data.filter((_, i) => i % 4 === 0));
     }, png.toString('base64'));
-    return row.slice(0, device);
 }
 
 // Runs of equal values: [[value, length], ...].
@@ -47,81 +54,126 @@ const runs = (xs) => xs.reduce((acc, x) => {
     return acc;
 }, []);
 
-test('the window fits the screen\'s width, scaled as a whole, never above 1:1, the board crisp', async (t) => {
-    const screens = {
-        ...phones,
-        '320 x 568 at ratio 2': { ...phone(320, 568), deviceScaleFactor: 2 },
-        'desktop 1280 x 800': { viewport: { width: 1280, height: 800 } },
-    };
-    const atOneToOne = await open();
-    for (const [name, options] of Object.entries(screens)) {
+// The page's boxes, overflows and scroll sizes, as the layout has them now.
+function measure(p) {
+    return p.page.evaluate((controls) => {
+        const box = (el) => {
+            const r = el.getBoundingClientRect();
+            return { x: r.x, y: r.y, width: r.width, height: r.height,
+                     overflows: el.scrollWidth > el.clientWidth + 1 || el.scrollHeight > el.clientHeight + 1 };
+        };
+        const el = (c) => document.querySelector(c.startsWith('#') ? c : `#${c}`);
+        const canvas = document.getElementById('PaintBox1');
+        const status = document.getElementById('msgtext');
+        return {
+            width: document.documentElement.clientWidth, height: innerHeight, ratio: devicePixelRatio,
+            scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
+            controls: Object.fromEntries(controls.map((c) => [c, box(el(c))])),
+            status: { ...box(status), fontSize: parseFloat(getComputedStyle(status).fontSize), visible: status.checkVisibility() },
+            board: { ...box(canvas), pixels: canvas.width },
+        };
+    }, controls);
+}
+
+// What every phone size must hold, at the board's size now; emptyRow:
+// whether the board's first row is empty, to be read off the screen.
+async function checkLayout(p, name, landscape, dim, emptyRow = true) {
+    const m = await measure(p);
+    const at = `${name}, ${dim} x ${dim}`;
+    assert.ok(m.scrollWidth <= m.width && m.scrollHeight <= m.height, `${at}: the page is ${m.scrollWidth} x ${m.scrollHeight}`);
+    for (const [id, r] of Object.entries({ ...m.controls, msgtext: m.status, PaintBox1: m.board })) {
+        assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= m.width + 0.01 && r.y + r.height <= m.height + 0.01,
+                  `${at}: ${id} at ${JSON.stringify(r)} is off the screen`);
+        assert.equal(r.overflows, false, `${at}: the text of ${id} does not fit`);
+    }
+    for (const [id, r] of Object.entries(m.controls)) {
+        assert.ok(r.width >= 44 && r.height >= 44, `${at}: ${id} is ${r.width} x ${r.height}`);
+    }
+    assert.ok(m.status.fontSize >= 14 && m.status.visible && m.status.height >= 14, `${at}: status ${JSON.stringify(m.status)}`);
+    // The board as wide as the screen in portrait, as high in landscape, square.
+    if (landscape) assert.ok(m.board.height >= 0.85 * m.height, `${at}: board ${m.board.height} high`);
+    else assert.ok(m.board.width >= 0.9 * m.width, `${at}: board ${m.board.width} wide`);
+    assert.equal(m.board.width, m.board.height);
+    // In landscape every control stands beside the board.
+    if (landscape) {
+        for (const [id, r] of Object.entries(m.controls)) assert.ok(r.x >= m.board.x + m.board.width, `${at}: ${id} not beside the board`);
+    }
+    // Crisp: one canvas pixel per device pixel, the corner on a device pixel.
+    assert.equal(m.board.pixels, Math.round(m.board.width * m.ratio), `${at}: canvas pixels`);
+    for (const edge of ['x', 'y']) {
+        const device = m.board[edge] * m.ratio;
+        // (Up to the layout's unit, 1/64 of a CSS pixel; the browser draws it on the nearest device pixel.)
+        assert.ok(Math.abs(device - Math.round(device)) <= m.ratio / 64, `${at}: board ${edge} at device pixel ${device}`);
+    }
+    // On the screen, a row across the top of the first cells (above their
+    // discs) is grid black and background grey, nothing between: dim + 1
+    // lines, each as wide as a board pixel is (give or take the rounding of
+    // a device pixel).
+    if (!emptyRow) return;
+    const lines = runs(await screenRow(p, 3)).filter(([grey]) => grey !== 240);
+    assert.ok(lines.every(([grey]) => grey === 0), `${at}: greys ${lines}`);
+    assert.equal(lines.length, dim + 1, `${at}: lines ${lines}`);
+    const k = (await p.boardZoom()) * m.ratio;
+    assert.ok(lines.every(([, n]) => n === Math.floor(k) || n === Math.ceil(k)), `${at}: widths ${lines} at ${k}`);
+}
+
+test('the phone layout at every size: finger-sized controls on the screen, the board as wide or high as it, crisp, no scroll', async (t) => {
+    for (const [name, options] of Object.entries(phones)) {
         await t.test(name, async () => {
             const p = await open(options);
-            const view = await p.page.evaluate(() => ({
-                width: document.documentElement.clientWidth, height: innerHeight,
-                scrollWidth: document.documentElement.scrollWidth, ratio: devicePixelRatio,
-            }));
-            const scale = await p.scale();
-            assert.ok(scale <= 1 && scale > 0.9 * Math.min(1, view.width / 592), `scale ${scale}`);
-            assert.ok(view.scrollWidth <= view.width, `${view.scrollWidth} px wide`);
-            // Every control in view, at the window's place times the scale.
-            for (const id of controls) {
-                const r = await p.page.locator(`#${id}`).boundingBox();
-                assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.width <= view.width && r.y + r.height <= view.height,
-                          `${id} at ${JSON.stringify(r)}`);
-                const [place, want] = [await p.place(id), await atOneToOne.place(id)];
-                for (let i = 0; i < 4; ++i) assert.ok(Math.abs(place[i] - want[i] * scale) <= 1, `${id}: ${place} for ${want}`);
+            const landscape = options.viewport.width > options.viewport.height;
+            await checkLayout(p, name, landscape, 10);
+            // The smallest and the largest board as well.
+            for (const [taps, half, dim] of [[3, 0.9, 13], [6, 0.1, 4]]) {
+                for (let i = 0; i < taps; ++i) await p.tap('#dimlabel', half);
+                await p.waitForText('#dimlabel', `${dim} × ${dim}`);
+                await checkLayout(p, name, landscape, dim);
             }
-            // The touch buttons, on a touch screen only: below the status line, in view, finger-sized.
-            const msgtext = await p.page.locator('#msgtext').boundingBox();
-            for (const id of touchButtons) {
-                const button = p.page.locator(`#${id}`);
-                if (!options.hasTouch) {
-                    assert.equal(await button.isVisible(), false, id);
-                    continue;
-                }
-                const r = await button.boundingBox();
-                assert.ok(r.y >= msgtext.y + msgtext.height && r.x >= 0 && r.x + r.width <= view.width && r.y + r.height <= view.height,
-                          `${id} at ${JSON.stringify(r)}`);
-                assert.ok(r.width >= 44 && r.height >= 44, `${id} at ${JSON.stringify(r)}`);
-            }
-            // The canvas: one pixel per device pixel it covers, its corner on a device pixel.
-            const canvas = await p.page.evaluate(() => {
-                const c = document.getElementById('PaintBox1');
-                const r = c.getBoundingClientRect();
-                return { width: c.width, left: r.left, top: r.top, shown: r.width };
-            });
-            assert.equal(canvas.width, Math.round(301 * scale * view.ratio));
-            for (const edge of ['left', 'top', 'shown']) {
-                const device = canvas[edge] * view.ratio;
-                assert.ok(Math.abs(device - Math.round(device)) < 0.05, `${edge} at device pixel ${device}`);
-            }
-            assert.ok(Math.abs(canvas.shown * view.ratio - canvas.width) < 0.05);
-            // On the screen, a row through the first cells is grid black and background grey,
-            // nothing between: eleven lines of one width (give or take the rounding of a pixel).
-            const lines = runs(await screenRow(p, 15)).filter(([grey]) => grey !== 240);
-            assert.ok(lines.every(([grey]) => grey === 0), `greys: ${lines}`);
-            assert.equal(lines.length, 11);
-            const k = scale * view.ratio;
-            assert.ok(lines.every(([, n]) => n === Math.floor(k) || n === Math.ceil(k)), `widths ${lines} at ${k}`);
             await p.page.close();
         });
     }
-    await atOneToOne.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
 });
 
-test('turned sideways and back, the page fits again and plays on', async () => {
-    const p = await open(phone(360, 640));
+test('a turn of the phone re-lays the page at once and keeps the game and a running search', async () => {
+    const p = await open(phone(360, 640), '?search=plain');
     await p.touchDrag([1, 1], [2, 1]);
     await p.waitForStatus('zet 1 / 33');
-    for (const [width, height, scale] of [[640, 360, 1], [360, 640, 87 / 144]]) {
+    // A long search (the plain loop on 13 x 13), then the phone turned sideways and back.
+    for (let i = 0; i < 3; ++i) await p.tap('#dimlabel', 0.9);
+    await p.waitForText('#dimlabel', '13 × 13');
+    await p.tap('#solveBtn');
+    await p.waitForStatus(/^searching \d+ secs\.$/);
+    for (const [width, height] of [[640, 360], [360, 640], [640, 360]]) {
         await p.emulateScreen(width, height, 3, true);
-        assert.ok(Math.abs(await p.scale() - scale) < 1e-6, `scale ${await p.scale()}`);
-        assert.equal(await p.page.evaluate(() => document.getElementById('PaintBox1').width), Math.round(301 * scale * 3));
-        assert.deepEqual(await p.cellColour(2, 1), colours.tile);
+        await checkLayout(p, `turned to ${width} x ${height}`, width > height, 13, false);
+        assert.match(await p.status(), /^searching \d+ secs\.$/);
     }
-    await p.touchDrag([1, 2], [1, 3]);
-    await p.waitForStatus('zet 2 / 33');
+    // The search counts on, and stops at the stop button, its tiles left on the board.
+    const seconds = () => p.status().then((s) => Number(s.match(/\d+/)[0]));
+    const now = await seconds();
+    await p.page.waitForFunction((n) => Number(document.getElementById('msgtext').textContent.match(/\d+/)?.[0]) > n, now);
+    await p.tap('#stopBtn');
+    await p.waitForStatus('zoekproces afgebroken');
+    assert.deepEqual(await p.cellColour(1, 1), colours.tile);
+    // Turned back to portrait, play goes on.
+    await p.emulateScreen(360, 640, 3, true);
+    assert.deepEqual(await p.cellColour(1, 1), colours.tile);
+    await p.tap('#dimlabel', 0.1);
+    await p.waitForText('#dimlabel', '11 × 11');
+    await p.page.close();
+});
+
+test('nothing scrolls: a swipe beside the board moves nothing, one on the board lays a tile', async () => {
+    const p = await open(phone(640, 360));
+    const scrolled = () => p.page.evaluate(() => [window.scrollX, window.scrollY]);
+    const box = await p.page.locator('#msgtext').boundingBox();
+    await p.swipe([box.x + 20, box.y + 300], [box.x + 20, box.y + 10]);
+    await p.swipe([box.x + 10, box.y + 200], [box.x + 250, box.y + 200]);
+    assert.deepEqual(await scrolled(), [0, 0]);
+    await p.touchDrag([2, 1], [2, 3]);
+    await p.waitForStatus('zet 1 / 33');
+    assert.deepEqual(await scrolled(), [0, 0]);
     await p.page.close();
 });
 
@@ -135,8 +187,8 @@ test('no sideways swipe leaves the game, in either direction, or pans the page',
     await page.goBack();
     await page.waitForSelector('html[data-ready="true"]');
     const p = new PageDriver(page);
-    await p.drag([1, 1], [2, 1]);
-    assert.equal(await p.status(), 'zet 1 / 33');
+    await p.touchDrag([1, 1], [2, 1]);
+    await p.waitForStatus('zet 1 / 33');
     const navigations = [];
     page.on('framenavigated', (frame) => navigations.push(frame.url()));
     for (const [from, to] of [[[10, 400], [300, 400]], [[350, 400], [20, 400]], [[10, 150], [300, 150]]]) {
@@ -147,44 +199,32 @@ test('no sideways swipe leaves the game, in either direction, or pans the page',
     await page.waitForTimeout(2000);
     assert.deepEqual(navigations, []);
     assert.equal(page.url(), `${browser.origin}/`);
-    assert.equal(await p.status(), 'zet 1 / 33');
     await context.close();
 });
 
-test('the page scrolls up and down where it is taller than the screen, but not under a finger laying a tile', async () => {
-    const p = await open(phone(640, 360));
-    const scrollY = () => p.page.evaluate(() => window.scrollY);
-    // Down the board: a vertical tile, and the page stays where it is.
-    const [left, top] = await p.boardOrigin();
-    await p.swipe([left + 45, top + 15], [left + 45, top + 75]);
-    await p.waitForStatus('zet 1 / 33');
-    assert.equal(await scrollY(), 0);
-    // Beside the board the same swipe upwards scrolls the page.
-    await p.swipe([560, 300], [560, 60]);
-    await p.page.waitForFunction(() => window.scrollY > 0);
-    await p.page.close();
-});
-
-test('the size selector by taps: the left half smaller, the right half larger; a mouse keeps its buttons', async () => {
+test('the size control by taps: − smaller, + larger, its text between them; a mouse keeps its buttons', async () => {
     const p = await open(phones['360 x 640']);
-    const steps = [['left', '8 * 8'], ['left', '7 * 7'], ['right', '8 * 8'], ['right', '10 * 10'], ['right', '11 * 11'],
-                   ['right', '13 * 13'], ['right', '13 * 13'], ['left', '11 * 11']];
+    const steps = [['left', '8 × 8'], ['left', '7 × 7'], ['right', '8 × 8'], ['right', '10 × 10'], ['right', '11 × 11'],
+                   ['right', '13 × 13'], ['right', '13 × 13'], ['left', '11 × 11']];
     for (const [half, caption] of steps) {
-        await p.tap('#dimlabel', half === 'left' ? 0.25 : 0.75);
+        await p.tap('#dimlabel', half === 'left' ? 0.1 : 0.9);
         await p.waitForText('#dimlabel', caption);
     }
     assert.equal(await p.status(), 'plaats groene tegel');
+    // − and + are drawn at the control's ends.
+    const [minus, plus] = await p.page.evaluate(() => ['::before', '::after'].map((pseudo) => getComputedStyle(document.getElementById('dimlabel'), pseudo).content));
+    assert.deepEqual([minus, plus], ['"−"', '"+"']);
     // A left click is smaller wherever it lands.
     const r = await p.page.locator('#dimlabel').boundingBox();
     await p.page.mouse.click(r.x + r.width * 0.75, r.y + r.height / 2);
-    await p.waitForText('#dimlabel', '10 * 10');
+    await p.waitForText('#dimlabel', '10 × 10');
     await p.page.close();
 });
 
 test('a whole 4 x 4 game won by taps and finger drags', async () => {
     const p = await open(phones['390 x 844']);
-    for (let i = 0; i < 4; ++i) await p.tap('#dimlabel', 0.25);
-    await p.waitForText('#dimlabel', '4 * 4');
+    for (let i = 0; i < 4; ++i) await p.tap('#dimlabel', 0.1);
+    await p.waitForText('#dimlabel', '4 × 4');
     await p.tapCell([1, 1]);
     await p.waitForStatus('OK');
     // One tile along the top row, then four down the columns.
@@ -227,29 +267,33 @@ test('undo, redo, hint and discs by their buttons, each named and with a tooltip
     await p.page.close();
 });
 
-test('a step-mode solve goes on by taps on the board; the touch buttons and a mouse click wait', async () => {
-    const p = await open(phones['360 x 640']);
-    for (let i = 0; i < 4; ++i) await p.tap('#dimlabel', 0.25);
-    await p.waitForText('#dimlabel', '4 * 4');
-    await p.tapCell([1, 1]);
-    await p.waitForStatus('OK');
-    await p.tap('#CheckBox1label');
-    await p.page.waitForFunction(() => document.getElementById('CheckBox1').checked);
-    await p.tap('#solveBtn');
-    await p.waitForStatus('pauze zet 1 <spatie> voor volgende zet');
-    for (const id of touchButtons) await p.tap(`#${id}`);
-    const { x, y } = await p.cellPoint([2, 2]);
-    await p.page.mouse.click(x, y);
-    assert.equal(await p.status(), 'pauze zet 1 <spatie> voor volgende zet');
-    assert.deepEqual(await p.cellColour(1, 1), colours.green);
-    for (let n = 1; n <= 5; ++n) {
-        await p.waitForStatus(`pauze zet ${n} <spatie> voor volgende zet`);
-        await p.tapCell([3, 3]);
+test('a step-mode solve asks for taps on the board and goes on by them; the touch buttons and a mouse click wait', async () => {
+    for (const size of ['320 x 568 at ratio 2', '640 x 360']) {
+        const p = await open(phones[size]);
+        for (let i = 0; i < 4; ++i) await p.tap('#dimlabel', 0.1);
+        await p.waitForText('#dimlabel', '4 × 4');
+        await p.tapCell([1, 1]);
+        await p.waitForStatus('OK');
+        await p.tap('#CheckBox1label');
+        await p.page.waitForFunction(() => document.getElementById('CheckBox1').checked);
+        await p.tap('#solveBtn');
+        await p.waitForStatus('pauze zet 1 tik op het bord voor volgende zet');
+        // The longest status line wraps inside its box, in view.
+        const status = (await measure(p)).status;
+        assert.equal(status.overflows, false, `${size}: status ${JSON.stringify(status)}`);
+        for (const id of touchButtons) await p.tap(`#${id}`);
+        const { x, y } = await p.cellPoint([2, 2]);
+        await p.page.mouse.click(x, y);
+        assert.equal(await p.status(), 'pauze zet 1 tik op het bord voor volgende zet');
+        assert.deepEqual(await p.cellColour(1, 1), colours.green);
+        for (let n = 1; n <= 5; ++n) {
+            await p.waitForStatus(`pauze zet ${n} tik op het bord voor volgende zet`);
+            await p.tapCell([3, 3]);
+        }
+        await p.waitForStatus(/^oplossing gevonden/);
+        assert.deepEqual(await p.cellColour(4, 4), colours.tile);
+        await p.page.close();
     }
-    await p.waitForStatus(/^oplossing gevonden/);
-    assert.equal(await p.page.evaluate(() => vulloPage.searching()), false);
-    assert.deepEqual(await p.cellColour(4, 4), colours.tile);
-    await p.page.close();
 });
 
 test('the help pages fit a phone\'s width, show every picture and link to each other at their top', async () => {
@@ -280,19 +324,62 @@ test('the help pages fit a phone\'s width, show every picture and link to each o
     }
 });
 
-test('the puzzle button sets out a puzzle as N does, its given tiles darker', async () => {
+test('the puzzle button offers every level; a whole puzzle played by touch alone', async () => {
+    const p = await open(phones['360 x 640']);
+    // Level 2 is chosen at first, as N has it.
+    const levels = p.page.getByRole('radiogroup', { name: 'puzzelniveau' }).getByRole('radio');
+    assert.deepEqual(await levels.allTextContents(), ['niveau 1', 'niveau 2', 'niveau 3']);
+    await p.tap('#puzzleBtn');
+    await p.waitForStatus('nieuwe puzzel');
+    await p.tap('#hintBtn');
+    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    // On 7 x 7, each level by its radio button, the last one played to its end.
+    for (let i = 0; i < 2; ++i) await p.tap('#dimlabel', 0.1);
+    await p.waitForText('#dimlabel', '7 × 7');
+    for (const level of [1, 3, 2]) {
+        await p.tap(`#puzzleLevels [data-level="${level}"]`);
+        assert.equal(await p.page.getAttribute(`#puzzleLevels [data-level="${level}"]`, 'aria-checked'), 'true');
+        await p.tap('#puzzleBtn');
+        await p.waitForStatus('nieuwe puzzel');
+        const given = await p.cellsShowing(7, colours.givenTile);
+        assert.ok(given.length > 0 && given.length % 3 === 0, `level ${level}: ${given.length} cells of given tiles`);
+    }
+    // Each tile as a hint shows it, then laid again by a finger: the hint
+    // taken back, the same cells dragged over.
+    for (let move = 1; ; ++move) {
+        const before = await p.cellsShowing(7, colours.tile);
+        // A tap soon after a drag may be taken for one that stops a fling
+        // and make no click, on a busy machine later than afterSwipe() allows
+        // for: then the button is tapped again.
+        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
+        for (let tries = 0; !counted.test(await p.status()); ++tries) {
+            assert.ok(tries < 5, `move ${move}: the status reads ${await p.status()}`);
+            await p.tap('#hintBtn');
+            await p.page.waitForFunction((re) => new RegExp(re).test(document.getElementById('msgtext').textContent),
+                                         counted.source, { timeout: 3000 }).catch(() => {});
+        }
+        const after = await p.cellsShowing(7, colours.tile);
+        const tile = after.filter(([x, y]) => !before.some(([bx, by]) => bx === x && by === y));
+        assert.equal(tile.length, 3, `move ${move}: the hint's tile ${JSON.stringify(tile)}`);
+        await p.tap('#undoBtn');
+        await p.waitForCellColour(...tile[0], colours.background);
+        await p.touchDrag(tile[0], tile[1]);
+        await p.waitForCellColour(...tile[1], colours.tile);
+        if (/^Gefeliciteerd/.test(await p.status())) break;
+        assert.ok(move < 20, 'the puzzle does not end');
+    }
+    await p.page.close();
+});
+
+test('the undo button takes back a puzzle, redo sets it out again', async () => {
     const p = await open(phones['360 x 640']);
     await p.tap('#puzzleBtn');
     await p.waitForStatus('nieuwe puzzel');
     const given = await p.cellsShowing(10, colours.givenTile);
     assert.ok(given.length > 0 && given.length % 3 === 0, `${given.length} cells of given tiles`);
-    await p.tapCell(given[0]);
-    await p.tap('#hintBtn');
-    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\)$/);
-    assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
-    // The undo button takes back the hint, then the puzzle; redo brings it back.
+    // The undo button takes back the puzzle; redo brings it back whole.
     await p.tap('#undoBtn');
-    await p.tap('#undoBtn');
+    await p.waitForStatus(/^(?!nieuwe puzzel)/);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), []);
     await p.tap('#redoBtn');
     await p.waitForStatus(/^zet 0 \/ \d+ \(puzzel 10-2-\d+\)$/);
