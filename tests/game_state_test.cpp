@@ -339,8 +339,10 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     original.apply(Command::size(-1));
     original.apply(Command::puzzle(2));
     ASSERT_TRUE(original.puzzle());
-    // Three of the player's tiles from the covering's hints, one undone.
-    for (const GameInput& in : {Hint(), Hint(), Hint(), Undo()}) apply(original, in);
+    // Three of the player's tiles from the covering's hints (each hint
+    // named before it is laid), one undone.
+    for (int i = 0; i < 100 && original.history().stepsDone() < 3; ++i) apply(original, Hint());
+    apply(original, Undo());
     ASSERT_EQ(original.history().stepsDone(), 2u);
     Game read = readBack(original);
     ASSERT_EQ(read.puzzle(), original.puzzle());
@@ -371,10 +373,18 @@ TEST(GameState, APuzzleTextIsTaken) {
     Game g;
     ASSERT_FALSE(g.readStateText(puzzleText));
     ASSERT_TRUE(g.puzzle());
-    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 7}));
+    // Kept before names carried their generator: the first one's.
+    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 7, puzzleGeneratorFirst}));
     EXPECT_TRUE(g.fixedCells()[3][1]);
     EXPECT_FALSE(g.fixedCells()[3][2]);
     EXPECT_EQ(g.stateText(), puzzleText);
+
+    // The graded generator's puzzle says so after its seed.
+    std::string graded = puzzleText;
+    graded.replace(graded.find("puzzle 4 2 7 "), 13, "puzzle 4 2 7 g2 ");
+    ASSERT_FALSE(g.readStateText(graded));
+    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 7, puzzleGeneratorGraded}));
+    EXPECT_EQ(g.stateText(), graded);
 }
 
 const Damage puzzleDamages[] = {
@@ -389,6 +399,8 @@ const Damage puzzleDamages[] = {
      "line 12: the step moves what the puzzle gives"},
     {"aStepChangingTheSize", "step 4 4 G1,1 G1,1 +H2,3\n", "step 5 4 G1,1 G1,1 +H2,3\n",
      "line 12: the step moves what the puzzle gives"},
+    {"anUnknownGenerator", "puzzle 4 2 7 ", "puzzle 4 2 7 g9 ",
+     "line 10: the puzzle's generator 'g9' is not one this game knows"},
     {"twoPuzzles", "history 2 2\n", "puzzle 4 2 7\nhistory 2 2\n", "line 11: a second \"puzzle\" section"},
     {"noGreenTile", "G<->\n", ".<->\n", "line 7: the green tile is not on the board"},
 };

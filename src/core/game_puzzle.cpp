@@ -31,12 +31,15 @@ void Game::newPuzzle(int level, GameChanges& c) {
     const PuzzleName name{board_.dim, static_cast<u8>(std::clamp(level, puzzleLevelMin, puzzleLevelMax)),
                           seeds_.below(puzzleSeedLimit)};
     const Puzzle puzzle = makePuzzle(name);
+    forgetHints();
     CellFlags given{};
     for (int y = 1; y <= puzzle.board.dim; ++y)
         for (int x = 1; x <= puzzle.board.dim; ++x) given[x - 1][y - 1] = tileOfCode(puzzle.board.cell(x, y), x, y).has_value();
     dropPress();
     setPuzzle(puzzle.board, given, puzzle.name);
     c.status = StatusMessage{Status::newPuzzle};
+    if (puzzle.name.level != name.level)
+        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, name.level, puzzle.name};
 }
 
 GameChanges Game::restorePuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name) {
@@ -46,6 +49,7 @@ GameChanges Game::restorePuzzle(const BoardModel& board, const CellFlags& fixed,
         return c;
     }
     dropPress();
+    forgetHints();
     setPuzzle(board, wholeTiles(board, fixed), name);
     c.status = tileCountMessage();
     refresh();
@@ -68,6 +72,7 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
 
 void Game::endPuzzle() {
     if (!puzzle_) return;
+    forgetHints();
     takeGivenTiles(std::nullopt, {});
     history_ = MoveHistory{};
     dragStepOpen_ = false;

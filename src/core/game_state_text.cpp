@@ -64,6 +64,7 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
     if (puzzle) {
         out += "puzzle " + std::to_string(puzzle->name.dim) + " " + std::to_string(puzzle->name.level) + " " +
                std::to_string(puzzle->name.seed);
+        if (puzzle->name.generator != puzzleGeneratorFirst) out += " g" + std::to_string(puzzle->name.generator);
         for (int y = 1; y <= board.dim; ++y)
             for (int x = 1; x <= board.dim; ++x) {
                 const u8 code = board.cell(x, y);
@@ -312,8 +313,17 @@ Problem readPuzzle(const Fields& f, Lines& lines, Parsed& p) {
     const auto seed = f.size() >= 4 ? seedOf(f[3]) : std::nullopt;
     if (!dimIndex || !level || !seed)
         return Fault{"expected \"puzzle <size> <level> <seed> <given tiles>...\", level 1, 2 or 3"};
-    p.puzzle = PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed};
-    for (std::size_t i = 4; i < f.size(); ++i) {
+    // The generator, when not the first: "g2".
+    std::size_t tiles = 4;
+    u8 generator = puzzleGeneratorFirst;
+    if (f.size() > 4 && f[4].size() == 2 && f[4][0] == 'g') {
+        if (f[4][1] < '2' || f[4][1] > '0' + puzzleGeneratorCurrent)
+            return Fault{"the puzzle's generator " + quoted(f[4]) + " is not one this game knows"};
+        generator = static_cast<u8>(f[4][1] - '0');
+        tiles = 5;
+    }
+    p.puzzle = PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed, generator};
+    for (std::size_t i = tiles; i < f.size(); ++i) {
         const std::string_view t = f[i];
         const auto cell = t.size() < 2 ? std::nullopt : cellOf(t.substr(1));
         if (!cell || (t[0] != kindH && t[0] != kindV))
