@@ -18,6 +18,7 @@
 #include "support/param_names.h"
 #include "support/test_search_clock.h"
 #include "support/view_rules.h"
+#include "core/reasoning.h"
 
 namespace vullo::test {
 namespace {
@@ -90,12 +91,20 @@ Tile wrongTile(const Puzzle& p, const BoardModel& now) {
 }
 
 TEST(GamePuzzle, NAndShiftNSetOutAPuzzleOfTheSizeInPlay) {
-    for (const auto& [key, level] : {std::pair{"N", 2}, std::pair{"Shift+N", 3}}) {
+    // 8 x 8 reaches level 2 at most: Shift+N makes one of level 2, and
+    // says so.
+    const struct {
+        const char* key;
+        int level;
+        const char* status;
+    } cases[] = {{"N", 2, "nieuwe puzzel"},
+                 {"Shift+N", 2, "nieuwe puzzel op niveau 2: 8 \u00d7 8 komt niet tot niveau 3"}};
+    for (const auto& [key, level, status] : cases) {
         SCOPED_TRACE(key);
         PuzzleGame p(key);
         const Game& g = p.g;
         ASSERT_TRUE(g.puzzle());
-        EXPECT_EQ(p.statusText(), "nieuwe puzzel");
+        EXPECT_EQ(p.statusText(), status);
         EXPECT_EQ(g.puzzle()->dim, 8);
         EXPECT_EQ(g.puzzle()->level, level);
         EXPECT_LT(g.puzzle()->seed, puzzleSeedLimit);
@@ -188,9 +197,9 @@ TEST(GamePuzzle, UndoTakesBackThePlayersTilesThenTheNewPuzzle) {
 
     // A new puzzle over this one: undo brings this one back as it was.
     p.g.apply(*commandForKey("Shift+N"));
-    EXPECT_EQ(p.g.puzzle()->level, 3);
+    EXPECT_NE(*p.g.puzzle(), puzzle.name);
     p(Undo());
-    EXPECT_EQ(p.g.puzzle()->level, 2);
+    EXPECT_EQ(*p.g.puzzle(), puzzle.name);
     EXPECT_EQ(p.playersTiles(), 1);
     EXPECT_TRUE(givenTilesStay(p));
 }
@@ -241,17 +250,62 @@ TEST(GamePuzzle, ANewSizeEndsThePuzzle) {
     EXPECT_EQ(viewFault(p.g), "");
 }
 
-TEST(GamePuzzle, HintsLayTheOneCoveringToTheCongratulation) {
-    for (const char* key : {"N", "Shift+N"}) {
-        PuzzleGame p(key);
+// The cells the view marks for the hint, and the cells it crosses out.
+std::vector<Cell> hintCellsShown(const Game& g, u8 bit) {
+    std::vector<Cell> cells;
+    for (int y = 1; y <= g.view().dim; ++y)
+        for (int x = 1; x <= g.view().dim; ++x)
+            if (g.view().hintAt(x, y) & bit) cells.push_back(Cell{static_cast<u8>(x), static_cast<u8>(y)});
+    return cells;
+}
+
+// H after H: each first H marks and names a deduction and lays nothing;
+// the next lays the tile the rules found then, or crosses out the tile
+// they ruled out; to the congratulation, on the one covering.
+TEST(GamePuzzle, HintsNameADeductionThenLayItToTheCongratulation) {
+    for (const auto& [dim, key] : {std::pair{8, "N"}, std::pair{11, "Shift+N"}}) {
+        SCOPED_TRACE(key);
+        PuzzleGame p("N");
+        while (p.g.board().dim != dim) p(Size(+1));
+        p.g.apply(*commandForKey(key));
         const Puzzle puzzle = p.puzzle();
         const int toLay = static_cast<int>(puzzle.toLay.size());
-        for (int i = 1; i < toLay; ++i) {
+        int laid = 0;
+        int crossed = 0;
+        // The rules applied alongside, one deduction a hint.
+        Reasoning rules(puzzle.board);
+        for (int presses = 0; p.statusText() != "Gefeliciteerd ! Oplossing gevonden." && presses < 400; presses += 2) {
+            const BoardModel before = p.g.board();
+            const auto deduction = rules.next(Rule::lookAhead);
+            ASSERT_TRUE(deduction.has_value());
             p(Hint());
-            EXPECT_EQ(p.last, puzzleCountMessage(i, toLay, puzzle.name));
+            // Marked and named, nothing laid.
+            ASSERT_EQ(p.statusText().rfind("hint: ", 0), 0u) << p.statusText();
+            EXPECT_TRUE(samePosition(p.g.board(), before));
+            EXPECT_FALSE(hintCellsShown(p.g, hintMarked).empty());
+            const std::string named = p.statusText();
+            p(Hint());
+            if (named == "hint: hier past maar \u00e9\u00e9n tegel") {
+                ++laid;
+                EXPECT_EQ(p.g.board().tilesOnBoard(), before.tilesOnBoard() + 1);
+                // The tile laid is the one the rules found on the board before.
+                ASSERT_TRUE(deduction->lays);
+                BoardModel want = before;
+                want.layTile(deduction->tile.kind, deduction->tile.x, deduction->tile.y);
+                EXPECT_TRUE(samePosition(p.g.board(), want));
+            } else {
+                ++crossed;
+                EXPECT_FALSE(deduction->lays);
+                EXPECT_EQ(p.statusText(), "hint: deze tegel valt af");
+                EXPECT_TRUE(samePosition(p.g.board(), before));
+                EXPECT_GE(hintCellsShown(p.g, hintCrossed).size(), 3u);
+            }
+            EXPECT_TRUE(hintCellsShown(p.g, hintMarked).empty());
         }
-        p(Hint());
-        EXPECT_EQ(p.statusText(), "Gefeliciteerd ! Oplossing gevonden.");
+        EXPECT_EQ(laid, toLay);
+        if (std::string(key) == "Shift+N") {
+            EXPECT_GT(crossed, 0);
+        }
         BoardModel solved = puzzle.board;
         for (const Tile& t : puzzle.toLay) solved.layTile(t.kind, t.x, t.y);
         EXPECT_TRUE(samePosition(p.g.board(), solved));
@@ -259,12 +313,33 @@ TEST(GamePuzzle, HintsLayTheOneCoveringToTheCongratulation) {
     }
 }
 
-TEST(GamePuzzle, AWrongTileGetsNoHint) {
+// The first H names a deduction; a change of the board before the second
+// drops it, and the next H names one anew instead of laying.
+TEST(GamePuzzle, AHintNamedOnAnotherBoardIsNotLaid) {
     PuzzleGame p;
-    p.lay(wrongTile(p.puzzle(), p.g.board()));
     p(Hint());
-    EXPECT_EQ(p.last, StatusMessage{Status::noCoveringWithTiles});
-    EXPECT_EQ(p.playersTiles(), 1);
+    ASSERT_EQ(p.statusText().rfind("hint: ", 0), 0u);
+    const Tile right = p.puzzle().toLay.back();
+    p.lay(right);
+    EXPECT_TRUE(hintCellsShown(p.g, hintMarked).empty());
+    const int tiles = p.g.board().tilesOnBoard();
+    p(Hint());
+    EXPECT_EQ(p.statusText().rfind("hint: ", 0), 0u);
+    EXPECT_EQ(p.g.board().tilesOnBoard(), tiles);
+}
+
+TEST(GamePuzzle, AWrongTileIsMarkedAndNamedAndNothingLaid) {
+    PuzzleGame p;
+    const Tile wrong = wrongTile(p.puzzle(), p.g.board());
+    p.lay(wrong);
+    for (int i = 0; i < 2; ++i) {
+        p(Hint());
+        EXPECT_EQ(p.statusText(), "deze tegel hoort er niet bij");
+        EXPECT_EQ(p.playersTiles(), 1);
+        std::vector<Cell> cells;
+        forTileCells(wrong, [&](int x, int y, u8) { cells.push_back(Cell{static_cast<u8>(x), static_cast<u8>(y)}); });
+        EXPECT_EQ(hintCellsShown(p.g, hintMarked), cells);
+    }
 }
 
 TEST(GamePuzzle, SolveSearchesFromTheGivenTiles) {

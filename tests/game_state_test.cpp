@@ -371,8 +371,10 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     original.apply(Command::size(-1));
     original.apply(Command::puzzle(2));
     ASSERT_TRUE(original.puzzle());
-    // Three of the player's tiles from the covering's hints, one undone.
-    for (const GameInput& in : {Hint(), Hint(), Hint(), Undo()}) apply(original, in);
+    // Three of the player's tiles from the covering's hints (each hint
+    // named before it is laid), one undone.
+    for (int i = 0; i < 100 && original.history().stepsDone() < 5; ++i) apply(original, Hint());
+    apply(original, Undo());
     ASSERT_EQ(original.history().stepsDone(), 4u) << "the size, the puzzle and two tiles";
     Game read = readBack(original);
     ASSERT_EQ(read.puzzle(), original.puzzle());
@@ -408,10 +410,23 @@ TEST(GameState, APuzzleTextIsTaken) {
     Game g;
     ASSERT_FALSE(g.readStateText(puzzleText));
     ASSERT_TRUE(g.puzzle());
-    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 9}));
+    // Kept before names carried their generator: the first one's.
+    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 2, 9, puzzleGeneratorFirst}));
     EXPECT_TRUE(g.fixedCells()[0][1]);
     EXPECT_FALSE(g.fixedCells()[0][2]);
     EXPECT_EQ(g.stateText(), puzzleText);
+
+    // The graded generator's puzzle says so after its seed.
+    Game maker;
+    for (int i = 0; i < 6; ++i) maker.apply(Command::size(-1));
+    maker.apply(Command::puzzle(2));
+    ASSERT_TRUE(maker.puzzle());
+    ASSERT_EQ(maker.puzzle()->generator, puzzleGeneratorGraded);
+    const std::string graded = maker.stateText();
+    ASSERT_NE(graded.find(" g2 "), std::string::npos) << graded;
+    ASSERT_FALSE(g.readStateText(graded));
+    EXPECT_EQ(*g.puzzle(), *maker.puzzle());
+    EXPECT_EQ(g.stateText(), graded);
 }
 
 const Damage puzzleDamages[] = {
@@ -426,12 +441,14 @@ const Damage puzzleDamages[] = {
      "line 12: the step moves what the puzzle gives"},
     {"aStepChangingTheSize", "step 4 4 G1,1 G1,1 +H1,3\n", "step 5 4 G1,1 G1,1 +H1,3\n",
      "line 12: the step moves what the puzzle gives"},
+    {"anUnknownGenerator", "puzzle 4 2 9 ", "puzzle 4 2 9 g9 ",
+     "line 10: the puzzle's generator 'g9' is not one this game knows"},
     {"twoPuzzles", "history 2 2\n", "puzzle 4 2 9\nhistory 2 2\n", "line 11: a second \"puzzle\" section"},
     {"noGreenTile", "G<->\n", ".<->\n", "line 7: the green tile is not on the board"},
     {"aGivenTileOfTooManyFields", "H2,1 H1,2\n",
      "H2,1 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 "
      "H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 "
-     "H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2\n",
+     "H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2 H1,2\n",
      "line 10: more fields than the line can have"},
     // Texts tampered with: every one is a board play can reach, but not the
     // puzzle it names.

@@ -122,7 +122,7 @@ class EveryPuzzle : public ::testing::TestWithParam<SizeAndLevel> {};
 TEST_P(EveryPuzzle, HasExactlyOneCoveringAndItIsTheTilesToLay) {
     const auto [dim, level] = GetParam();
     for (std::uint64_t seed = 0; seed < 40 && !HasFailure(); ++seed) {
-        const PuzzleName name{static_cast<u8>(dim), static_cast<u8>(level), seed * 7919 + 1};
+        const PuzzleName name{static_cast<u8>(dim), static_cast<u8>(level), seed * 7919 + 1, puzzleGeneratorFirst};
         const Puzzle p = makePuzzle(name);
         SCOPED_TRACE(puzzleNameText(name) + "\n" + boardToText(p.board));
         EXPECT_EQ(p.name, name);
@@ -150,7 +150,8 @@ TEST(Puzzle, HigherLevelsLeaveMoreTilesToLayOnAverage) {
         std::array<int, puzzleLevelMax + 1> toLay{};
         for (int level = puzzleLevelMin; level <= puzzleLevelMax; ++level)
             for (std::uint64_t seed = 100; seed < 130; ++seed)
-                toLay[level] += static_cast<int>(makePuzzle({dim, static_cast<u8>(level), seed}).toLay.size());
+                toLay[level] += static_cast<int>(
+                    makePuzzle({dim, static_cast<u8>(level), seed, puzzleGeneratorFirst}).toLay.size());
         EXPECT_LT(toLay[1], toLay[2]) << int{dim};
         EXPECT_LT(toLay[2], toLay[3]) << int{dim};
         // Levels 1 and 2 (nearly) always reach their share.
@@ -177,8 +178,9 @@ TEST(Puzzle, TheSameNameGivesTheSamePuzzle) {
     }
     // Another seed, another puzzle.
     EXPECT_NE(makePuzzle({13, 2, 1}).board, makePuzzle({13, 2, 2}).board);
-    // The board of one name, as every machine must make it.
-    EXPECT_EQ(boardToText(makePuzzle({7, 2, 2025}).board),
+    // The board of one name, as every machine must make it: the first
+    // generator's still as it was.
+    EXPECT_EQ(boardToText(makePuzzle({7, 2, 2025, puzzleGeneratorFirst}).board),
               "^.^.^..\n"
               "|.|.|..\n"
               "v.v.v..\n"
@@ -192,12 +194,35 @@ TEST(Puzzle, ANameOutsideTheGameIsTakenToTheNearestOne) {
     const Puzzle odd = makePuzzle({3, 0, 5});
     EXPECT_EQ(odd.name, (PuzzleName{10, 1, 5}));
     EXPECT_EQ(odd.board, makePuzzle({10, 1, 5}).board);
-    EXPECT_EQ(makePuzzle({4, 9, 5}).name.level, 3);
+    EXPECT_EQ(makePuzzle({4, 9, 5, puzzleGeneratorFirst}).name.level, 3);
+    // A generator that does not exist is the current one.
+    EXPECT_EQ(makePuzzle({7, 1, 5, 9}).name, (PuzzleName{7, 1, 5, puzzleGeneratorGraded}));
+}
+
+TEST(Puzzle, ASizeThatDoesNotReachALevelMakesTheHighestItReaches) {
+    const struct {
+        int dim, asked, made;
+    } cases[] = {{4, 3, 1}, {5, 2, 1}, {7, 3, 2}, {8, 3, 2}, {10, 3, 2}, {10, 2, 2}, {11, 3, 3}, {13, 3, 3}, {13, 0, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(puzzleLevelReached(c.dim, c.asked), c.made) << c.dim << " " << c.asked;
+        if (c.dim <= 8) {
+            EXPECT_EQ(makePuzzle({static_cast<u8>(c.dim), static_cast<u8>(c.asked), 5}).name.level, c.made);
+        }
+    }
+}
+
+TEST(Puzzle, TheSameSeedMakesAnotherBoardUnderTheGradedGenerator) {
+    const PuzzleName first{7, 2, 2025, puzzleGeneratorFirst};
+    const PuzzleName graded{7, 2, 2025, puzzleGeneratorGraded};
+    EXPECT_NE(makePuzzle(first).board, makePuzzle(graded).board);
+    EXPECT_EQ(makePuzzle(graded).name, graded);
 }
 
 TEST(Puzzle, NameReadsSizeLevelAndSeed) {
-    EXPECT_EQ(puzzleNameText({13, 3, 18446744073709551615u}), "13-3-18446744073709551615");
-    EXPECT_EQ(puzzleNameText({4, 1, 0}), "4-1-0");
+    EXPECT_EQ(puzzleNameText({13, 3, 18446744073709551615u, puzzleGeneratorFirst}), "13-3-18446744073709551615");
+    EXPECT_EQ(puzzleNameText({4, 1, 0, puzzleGeneratorFirst}), "4-1-0");
+    // The graded generator's names say so.
+    EXPECT_EQ(puzzleNameText({10, 2, 48213}), "10-2-48213/2");
 }
 
 }  // namespace

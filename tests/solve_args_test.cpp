@@ -71,6 +71,23 @@ TEST(SolveArgs, CountTakesABoardBySizeAndGreenTileOrByFile) {
     }
 }
 
+TEST(SolveArgs, GradeTakesABoardFileAndExplainsWhenAsked) {
+    const struct {
+        std::vector<std::string> args;
+        bool explain;
+    } table[] = {
+        {{"--grade", "--board", "b.txt"}, false},
+        {{"--board=b.txt", "--explain", "--grade"}, true},
+    };
+    for (const auto& c : table) {
+        const auto parsed = parseSolveArgs(c.args);
+        ASSERT_TRUE(parsed.args) << parsed.error;
+        EXPECT_EQ(parsed.args->action, SolveAction::grade);
+        EXPECT_EQ(parsed.args->boardFile, "b.txt");
+        EXPECT_EQ(parsed.args->explain, c.explain);
+    }
+}
+
 TEST(SolveArgs, GenerateTakesASizeALevelAndASeed) {
     const struct {
         std::vector<std::string> args;
@@ -160,6 +177,12 @@ TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
         {{"--count", "--count", "10"}, "'--count' given twice"},
         {{"10", "--count"}, "'--count' cannot follow DIM"},
         {{"--count", "--generate", "10"}, "'--count' and '--generate' cannot go together"},
+        {{"--grade", "10"}, "'--grade' needs --board FILE"},
+        {{"--grade", "--grade", "--board", "b"}, "'--grade' given twice"},
+        {{"--count", "--grade", "--board", "b"}, "'--grade' cannot go with '--count'"},
+        {{"--grade", "--generate", "10"}, "'--grade' cannot go with '--generate'"},
+        {{"--board", "b", "--explain"}, "'--explain' needs --grade"},
+        {{"--explain", "--explain", "--grade"}, "'--explain' given twice"},
         {{"--generate"}, "missing DIM"},
         {{"--generate", "6"}, "DIM '6' is not a board size"},
         {{"--generate", "10", "4", "4"}, "too many arguments: '4' after --generate DIM"},

@@ -116,6 +116,21 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
     bool levelGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--grade") {
+            if (mode == SolveAction::grade) return fail("'--grade' given twice");
+            if (mode)
+                return fail(std::string("'--grade' cannot go with ") +
+                            (mode == SolveAction::count ? "'--count'" : "'--generate'"));
+            mode = SolveAction::grade;
+            continue;
+        }
+        if (arg == "--explain") {
+            if (result.explain) return fail("'--explain' given twice");
+            result.explain = true;
+            continue;
+        }
+        if ((arg == "--count" || arg == "--generate") && mode == SolveAction::grade)
+            return fail("'--grade' cannot go with " + quotedArgument(arg));
         if (arg == "--count" || arg == "--generate") {
             const SolveAction m = arg == "--count" ? SolveAction::count : SolveAction::generate;
             if (mode == m) return fail(quotedArgument(arg) + " given twice");
@@ -172,6 +187,8 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
         if (problem) return fail(std::move(*problem));
     }
     if (mode == SolveAction::generate && result.boardFile) return fail("'--generate' cannot go with --board");
+    if (result.explain && mode != SolveAction::grade) return fail("'--explain' needs --grade");
+    if (mode == SolveAction::grade && !result.boardFile) return fail("'--grade' needs --board FILE");
     if (mode != SolveAction::generate && (levelGiven || result.seed))
         return fail(std::string(levelGiven ? "'--level'" : "'--seed'") + " needs --generate");
     if (!result.boardFile && positional == 0) return fail("missing DIM");

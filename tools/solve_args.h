@@ -1,6 +1,6 @@
 // Command-line arguments of vullo-solve: DIM [X Y], --board FILE (or
-// --board=FILE), --count with either, --generate DIM [--level L]
-// [--seed S], --help, --version.
+// --board=FILE), --count with either, --grade [--explain] with --board,
+// --generate DIM [--level L] [--seed S], --help, --version.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace vullo {
 
-enum class SolveAction { search, completeBoard, count, generate, help, version };
+enum class SolveAction { search, completeBoard, count, grade, generate, help, version };
 
 struct SolveArgs {
     SolveAction action = SolveAction::search;
@@ -24,6 +24,8 @@ struct SolveArgs {
     // is to pick one.
     int level = 2;
     std::optional<std::uint64_t> seed;
+    // With --grade: a line for every deduction as well.
+    bool explain = false;
 };
 
 struct ParsedSolveArgs {

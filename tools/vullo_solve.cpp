@@ -30,6 +30,7 @@
 #include "core/board_text.h"
 #include "core/complete.h"
 #include "core/covering_count.h"
+#include "core/reasoning.h"
 #include "core/puzzle.h"
 #include "core/puzzle_random.h"
 #include "core/solver.h"
@@ -111,6 +112,52 @@ vullo::ExitStatus countCoverings(const vullo::SolveArgs& args) {
     return printCount(*file.board);
 }
 
+std::string cellName(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+
+std::string tileName(const vullo::Tile& t) {
+    return std::string(1, t.kind) + std::to_string(t.x) + "," + std::to_string(t.y);
+}
+
+// One deduction as a line: the rule, the tile, the reason.
+std::string deductionLine(const vullo::Deduction& d) {
+    static constexpr const char* rules[] = {"A", "B", "C"};
+    std::string line = std::string(rules[static_cast<int>(d.rule)]) + " " + tileName(d.tile) + (d.lays ? " laid: " : " out: ");
+    if (d.lays) return line + cellName(d.cells[0].x, d.cells[0].y) + " has one way\n";
+    if (!d.chain.empty()) {
+        line += "after";
+        for (const vullo::Tile& t : d.chain) line += " " + tileName(t);
+        line += ", ";
+    }
+    line += "leaves ";
+    if (d.reason == vullo::Reason::dryCell) return line + cellName(d.cells[0].x, d.cells[0].y) + " without a tile\n";
+    line += "a region of " + std::to_string(d.cells.size()) + " cells:";
+    for (const vullo::Cell& c : d.cells) line += " " + cellName(c.x, c.y);
+    return line + "\n";
+}
+
+vullo::ExitStatus gradeBoardFile(const vullo::SolveArgs& args) {
+    vullo::BoardFile file = vullo::readBoardFile(*args.boardFile, vullo::interruptRequested);
+    if (file.interrupted) return vullo::exitInterrupted;
+    if (!file.board) {
+        vullo::complain(file.error);
+        return vullo::exitBadInput;
+    }
+    const vullo::BoardModel& board = *file.board;
+    std::string text;
+    switch (board.greenPlaced ? vullo::coveringsUpToTwo(board) : vullo::Coverings::none) {
+        case vullo::Coverings::none: text = "grade=none\n"; break;
+        case vullo::Coverings::many: text = "grade=many\n"; break;
+        case vullo::Coverings::one:
+            text = "grade=" + std::to_string(vullo::gradeOf(board)) + "\n";
+            if (args.explain)
+                for (const vullo::Deduction& d : vullo::explainBoard(board)) text += deductionLine(d);
+            break;
+    }
+    const vullo::ExitStatus written = vullo::writeOutput(text, "the grade");
+    if (written != vullo::exitDone) return written;
+    return vullo::interruptRequested() ? vullo::exitInterrupted : vullo::exitDone;
+}
+
 // A seed the program picks: short enough to pass on.
 std::uint64_t freshSeed() {
     std::random_device device;
@@ -124,6 +171,10 @@ vullo::ExitStatus generatePuzzle(const vullo::SolveArgs& args) {
     const vullo::Puzzle puzzle = vullo::makePuzzle(name);
     const vullo::ExitStatus written = vullo::writeOutput(vullo::boardToText(puzzle.board), "the puzzle");
     if (written != vullo::exitDone) return written;
+    if (puzzle.name.level != name.level)
+        vullo::complain(std::to_string(args.dim) + " x " + std::to_string(args.dim) + " reaches level " +
+                        std::to_string(puzzle.name.level) + " at most: the puzzle is of level " +
+                        std::to_string(puzzle.name.level));
     // Whoever wants only the board sends standard error elsewhere.
     (void)vullo::writeAll(STDERR_FILENO, "seed=" + std::to_string(name.seed) + '\n');
     return vullo::interruptRequested() ? vullo::exitInterrupted : vullo::exitDone;
@@ -143,6 +194,7 @@ int run(int argc, char** argv) {
         case vullo::SolveAction::version: return vullo::writeOutput("vullo-solve " VULLO_VERSION "\n", "the version");
         case vullo::SolveAction::completeBoard: return completeBoardFile(*args.boardFile);
         case vullo::SolveAction::count: return countCoverings(args);
+        case vullo::SolveAction::grade: return gradeBoardFile(args);
         case vullo::SolveAction::generate: return generatePuzzle(args);
         case vullo::SolveAction::search: break;
     }

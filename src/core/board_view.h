@@ -24,13 +24,21 @@ inline constexpr u8 lookCursor = 64;       // the keyboard cursor
 // with a darker tile body.
 inline constexpr u8 lookFixed = 128;
 
+// What a puzzle's hint draws over a cell, in a byte of its own.
+inline constexpr u8 hintMarked = 1;   // a cell of the deduction the hint names
+inline constexpr u8 hintCrossed = 2;  // a cell of a tile the hint ruled out
+
 struct BoardView {
     u8 dim = 0;
     // Row by row: cell (x, y) at (y - 1) * dim + x - 1; the rest stays 0.
     std::array<u8, maxDim * maxDim> cells{};
+    // The hint's marks, cell by cell as cells.
+    std::array<u8, maxDim * maxDim> hints{};
 
     u8 at(int x, int y) const { return cells[static_cast<std::size_t>((y - 1) * dim + x - 1)]; }
     u8& at(int x, int y) { return cells[static_cast<std::size_t>((y - 1) * dim + x - 1)]; }
+    u8 hintAt(int x, int y) const { return hints[static_cast<std::size_t>((y - 1) * dim + x - 1)]; }
+    u8& hintAt(int x, int y) { return hints[static_cast<std::size_t>((y - 1) * dim + x - 1)]; }
 
     friend bool operator==(const BoardView&, const BoardView&) = default;
 };

@@ -124,6 +124,17 @@ void Game::refresh() {
         });
     }
     if (cursor_.visible && board_.inBoard(cursor_.x, cursor_.y)) view_.at(cursor_.x, cursor_.y) |= lookCursor;
+    // The hint's marks last while the board stays as they were made on.
+    if (!hintCells_.empty() && !samePosition(hintBoard_, board_)) {
+        hintCells_.clear();
+        hintNamed_.reset();
+    }
+    for (const Cell& h : hintCells_) view_.hintAt(h.x, h.y) |= hintMarked;
+    for (const Tile& t : crossed_) {
+        bool open = true;
+        forTileCells(t, [&](int x, int y, u8) { open = open && board_.inBoard(x, y) && board_.cell(x, y) == cellEmpty; });
+        if (open) forTileCells(t, [&](int x, int y, u8) { view_.hintAt(x, y) |= hintCrossed; });
+    }
 }
 
 // ---- Changes shared by the inputs -------------------------------------

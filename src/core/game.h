@@ -32,14 +32,22 @@
 // Two aids help the player win. Green-cell discs mark the empty cells
 // where the green tile could lie in a covering of the whole board; they
 // show while the board waits for the green tile, and on any board while
-// they are switched on. A hint lays the next tile of a covering that keeps
-// every tile on the board.
+// they are switched on. On a free board a hint lays the next tile of a
+// covering that keeps every tile on the board. In a puzzle the hint
+// teaches (core/reasoning.h): the first H marks the cells of the deduction
+// the rules find first and names its reason; the next H, on the board as
+// it was, lays its tile, or crosses out the tile it rules out (crossed-out
+// tiles stay known to the hints of this puzzle). A player's tile that is
+// not in the puzzle's covering is marked and named instead, and nothing is
+// laid. A puzzle the rules cannot finish (of the first generator) gets the
+// free board's hint.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/board.h"
 #include "core/board_view.h"
@@ -52,6 +60,7 @@
 #include "core/puzzle_in_play.h"
 #include "core/puzzle_name.h"
 #include "core/puzzle_random.h"
+#include "core/reasoning.h"
 #include "core/search_clock.h"
 #include "core/search_run.h"
 
@@ -151,6 +160,10 @@ private:
     void undo(GameChanges& c);
     void redo(GameChanges& c);
     void hint(GameChanges& c);
+    // The free board's hint: lays the next tile of a covering.
+    void layNextTile(GameChanges& c);
+    // Forgets the hint's marks and the tiles it crossed out.
+    void forgetHints();
     void beginSearch();
     void endSearch(GameChanges& c);
     void newPuzzle(int level, GameChanges& c);
@@ -215,6 +228,12 @@ private:
     // The given tiles of the puzzle in play.
     int fixedTiles_ = 0;
     PuzzleRandom seeds_{0};
+    // The deduction the last hint named, the board it was named on and the
+    // cells it marked; the tiles the hints crossed out in this puzzle.
+    std::optional<Deduction> hintNamed_;
+    BoardModel hintBoard_;
+    std::vector<Cell> hintCells_;
+    std::vector<Tile> crossed_;
     BoardView view_;
 };
 

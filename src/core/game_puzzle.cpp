@@ -29,12 +29,15 @@ void Game::newPuzzle(int level, GameChanges& c) {
     const PuzzleName name{board_.dim, static_cast<u8>(std::clamp(level, puzzleLevelMin, puzzleLevelMax)),
                           seeds_.below(puzzleSeedLimit)};
     const Puzzle puzzle = makePuzzle(name);
+    forgetHints();
     CellFlags given{};
     for (int y = 1; y <= puzzle.board.dim; ++y)
         for (int x = 1; x <= puzzle.board.dim; ++x) given[x - 1][y - 1] = tileOfCode(puzzle.board.cell(x, y), x, y).has_value();
     dropPress();
     setPuzzle(puzzle.board, given, puzzle.name);
     c.status = StatusMessage{Status::newPuzzle};
+    if (puzzle.name.level != name.level)
+        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, name.level, puzzle.name};
 }
 
 GameChanges Game::restorePuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name) {
@@ -44,6 +47,7 @@ GameChanges Game::restorePuzzle(const BoardModel& board, const CellFlags& fixed,
         return c;
     }
     dropPress();
+    forgetHints();
     setPuzzle(board, wholeTiles(board, fixed), name);
     history_ = MoveHistory{};
     c.status = tileCountMessage();
@@ -61,7 +65,10 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
     cursor_.keepWithin(board_.dim);
 }
 
-void Game::endPuzzle() { takeGivenTiles(std::nullopt, {}); }
+void Game::endPuzzle() {
+    forgetHints();
+    takeGivenTiles(std::nullopt, {});
+}
 
 void Game::takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed) {
     puzzle_ = name;

@@ -90,6 +90,7 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
     if (puzzle) {
         out += "puzzle " + std::to_string(puzzle->name.dim) + " " + std::to_string(puzzle->name.level) + " " +
                std::to_string(puzzle->name.seed);
+        if (puzzle->name.generator != puzzleGeneratorFirst) out += " g" + std::to_string(puzzle->name.generator);
         for (int y = 1; y <= board.dim; ++y)
             for (int x = 1; x <= board.dim; ++x) {
                 const u8 code = board.cell(x, y);
@@ -170,7 +171,7 @@ private:
 // The most fields a line of each kind can have: a step lays and lifts at
 // most a board's tiles, a puzzle gives at most a board's tiles.
 constexpr std::size_t stepFieldsMax = 5 + 2 * std::size_t{maxTiles};
-constexpr std::size_t puzzleFieldsMax = 4 + std::size_t{maxTiles};
+constexpr std::size_t puzzleFieldsMax = 5 + std::size_t{maxTiles};
 // "game", its step, the puzzles on either side and the given tiles of both.
 constexpr std::size_t gameFieldsMax = 4 + 2 * std::size_t{maxTiles};
 constexpr std::size_t sectionFieldsMax = 4;
@@ -373,8 +374,17 @@ Problem readPuzzle(const Fields& f, Lines& lines, Parsed& p) {
     const auto seed = f.size() >= 4 ? seedOf(f[3]) : std::nullopt;
     if (!dimIndex || !level || !seed)
         return Fault{"expected \"puzzle <size> <level> <seed> <given tiles>...\", level 1, 2 or 3"};
-    p.puzzle = PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed};
-    for (std::size_t i = 4; i < f.size(); ++i) {
+    // The generator, when not the first: "g2".
+    std::size_t tiles = 4;
+    u8 generator = puzzleGeneratorFirst;
+    if (f.size() > 4 && f[4].size() == 2 && f[4][0] == 'g') {
+        if (f[4][1] < '2' || f[4][1] > '0' + puzzleGeneratorCurrent)
+            return Fault{"the puzzle's generator " + quoted(f[4]) + " is not one this game knows"};
+        generator = static_cast<u8>(f[4][1] - '0');
+        tiles = 5;
+    }
+    p.puzzle = PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed, generator};
+    for (std::size_t i = tiles; i < f.size(); ++i) {
         const std::string_view t = f[i];
         const auto cell = t.size() < 2 ? std::nullopt : cellOf(t.substr(1));
         if (!cell || (t[0] != kindH && t[0] != kindV))
@@ -386,17 +396,23 @@ Problem readPuzzle(const Fields& f, Lines& lines, Parsed& p) {
     return std::nullopt;
 }
 
-// "free", or a puzzle's name as a player passes it on: "10-2-48213".
+// "free", or a puzzle's name as a player passes it on: "10-2-48213" (the
+// first generator's) or "10-2-48213/2" (another generator's).
 std::optional<std::optional<PuzzleName>> puzzleSideOf(std::string_view field) {
     if (field == "free") return std::optional<PuzzleName>{};
     const std::size_t a = field.find('-');
     const std::size_t b = a == std::string_view::npos ? a : field.find('-', a + 1);
     if (b == std::string_view::npos) return std::nullopt;
+    const std::size_t slash = field.find('/', b + 1);
     const auto dimIndex = dimIndexOf(field.substr(0, a));
     const auto level = number(field.substr(a + 1, b - a - 1), 1, 3);
-    const auto seed = seedOf(field.substr(b + 1));
-    if (!dimIndex || !level || !seed) return std::nullopt;
-    return std::optional(PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed});
+    const auto seed = seedOf(field.substr(b + 1, slash == std::string_view::npos ? slash : slash - b - 1));
+    const auto generator = slash == std::string_view::npos
+                               ? std::optional<int>(puzzleGeneratorFirst)
+                               : number(field.substr(slash + 1), puzzleGeneratorFirst + 1, puzzleGeneratorCurrent);
+    if (!dimIndex || !level || !seed || !generator) return std::nullopt;
+    return std::optional(
+        PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed, static_cast<u8>(*generator)});
 }
 
 Problem readGames(const Fields& f, Lines& lines, Parsed& p) {

@@ -19,7 +19,9 @@
 //   discs off                the green-cell discs switch: on or off
 //   cursor 1 2 hidden        the keyboard cursor's cell, shown or hidden
 //   puzzle 5 2 48213 H1,2    only for a puzzle in play: its size, level and
-//                            seed, then the anchors of its given tiles
+//                            seed, its generator when not the first ("g2"
+//                            after the seed), then the anchors of its given
+//                            tiles
 //   history 2 1              steps kept, steps done, then one line a step,
 //   step 5 5 g3,1 G3,1       oldest first: size before and after, green
 //   step 5 5 G3,1 G3,1 +H1,2 before and after (G on, g off), tiles lifted

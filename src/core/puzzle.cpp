@@ -6,6 +6,7 @@
 #include "core/covering_count.h"
 #include "core/puzzle_random.h"
 #include "core/random_covering.h"
+#include "core/reasoning.h"
 
 namespace vullo {
 namespace {
@@ -34,9 +35,15 @@ int tilesToLayAtLevel(int level, int tiles) {
     return tiles;
 }
 
-Puzzle makePuzzle(PuzzleName name) {
-    if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
-    name.level = static_cast<u8>(std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax));
+namespace {
+
+void sortToLay(std::vector<Tile>& tiles) {
+    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+}
+
+// The first generator: a share of the covering's tiles taken away, each
+// only if exactly one covering still completes the board.
+Puzzle makeFirstPuzzle(PuzzleName name) {
     PuzzleRandom random(name.seed);
 
     Puzzle puzzle{name, emptyBoardOfSize(name.dim), {}};
@@ -59,10 +66,134 @@ Puzzle makePuzzle(PuzzleName name) {
         else
             board.layTile(t.kind, t.x, t.y);
     }
-    std::sort(puzzle.toLay.begin(), puzzle.toLay.end(),
-              [](const Tile& a, const Tile& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    sortToLay(puzzle.toLay);
     board.resetTileCount();
     return puzzle;
+}
+
+// The board's tiles in reading order of their anchors.
+std::vector<Tile> tilesOf(const BoardModel& board) {
+    std::vector<Tile> tiles;
+    for (int y = 1; y <= board.dim; ++y)
+        for (int x = 1; x <= board.dim; ++x)
+            if (const u8 code = board.cell(x, y); code == cellHLeft || code == cellVTop) tiles.push_back(*tileOfCode(code, x, y));
+    return tiles;
+}
+
+// Turns `count` random 3 x 3 blocks of three parallel tiles a quarter turn:
+// another covering of the same board.
+void turnBlocks(BoardModel& board, PuzzleRandom& random, int count) {
+    std::vector<std::pair<int, int>> blocks;
+    for (int turned = 0; turned < count; ++turned) {
+        blocks.clear();
+        for (int y = 1; y + 2 <= board.dim; ++y)
+            for (int x = 1; x + 2 <= board.dim; ++x) {
+                const u8 c = board.cell(x, y);
+                if ((c == cellHLeft && board.cell(x, y + 1) == cellHLeft && board.cell(x, y + 2) == cellHLeft) ||
+                    (c == cellVTop && board.cell(x + 1, y) == cellVTop && board.cell(x + 2, y) == cellVTop))
+                    blocks.emplace_back(x, y);
+            }
+        if (blocks.empty()) return;
+        const auto [x, y] = blocks[static_cast<std::size_t>(random.below(blocks.size()))];
+        const bool across = board.cell(x, y) == cellHLeft;
+        for (int i = 0; i < 3; ++i) {
+            if (across) board.liftTile(kindH, x, y + i); else board.liftTile(kindV, x + i, y);
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (across) board.layTile(kindV, x + i, y); else board.layTile(kindH, x, y + i);
+        }
+    }
+}
+
+// Whether the rules up to level cover the board. Past A, a board with more
+// than one covering is turned away by the count first: the rules never
+// cover it, and counting is quicker than finding that out.
+bool coveredByRules(const BoardModel& board, int level) {
+    if (level >= 2 && coveringsUpToTwo(board) != Coverings::one) return false;
+    Reasoning r(board);
+    for (int l = 1; l <= level; ++l) {
+        r.settle(static_cast<Rule>(l - 1));
+        if (r.covered()) return true;
+        if (r.deadEnd()) return false;
+    }
+    return false;
+}
+
+// The graded generator. Each try draws a covering and an order of its
+// tiles, then takes tiles away in that order in rounds, one round per rule
+// level up to the one asked: in round L a tile goes when the rules up to L
+// still cover the board without it. After round L - 1 no tile can go with
+// the easier rules, so a tile that goes in round L makes the puzzle's grade
+// exactly L (fewer tiles never make a board easier). A try where none goes
+// in the last round is thrown away.
+Puzzle makeGradedPuzzle(PuzzleName name) {
+    PuzzleRandom random(name.seed ^ 0x6772616465640000u);  // "graded"
+    Puzzle puzzle{name, emptyBoardOfSize(name.dim), {}};
+    const auto cells = greenCells(name.dim);
+    const auto [gx, gy] = cells[static_cast<std::size_t>(random.below(cells.size()))];
+    puzzle.board.setGreen(gx, gy);
+    const BoardModel greenOnly = puzzle.board;
+
+    Puzzle best = puzzle;
+    int bestGrade = 0;
+    // Drawing a covering costs as much as many tries, so each one drawn
+    // serves many, each turning some of its 3 x 3 blocks.
+    BoardModel covered = greenOnly;
+    for (int attempt = 0; attempt < puzzleAttemptLimit; ++attempt) {
+        if (attempt % puzzleTriesPerCovering == 0) {
+            covered = greenOnly;
+            for (const Tile& t : randomCovering(greenOnly, random).value_or(std::vector<Tile>{}))
+                covered.layTile(t.kind, t.x, t.y);
+        } else {
+            turnBlocks(covered, random, name.dim);
+        }
+        BoardModel board = covered;
+        std::vector<Tile> tiles = tilesOf(board);
+        shuffle(tiles, random);
+        std::vector<Tile> taken;
+        std::vector<bool> gone(tiles.size(), false);
+        int grade = 1;
+        for (int level = 1; level <= name.level; ++level)
+            for (std::size_t i = 0; i < tiles.size(); ++i) {
+                if (gone[i]) continue;
+                const Tile& t = tiles[i];
+                board.liftTile(t.kind, t.x, t.y);
+                if (coveredByRules(board, level)) {
+                    gone[i] = true;
+                    taken.push_back(t);
+                    grade = level;
+                } else {
+                    board.layTile(t.kind, t.x, t.y);
+                }
+            }
+        if (grade > bestGrade) {
+            bestGrade = grade;
+            best.board = board;
+            best.toLay = taken;
+        }
+        if (grade == name.level) break;
+    }
+    sortToLay(best.toLay);
+    best.board.resetTileCount();
+    return best;
+}
+
+}  // namespace
+
+int puzzleLevelReached(int dim, int level) {
+    level = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
+    for (const auto& [d, top] : puzzleTopLevels)
+        if (d == dim) return std::min(level, top);
+    return level;
+}
+
+Puzzle makePuzzle(PuzzleName name) {
+    if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
+    name.level = static_cast<u8>(std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax));
+    if (name.generator == puzzleGeneratorFirst) return makeFirstPuzzle(name);
+    name.generator = puzzleGeneratorGraded;
+    name.level = static_cast<u8>(puzzleLevelReached(name.dim, name.level));
+    return makeGradedPuzzle(name);
 }
 
 }  // namespace vullo

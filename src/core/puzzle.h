@@ -2,15 +2,21 @@
 // one covering completes. The player lays the rest by reasoning; the given
 // tiles are fixed.
 //
-// A puzzle is made from its name (size, level, seed): the green tile goes
-// on a random cell that has a covering, a random covering of the board is
-// drawn (random_covering.h), and its tiles are taken away in random order,
-// each only if exactly one covering still completes the board, until the
-// level's share of tiles is left to lay. The seed fixes every choice
-// (puzzle_random.h), so the same name gives the same puzzle everywhere.
+// A puzzle is made from its name (size, level, seed, generator): the green
+// tile goes on a random cell that has a covering, a random covering of the
+// board is drawn (random_covering.h), and its tiles are taken away in
+// random order. The graded generator (the current one) makes a puzzle whose
+// grade (reasoning.h) is its level: the rules of that level finish it, the
+// easier ones do not. The first generator took tiles away while exactly one
+// covering still completed the board, until the level's share was left to
+// lay; its names still make the boards they made. The seed fixes every
+// choice (puzzle_random.h), so the same name gives the same puzzle
+// everywhere.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/board.h"
@@ -32,13 +38,31 @@ struct Puzzle {
     std::vector<Tile> toLay;
 };
 
-// How many of a board's tiles a level leaves to lay: about a third at level
+// The highest level each size reaches (measured over many seeds: smaller
+// boards have too little room for the harder rules); sizes not listed
+// reach every level.
+inline constexpr std::array<std::pair<int, int>, 5> puzzleTopLevels = {{{4, 1}, {5, 1}, {7, 2}, {8, 2}, {10, 2}}};
+
+// The level a puzzle of this size asked at this level is made at: the level
+// (1 to 3, the nearest when outside), or the highest the size reaches.
+int puzzleLevelReached(int dim, int level);
+
+// The graded generator's tries for one puzzle: each takes a covering (a
+// new one drawn every puzzleTriesPerCovering tries, the others turned from
+// it) and an order; the first whose grade is the level asked is kept (when
+// none is, the hardest one; never seen over the sizes' tested seeds).
+inline constexpr int puzzleAttemptLimit = 4000;
+inline constexpr int puzzleTriesPerCovering = 250;
+
+// How many of a board's tiles the first generator's levels leave to lay: about a third at level
 // 1, about two thirds at level 2, all at level 3 (as many as exactly one
 // covering allows).
 int tilesToLayAtLevel(int level, int tiles);
 
 // Makes the named puzzle. A dim not in dimTable makes one of the start-up
-// size, a level outside 1..3 one of the nearest level.
+// size, a level outside 1..3 one of the nearest level, a level the size
+// does not reach one of the highest it reaches (the puzzle's name says the
+// level made), any generator but the first the current one's.
 Puzzle makePuzzle(PuzzleName name);
 
 }  // namespace vullo

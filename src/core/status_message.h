@@ -27,6 +27,14 @@ enum class Status : std::uint8_t {
     cannotOpenPage,       // the desktop could not open a web page
     newPuzzle,            // a puzzle has been set out
     puzzleCount,          // value tiles laid by the player of total to lay, in puzzle
+    newPuzzleAtLevel,     // a puzzle at level value, as the size reaches no higher than
+                          // the level total asked
+    hintOneWay,           // the marked cell has one tile left (rule A)
+    hintRegion,           // a tile on the marked cells leaves a region of value cells (B)
+    hintDryCell,          // a tile on the marked cells leaves a cell without a tile (B)
+    hintDeadEnd,          // a tile on the marked cells runs into a dead end (C)
+    hintRuledOut,         // the tile the hint named is crossed out
+    wrongTile,            // the marked tile is not in the puzzle's covering
 };
 
 struct StatusMessage {

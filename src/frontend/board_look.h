@@ -30,6 +30,12 @@ inline constexpr Rgb tileBody{255, 255, 0};
 inline constexpr Rgb fixedTileBody{176, 140, 0};
 inline constexpr Rgb markOwnCell{255, 0, 0};
 inline constexpr Rgb markCovered{255, 192, 0};
+// A puzzle's hint: the cells of the deduction it names get a disc in its
+// colour; a tile it ruled out is crossed out, corner to corner in each of
+// its cells, in the cross's colour and width.
+inline constexpr Rgb hintMark{0, 160, 255};
+inline constexpr Rgb hintCross{200, 0, 0};
+inline constexpr int hintCrossWidth = 3;
 // The keyboard cursor: a blue frame with a white line inside, seen on the
 // background, on a tile and on the green tile alike.
 inline constexpr Rgb cursorFrame{0, 0, 255};

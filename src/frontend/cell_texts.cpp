@@ -23,4 +23,13 @@ std::string rowText(int y) { return "rij " + std::to_string(y); }
 
 std::string cellText(u8 look, int x, int y) { return cellContentText(look) + ", " + columnText(x) + ", " + rowText(y); }
 
+std::string markedCellsText(const BoardView& view) {
+    std::string text;
+    for (int y = 1; y <= view.dim; ++y)
+        for (int x = 1; x <= view.dim; ++x)
+            if (view.hintAt(x, y) & hintMarked)
+                text += (text.empty() ? "gemarkeerd: " : "; ") + columnText(x) + ", " + rowText(y);
+    return text;
+}
+
 }  // namespace vullo::frontend

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/board_view.h"
 
 namespace vullo::frontend {
 
@@ -23,5 +24,10 @@ std::string rowText(int y);
 
 // The content and the place of cell (x, y), counted from 1.
 std::string cellText(u8 look, int x, int y);
+
+// The cells a puzzle's hint marks on the view, as a screen reader hears
+// them after the hint's message: "gemarkeerd: kolom 4, rij 2; kolom 5,
+// rij 2"; empty when none is marked.
+std::string markedCellsText(const BoardView& view);
 
 }  // namespace vullo::frontend

@@ -75,6 +75,15 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::newPuzzle: return "nieuwe puzzel";
         case Status::puzzleCount:
             return "zet " + number(m.value) + " / " + number(m.total) + " (puzzel " + puzzleNameText(m.puzzle) + ")";
+        case Status::newPuzzleAtLevel:
+            return "nieuwe puzzel op niveau " + number(m.value) + ": " + number(m.puzzle.dim) + " \u00d7 " +
+                   number(m.puzzle.dim) + " komt niet tot niveau " + number(m.total);
+        case Status::hintOneWay: return "hint: hier past maar \u00e9\u00e9n tegel";
+        case Status::hintRegion: return "hint: een tegel hier sluit een gebied van " + number(m.value) + " cellen af";
+        case Status::hintDryCell: return "hint: een tegel hier laat een cel zonder tegel";
+        case Status::hintDeadEnd: return "hint: een tegel hier loopt vast";
+        case Status::hintRuledOut: return "hint: deze tegel valt af";
+        case Status::wrongTile: return "deze tegel hoort er niet bij";
     }
     return "";
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
 #include "ui/accessible_controls.h"
 #include "ui/desktop_opener.h"
@@ -276,6 +277,8 @@ void TForm1::showGame(const GameChanges& changes) {
     }
     PaintBox1->showView(view);
     if (changes.status) setStatus(*changes.status);
+    // The cells a hint marks, for a screen reader after the status line.
+    msgtext->setAccessibleDescription(QString::fromStdString(frontend::markedCellsText(view)));
     if (changes.openHelp) helpBtnClick();
     if (changes.toggleStepMode) CheckBox1->toggle();
 }

@@ -132,6 +132,16 @@ void BoardPicture::drawDisc(QRgb colour, int x, int y) {
     p.drawEllipse(QPointF(px + d.centre, py + d.centre), d.radius, d.radius);
 }
 
+void BoardPicture::drawCross(int x, int y) {
+    const QRect cell = cellArea(x, y);
+    QPainter p(&workBmp);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(hintCross), frontend::hintCrossWidth));
+    const QRectF r = QRectF(cell).adjusted(3, 3, -3, -3);
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomLeft());
+}
+
 void BoardPicture::drawMarks(u8 set, int x, int y) {
     forMarkedCells({set, static_cast<u8>(x), static_cast<u8>(y)}, [&](int cx, int cy) {
         drawDisc(cx == x && cy == y ? markOwnCell : markCovered, cx, cy);
@@ -208,12 +218,15 @@ void BoardPicture::paint(const BoardView& view) {
     }
     const int dim = view.dim;
     const auto onPicture = [](u8 look) { return static_cast<u8>(look & ~lookCursor); };
+    const auto same = [&](int x, int y) {
+        return onPicture(view.at(x, y)) == onPicture(painted_.at(x, y)) && view.hintAt(x, y) == painted_.hintAt(x, y);
+    };
     // First every changed cell goes back to the grid, then each is drawn:
     // a tile's sprite reaches across the grid lines between its cells.
     QRect changed;
     for (int y = 1; y <= dim; ++y) {
         for (int x = 1; x <= dim; ++x) {
-            if (onPicture(view.at(x, y)) == onPicture(painted_.at(x, y))) continue;
+            if (same(x, y)) continue;
             const QRect block = cellBlock(x, y) & boardRect();
             const QRect device(block.topLeft() * scale_, block.size() * scale_);
             copyPixels(workBmp, device.topLeft(), gridBmp, device);
@@ -225,7 +238,7 @@ void BoardPicture::paint(const BoardView& view) {
     for (int y = 1; y <= dim; ++y) {
         for (int x = 1; x <= dim; ++x) {
             const u8 look = view.at(x, y);
-            if (onPicture(look) == onPicture(painted_.at(x, y))) continue;
+            if (same(x, y)) continue;
             const u8 code = look & lookContent;
             if (code == cellGreen) drawGreen(x, y);
             if (const auto tile = tileOfCode(code, x, y); tile && !tileDrawn[tile->x - 1][tile->y - 1]) {
@@ -235,6 +248,8 @@ void BoardPicture::paint(const BoardView& view) {
             if (look & lookDisc) drawCellDisc(x, y);
             if (look & lookMarkOwn) drawDisc(markOwnCell, x, y);
             if (look & lookMarkCovered) drawDisc(markCovered, x, y);
+            if (view.hintAt(x, y) & hintCrossed) drawCross(x, y);
+            if (view.hintAt(x, y) & hintMarked) drawDisc(hintMark, x, y);
         }
     }
     painted_ = view;

@@ -43,6 +43,8 @@ public:
     static constexpr QRgb fixedTileBody = toQRgb(frontend::fixedTileBody);
     static constexpr QRgb markOwnCell = toQRgb(frontend::markOwnCell);
     static constexpr QRgb markCovered = toQRgb(frontend::markCovered);
+    static constexpr QRgb hintMark = toQRgb(frontend::hintMark);
+    static constexpr QRgb hintCross = toQRgb(frontend::hintCross);
     static constexpr QRgb cursorFrame = toQRgb(frontend::cursorFrame);
     static constexpr QRgb cursorLine = toQRgb(frontend::cursorLine);
     static constexpr QRgb greenCellDiscFill = toQRgb(frontend::greenCellDiscFill);
@@ -118,6 +120,8 @@ private:
     // the grid lines between and after them.
     static QRect tileArea(char kind, int x, int y);
     void drawDisc(QRgb colour, int x, int y);
+    // A cell of a tile the hint ruled out: crossed corner to corner.
+    void drawCross(int x, int y);
     void drawCellDisc(int x, int y);
     // The square of cell (x, y) with the grid lines right of and below it:
     // what repainting the cell restores from the grid.

@@ -56,7 +56,16 @@ inline std::string viewFault(const Game& g) {
             }
         }
     }
-    if (got != want) return "the view holds bytes past the board";
+    if (got.cells != want.cells) return "the view holds bytes past the board";
+    // The hint's marks (its rules are the game's tests'): on the board
+    // only, and a crossed-out tile over empty cells only.
+    for (std::size_t i = 0; i < got.hints.size(); ++i) {
+        const int x = static_cast<int>(i) % got.dim + 1;
+        const int y = static_cast<int>(i) / got.dim + 1;
+        if (got.hints[i] != 0 && static_cast<int>(i) >= got.dim * got.dim) return "a hint mark past the board";
+        if ((got.hints[i] & hintCrossed) && y <= got.dim && g.board().cell(x, y) != cellEmpty)
+            return "a crossed-out tile over a laid one";
+    }
     return {};
 }
 

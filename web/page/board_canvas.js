@@ -72,9 +72,10 @@ export class BoardCanvas {
         }
     }
 
-    // cells: dim * dim bytes, row by row. Drawn in the window's order:
-    // grid, contents, discs, marks, cursor.
-    draw(dim, cells) {
+    // cells: dim * dim bytes, row by row; hints: the hint's marks in the
+    // same order, if given. Drawn in the window's order: grid, contents,
+    // discs, marks, the hint's crosses and marks, cursor.
+    draw(dim, cells, hints) {
         const { colours, bits, cellPitch, cellInterior, tile, discs, cursor } = this.look;
         const side = this.side;
         this.rect(0, 0, side, side, colours.face);
@@ -107,12 +108,35 @@ export class BoardCanvas {
             if (c & bits.markOwn) this.disc(px, py, discs.mark, colours.markOwnCell);
             else if (c & bits.markCovered) this.disc(px, py, discs.mark, colours.markCovered);
         });
+        if (hints)
+            for (let y = 1; y <= dim; ++y)
+                for (let x = 1; x <= dim; ++x) {
+                    const h = hints[(y - 1) * dim + x - 1];
+                    const px = this.cellToPixel(x);
+                    const py = this.cellToPixel(y);
+                    if (h & bits.hintCrossed) this.cross(px, py);
+                    if (h & bits.hintMarked) this.disc(px, py, discs.mark, colours.hintMark);
+                }
         each((px, py, c) => {
             if (!(c & bits.cursor)) return;
             this.ring(px, py, cellInterior, cursor.frame, colours.cursorFrame);
             const inside = cursor.frame;
             this.ring(px + inside, py + inside, cellInterior - 2 * inside, cursor.line, colours.cursorLine);
         });
+    }
+
+    // A cell of a tile the hint ruled out, crossed corner to corner.
+    cross(px, py) {
+        const s = this.scale, ctx = this.ctx;
+        const a = 3, b = this.look.cellInterior - 3;
+        ctx.strokeStyle = this.look.colours.hintCross;
+        ctx.lineWidth = this.look.hintCrossWidth * s;
+        ctx.beginPath();
+        ctx.moveTo((px + a) * s, (py + a) * s);
+        ctx.lineTo((px + b) * s, (py + b) * s);
+        ctx.moveTo((px + b) * s, (py + a) * s);
+        ctx.lineTo((px + a) * s, (py + b) * s);
+        ctx.stroke();
     }
 
     // A tile from its anchor's corner; a puzzle's given tile (fixed) with

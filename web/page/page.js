@@ -57,9 +57,20 @@ function show(flags) {
         fit.settle($('PaintBox1'), $('boardCells'));
     }
     const view = vullo._vullo_view();
-    board.draw(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
+    const hints = vullo._vullo_hints();
+    board.draw(dim, vullo.HEAPU8.subarray(view, view + dim * dim), vullo.HEAPU8.subarray(hints, hints + dim * dim));
     cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
-    if (flags & answer.status) $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
+    if (flags & answer.status) {
+        $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
+        // The cells a hint marks, for a screen reader only.
+        const marked = vullo.UTF8ToString(vullo._vullo_marked_cells_text());
+        if (marked) {
+            const said = document.createElement('span');
+            said.className = 'unseen';
+            said.textContent = ' ' + marked;
+            $('msgtext').append(said);
+        }
+    }
     if (flags & answer.help) openPage('help/help.html');
     if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
     if (otherTabKept && !searching()) takeOtherTabsGame();

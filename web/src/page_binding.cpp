@@ -226,6 +226,15 @@ EMSCRIPTEN_KEEPALIVE int vullo_search_phase() { return searchFlags(); }
 // dim x dim bytes, row by row (index (y - 1) * dim + x - 1); see
 // core/board_view.h and vullo_look()'s bits.
 EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() { return page().game.view().cells.data(); }
+// The hint's marks in the same order (core/board_view.h, vullo_look()'s
+// bits hintMarked and hintCrossed).
+EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_hints() { return page().game.view().hints.data(); }
+// The cells the hint marks, as a screen reader hears them after the status
+// line (frontend/cell_texts.h); empty when none.
+EMSCRIPTEN_KEEPALIVE const char* vullo_marked_cells_text() {
+    page().said = frontend::markedCellsText(page().game.view());
+    return page().said.c_str();
+}
 
 // The pointer on the board, in the board surface's CSS pixels: 0 down,
 // 1 move, 2 up, 3 leaving the board, 4 over the window beside it.

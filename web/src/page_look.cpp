@@ -37,11 +37,13 @@ std::string pageLookJson() {
         << ",\"tileBody\":" << css(tileBody) << ",\"fixedTileBody\":" << css(fixedTileBody) << ",\"markOwnCell\":" << css(markOwnCell)
         << ",\"markCovered\":" << css(markCovered) << ",\"greenCellDiscFill\":" << css(greenCellDiscFill)
         << ",\"greenCellDiscOutline\":" << css(greenCellDiscOutline) << ",\"cursorFrame\":" << css(cursorFrame)
-        << ",\"cursorLine\":" << css(cursorLine) << "}"
+        << ",\"cursorLine\":" << css(cursorLine) << ",\"hintMark\":" << css(hintMark)
+        << ",\"hintCross\":" << css(hintCross) << "}" << ",\"hintCrossWidth\":" << hintCrossWidth
         << ",\"bits\":{\"content\":" << int{lookContent} << ",\"disc\":" << int{lookDisc}
         << ",\"markOwn\":" << int{lookMarkOwn} << ",\"markCovered\":" << int{lookMarkCovered}
         << ",\"cursor\":" << int{lookCursor} << ",\"fixed\":" << int{lookFixed} << ",\"green\":" << int{cellGreen} << ",\"tileH\":" << int{cellHLeft}
-        << ",\"tileV\":" << int{cellVTop} << "}}";
+        << ",\"tileV\":" << int{cellVTop} << ",\"hintMarked\":" << int{hintMarked}
+        << ",\"hintCrossed\":" << int{hintCrossed} << "}}";
     return out.str();
 }
 

@@ -1,0 +1,159 @@
+// The reasoning solver: its rules on hand-made boards, one per rule, and
+// the grades it gives, checked against the rules written out plainly
+// (support/plain_rules.h) on many small boards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/board_text.h"
+#include "core/coverable_cells.h"
+#include "core/covering_count.h"
+#include "core/puzzle.h"
+#include "core/puzzle_random.h"
+#include "core/random_covering.h"
+#include "core/reasoning.h"
+#include "support/board_pictures.h"
+#include "support/plain_rules.h"
+
+namespace vullo::test {
+namespace {
+
+std::string cellsText(const std::vector<Cell>& cells) {
+    std::string out;
+    for (const Cell& c : cells) out += "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+    return out;
+}
+
+// One board per rule, with the deduction found first.
+TEST(Reasoning, FindsEachRulesDeductionOnAHandMadeBoard) {
+    const struct {
+        const char* what;
+        const char* picture;
+        Rule rule;
+        bool lays;
+        Tile tile;
+        Reason reason;
+        const char* cells;
+    } cases[] = {
+        // (4, 2) has one way left: down the last column.
+        {"A", "G<->\n<->.\n<->.\n<->.\n", Rule::oneWay, true, {kindV, 4, 2}, Reason::oneWay, "(4,2)"},
+        // Every cell has two ways or more; a tile down from (2, 2) takes
+        // both ways of (2, 5), which the tiles around it block otherwise.
+        {"B", "G<-><->\n.......\n...<->.\n...<->.\n^..<->.\n|......\nv<-><->\n", Rule::region, false,
+         {kindV, 2, 2}, Reason::dryCell, "(2,5)"},
+        // Nothing is forced and no tile leaves a dead end at once; but a tile
+        // right from (2, 1) forces four more and leaves (1, 4) without a way.
+        {"C", ".....\n.....\n..G..\n.....\n.....\n", Rule::lookAhead, false, {kindH, 2, 1}, Reason::dryCell, "(1,4)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reasoning r(pictured(c.picture));
+        const auto d = r.next(Rule::lookAhead);
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(d->rule, c.rule);
+        EXPECT_EQ(d->lays, c.lays);
+        EXPECT_EQ(d->tile, c.tile);
+        EXPECT_EQ(d->reason, c.reason);
+        EXPECT_EQ(cellsText(d->cells), c.cells);
+        EXPECT_EQ(d->chain.empty(), c.rule != Rule::lookAhead);
+        // The easier rules alone find nothing on the harder boards.
+        if (c.rule != Rule::oneWay) {
+            Reasoning easier(pictured(c.picture));
+            EXPECT_FALSE(easier.next(static_cast<Rule>(static_cast<int>(c.rule) - 1)).has_value());
+        }
+    }
+}
+
+TEST(Reasoning, GradesAsThePlainRulesDo) {
+    // Random boards of the small sizes: a covering with some of its tiles
+    // taken away, unique or not.
+    int graded[5] = {};
+    for (int dim : {4, 5, 7}) {
+        const CellFlags green = coverableGreenCells(dim);
+        PuzzleRandom random(static_cast<std::uint64_t>(dim));
+        for (int n = 0; n < 120 && !HasFailure(); ++n) {
+            BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
+            int gx = 0;
+            int gy = 0;
+            do {
+                gx = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
+                gy = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
+            } while (!green[gx - 1][gy - 1]);
+            b.setGreen(gx, gy);
+            const auto tiles = *randomCovering(b, random);
+            const std::uint64_t keep = 2 + random.below(4);  // one in keep stays
+            for (const Tile& t : tiles)
+                if (random.below(keep) == 0) b.layTile(t.kind, t.x, t.y);
+            // Every other board also gets a tile that may be in no covering.
+            if (n % 2 == 1) {
+                const int x = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim - 2)));
+                const int y = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
+                if (b.cell(x, y) == cellEmpty && b.fitsH(x, y)) b.layTile(kindH, x, y);
+            }
+            const int grade = gradeOf(b);
+            ++graded[grade];
+            EXPECT_EQ(grade, plainGrade(b)) << boardToText(b);
+            if (grade >= 1 && grade <= 3) {
+                EXPECT_EQ(coveringsUpToTwo(b), Coverings::one) << boardToText(b);
+            }
+        }
+    }
+    // Dead ends, boards A finishes and boards beyond the rules; the
+    // generated puzzles below bring the grades 2 and 3.
+    for (int g : {0, 1, 4}) EXPECT_GT(graded[g], 0) << g;
+}
+
+TEST(Reasoning, GradesGeneratedPuzzlesAsThePlainRulesDo) {
+    // Sizes 8 and 11 reach the levels 2 and 3.
+    for (const int dim : {7, 8, 11})
+        for (int level = 1; level <= 3; ++level)
+            for (std::uint64_t seed = 0; seed < (dim == 11 ? 1u : 4u); ++seed) {
+                const Puzzle p = makePuzzle({static_cast<u8>(dim), static_cast<u8>(level), seed});
+                EXPECT_EQ(gradeOf(p.board), plainGrade(p.board)) << boardToText(p.board);
+            }
+}
+
+TEST(Reasoning, ExplainsEveryStepUntilTheBoardIsCovered) {
+    const Puzzle p = makePuzzle({11, 3, 0});
+    const std::vector<Deduction> steps = explainBoard(p.board);
+    BoardModel b = p.board;
+    bool lookedAhead = false;
+    for (const Deduction& d : steps) {
+        ASSERT_FALSE(d.cells.empty());
+        if (d.lays) {
+            EXPECT_EQ(d.rule, Rule::oneWay);
+            // The cell with one way is one of the tile's.
+            const PlainRules plain{b, {}};
+            EXPECT_TRUE(plain.covers(d.tile, d.cells[0].x, d.cells[0].y));
+            EXPECT_TRUE(b.layTile(d.tile.kind, d.tile.x, d.tile.y));
+        }
+        if (d.rule == Rule::lookAhead) {
+            lookedAhead = true;
+            EXPECT_FALSE(d.chain.empty());
+        }
+    }
+    EXPECT_TRUE(lookedAhead);
+    // The tiles laid are the puzzle's covering.
+    std::vector<Tile> laid;
+    for (const Deduction& d : steps)
+        if (d.lays) laid.push_back(d.tile);
+    EXPECT_EQ(laid.size(), p.toLay.size());
+    for (const Tile& t : p.toLay) EXPECT_NE(std::find(laid.begin(), laid.end(), t), laid.end());
+}
+
+TEST(Reasoning, KeepsTheTilesAlreadyRuledOut) {
+    // With the C deduction of the 5 x 5 board given, the next one differs.
+    const BoardModel b = pictured(".....\n.....\n..G..\n.....\n.....\n");
+    Reasoning fresh(b);
+    const auto first = fresh.next(Rule::lookAhead);
+    ASSERT_TRUE(first.has_value());
+    Reasoning told(b, {first->tile});
+    const auto next = told.next(Rule::lookAhead);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_NE(next->tile, first->tile);
+}
+
+}  // namespace
+}  // namespace vullo::test
