@@ -2,14 +2,11 @@
 //
 // FastVsPlain/X/Y: the fast search on the slowest 13 x 13 positions, from
 // an empty table each time (as a fresh vullo-solve starts), with a host
-// that never looks at the board (as vullo-solve's).
+// that keeps nothing of what it is shown.
 // The plain loop would need hours there, so its time is estimated: its
 // rate, measured on a capped run of 20 million tiles, times the exact tile
 // count (the same for both searches). Counters: tiles, plain_s (the
 // estimate), ratio (plain time / fast time).
-// EveryReportLooked/X/Y: the same with a host that looks at the board at
-// every report, so that the search goes down to every report's pass and
-// writes the board there.
 // Refuted/...: boards the plain loop refutes within seconds, both timed.
 // Solvable/...: boards covered without a single step back, where the table
 // is never used: the fast search must not be slower than the plain loop.
@@ -31,11 +28,8 @@ using test::Position;
 using test::ScriptedHost;
 
 // Keeps nothing of what the search shows; asks to stop inside the nth
-// progress report (0: never) and looks at the board at every report or
-// at none.
-HostScript quiet(int stopAtReport = 0, bool looks = false) {
-    return {.stopAtReport = stopAtReport, .lookEvery = looks ? 1 : 0, .keepEvents = false};
-}
+// progress report (0: never).
+HostScript quiet(int stopAtReport = 0) { return {.stopAtReport = stopAtReport, .keepEvents = false}; }
 
 using Clock = std::chrono::steady_clock;
 
@@ -58,7 +52,6 @@ SubtreeTable& benchTable() {
     return table;
 }
 
-template <bool looks>
 void FastVsPlain(benchmark::State& state) {
     const int x = static_cast<int>(state.range(0));
     const int y = static_cast<int>(state.range(1));
@@ -69,7 +62,7 @@ void FastVsPlain(benchmark::State& state) {
     for (auto _ : state) {
         table.clear();
         BoardModel board = Position{13, x, y}.board();
-        ScriptedHost host(board, quiet(0, looks));
+        ScriptedHost host(board, quiet());
         const auto t0 = Clock::now();
         tiles = fastSearch(board, host, table).tilesLaid;
         const std::chrono::duration<double> s = Clock::now() - t0;
@@ -84,21 +77,13 @@ void FastVsPlain(benchmark::State& state) {
 }
 // The slowest positions for the plain loop (most tiles) and for the fast
 // search, as scripts/bench.sh finds them; 0/0 is the board without green.
-BENCHMARK(FastVsPlain<false>)
-    ->Name("FastVsPlain")
+BENCHMARK(FastVsPlain)
     ->Args({0, 0})
     ->Args({11, 13})
     ->Args({12, 13})
     ->Args({9, 13})
     ->Args({3, 13})
     ->Args({5, 13})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
-BENCHMARK(FastVsPlain<true>)
-    ->Name("EveryReportLooked")
-    ->Args({0, 0})
-    ->Args({11, 13})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

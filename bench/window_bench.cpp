@@ -5,8 +5,8 @@
 // as in a freshly started program; the time runs from the click to the
 // window's searchEnded, the search's slices run from the event loop in
 // between. The counter core_ms is the same search with the host vullo-solve
-// has (it reads the tick count at every report and never looks at the
-// board), and window_per_core their ratio: the window's work between
+// has (it reads the tick count at every report and does nothing else), and
+// window_per_core their ratio: the window's work between
 // slices (painting, events, status line) must not dominate. max_rss_MiB is
 // the most memory the process (window, Qt and search) has held so far.
 // StopLatency/D: a solve of the slowest board, with the stop button clicked

@@ -24,173 +24,6 @@ const QColor face(240, 240, 240);
 const QRgb faceRgb = face.rgb();
 constexpr QRgb black = qRgb(0, 0, 0);
 
-class BoardPictureTest : public ::testing::TestWithParam<int> {
-protected:
-    int s() const { return GetParam(); }
-    // Makes the picture as the window does, for a dim x dim board.
-    BoardPicture make(int dim) {
-        BoardPicture p(s(), face);
-        p.makeBoardImages(dim);
-        p.makeSprites();
-        p.resizeBoard(dim);
-        p.setShow([this](const QRect& r) { shown.push_back(r); });
-        return p;
-    }
-    // The device pixel at the top-left of logical pixel (x, y).
-    QRgb at(const QImage& img, int x, int y) const { return img.pixel(x * s(), y * s()); }
-    // Every device pixel of the logical pixel (x, y) has the colour.
-    bool all(const QImage& img, int x, int y, QRgb c) const {
-        for (int dy = 0; dy < s(); ++dy)
-            for (int dx = 0; dx < s(); ++dx)
-                if (img.pixel(x * s() + dx, y * s() + dy) != c) return false;
-        return true;
-    }
-    std::vector<QRect> shown;
-};
-
-TEST_P(BoardPictureTest, GridOfFourByFour) {
-    BoardPicture p = make(4);
-    ASSERT_EQ(p.side(), 121);
-    EXPECT_EQ(p.gridBmp.size(), QSize(121 * s(), 121 * s()));
-    EXPECT_EQ(p.gridBmp.devicePixelRatio(), s());
-    for (int off = 0; off <= 120; off += 30) {
-        for (int i = 0; i <= 120; i += 7) {
-            EXPECT_TRUE(all(p.gridBmp, off, i, black)) << off << "," << i;
-            EXPECT_TRUE(all(p.gridBmp, i, off, black)) << i << "," << off;
-        }
-    }
-    for (int v : {1, 15, 29, 31, 59, 61, 119}) EXPECT_TRUE(all(p.gridBmp, v, 45, faceRgb)) << v;
-    EXPECT_EQ(p.workBmp, p.gridBmp);
-}
-
-TEST_P(BoardPictureTest, HorizontalTileAtOneOneLeavesBackgroundBesideIt) {
-    BoardPicture p = make(4);
-    p.drawTile(kindH, 1, 1);
-    const QImage& w = p.workBmp;
-    for (int x = 2; x <= 88; ++x) EXPECT_FALSE(all(w, x, 15, faceRgb)) << x;
-    for (int y = 2; y <= 28; ++y) EXPECT_FALSE(all(w, 45, y, faceRgb)) << y;
-    EXPECT_TRUE(all(w, 1, 15, faceRgb));
-    EXPECT_TRUE(all(w, 89, 15, faceRgb));
-    EXPECT_TRUE(all(w, 45, 1, faceRgb));
-    EXPECT_TRUE(all(w, 45, 29, faceRgb));
-    EXPECT_TRUE(all(w, 0, 15, black));
-    EXPECT_TRUE(all(w, 90, 15, black));
-    // Two-pixel black frame, yellow inside.
-    EXPECT_TRUE(all(w, 2, 15, black));
-    EXPECT_TRUE(all(w, 3, 15, black));
-    EXPECT_TRUE(all(w, 4, 15, BoardPicture::tileBody));
-    EXPECT_TRUE(all(w, 87, 15, black));
-    EXPECT_TRUE(all(w, 88, 15, black));
-    EXPECT_TRUE(all(w, 45, 3, black));
-    EXPECT_TRUE(all(w, 45, 4, BoardPicture::tileBody));
-    EXPECT_TRUE(all(w, 45, 27, black));
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), QRect(0, 0, 121, 121));
-}
-
-TEST_P(BoardPictureTest, VerticalTileCoversThreeCellsDown) {
-    BoardPicture p = make(4);
-    p.drawTile(kindV, 2, 2);
-    const QImage& w = p.workBmp;
-    for (int y = 32; y <= 118; ++y) EXPECT_FALSE(all(w, 45, y, faceRgb)) << y;
-    EXPECT_TRUE(all(w, 45, 31, faceRgb));
-    EXPECT_TRUE(all(w, 45, 119, faceRgb));
-    EXPECT_TRUE(all(w, 31, 75, faceRgb));
-    EXPECT_TRUE(all(w, 59, 75, faceRgb));
-    EXPECT_TRUE(all(w, 45, 75, BoardPicture::tileBody));
-}
-
-TEST_P(BoardPictureTest, GreenTileFillsTheCellInterior) {
-    BoardPicture p = make(4);
-    p.drawGreen(2, 3);
-    const QImage& w = p.workBmp;
-    const int x = cellToPixel(2), y = cellToPixel(3);
-    EXPECT_TRUE(all(w, x, y, BoardPicture::greenBackground));
-    EXPECT_TRUE(all(w, x + 28, y + 28, BoardPicture::greenBackground));
-    EXPECT_TRUE(all(w, x + 14, y + 14, BoardPicture::greenDisc));
-    EXPECT_TRUE(all(w, x - 1, y + 14, black));
-    EXPECT_TRUE(all(w, x + 29, y + 14, black));
-}
-
-TEST_P(BoardPictureTest, MarksShowTheCellAndTheCellsATileWouldCover) {
-    BoardPicture p = make(4);
-    p.drawMarks(dirRight | dirDown, 1, 1);
-    const QImage& w = p.workBmp;
-    EXPECT_TRUE(all(w, 15, 15, BoardPicture::markOwnCell));
-    for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {1, 2}, {1, 3}})
-        EXPECT_TRUE(all(w, cellToPixel(x) + 14, cellToPixel(y) + 14, BoardPicture::markCovered)) << x << y;
-    EXPECT_TRUE(all(w, cellToPixel(2) + 14, cellToPixel(2) + 14, faceRgb));
-    EXPECT_TRUE(all(w, cellToPixel(4) + 14, cellToPixel(1) + 14, faceRgb));
-    // The disc keeps off the cell's border pixels.
-    EXPECT_TRUE(all(w, 2, 15, faceRgb));
-    EXPECT_TRUE(all(w, 29, 15, faceRgb));
-    EXPECT_TRUE(all(w, 15, 2, faceRgb));
-    EXPECT_TRUE(all(w, 15, 29, faceRgb));
-}
-
-TEST_P(BoardPictureTest, ErasingRightAndDownRestoresBothRectanglesFromTheGrid) {
-    BoardPicture p = make(4);
-    p.drawMarks(dirRight | dirDown, 1, 1);
-    shown.clear();
-    p.eraseMarks(dirRight | dirDown, 1, 1);
-    EXPECT_EQ(p.workBmp, p.gridBmp);
-    EXPECT_EQ(shown, (std::vector<QRect>{QRect(1, 1, 90, 30), QRect(1, 1, 30, 90)}));
-}
-
-TEST_P(BoardPictureTest, ErasingUpAndLeftTouchesOnlyItsRectangles) {
-    BoardPicture p = make(5);
-    p.drawTile(kindH, 1, 4);   // below the marks, outside both rectangles
-    const QImage withTile = p.workBmp;
-    p.drawMarks(dirUp | dirLeft, 3, 3);
-    p.eraseMarks(dirUp | dirLeft, 3, 3);
-    EXPECT_EQ(p.workBmp, withTile);
-    p.eraseMarks(0, 3, 3);  // an empty set erases nothing
-    EXPECT_EQ(p.workBmp, withTile);
-}
-
-TEST_P(BoardPictureTest, EraseTileCopiesTheGridBack) {
-    BoardPicture p = make(4);
-    p.drawTile(kindV, 4, 1);
-    p.drawTile(kindH, 1, 1);
-    p.eraseTile(kindV, 4, 1);
-    BoardPicture only = make(4);
-    only.drawTile(kindH, 1, 1);
-    EXPECT_EQ(p.workBmp, only.workBmp);
-}
-
-TEST_P(BoardPictureTest, RedrawAllFollowsTheModel) {
-    BoardModel m = pictured(
-        "<->.....\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        "........\n"
-        ".......^\n"
-        ".......|\n"
-        ".......v\n");
-    BoardPicture p = make(8);
-    p.drawGreen(5, 5);  // stale: must go
-    p.redrawAll(m);
-    BoardPicture expected = make(8);
-    expected.drawTile(kindH, 1, 1);
-    expected.drawTile(kindV, 8, 6);
-    EXPECT_EQ(p.workBmp, expected.workBmp);
-
-    m.setGreen(4, 4);
-    p.redrawAll(m);
-    EXPECT_TRUE(all(p.workBmp, cellToPixel(4) + 14, cellToPixel(4) + 14, BoardPicture::greenDisc));
-}
-
-TEST_P(BoardPictureTest, ResizeGivesTheSideOfEverySize) {
-    for (int dim : {4, 5, 7, 8, 10, 11, 13}) {
-        BoardPicture p = make(10);
-        p.resizeBoard(dim);
-        EXPECT_EQ(p.side(), dim * 30 + 1);
-        EXPECT_EQ(p.workBmp.width(), (dim * 30 + 1) * s());
-        EXPECT_TRUE(all(p.workBmp, dim * 30, 5, black));
-    }
-}
-
 // What a game shows: a board, the discs on it and a candidate's marks.
 struct Shown {
     const char* name;
@@ -218,6 +51,119 @@ CellFlags cells(std::initializer_list<std::pair<int, int>> list) {
     return c;
 }
 
+class BoardPictureTest : public ::testing::TestWithParam<int> {
+protected:
+    int s() const { return GetParam(); }
+    // Makes the picture as the window does, for a dim x dim board.
+    BoardPicture make(int dim) {
+        BoardPicture p(s(), face);
+        p.makeSprites();
+        p.resizeBoard(dim);
+        p.setShow([this](const QRect& r) { shown.push_back(r); });
+        return p;
+    }
+    // The device pixel at the top-left of logical pixel (x, y).
+    QRgb at(const QImage& img, int x, int y) const { return img.pixel(x * s(), y * s()); }
+    // Every device pixel of the logical pixel (x, y) has the colour.
+    bool all(const QImage& img, int x, int y, QRgb c) const {
+        for (int dy = 0; dy < s(); ++dy)
+            for (int dx = 0; dx < s(); ++dx)
+                if (img.pixel(x * s() + dx, y * s() + dy) != c) return false;
+        return true;
+    }
+    std::vector<QRect> shown;
+};
+
+TEST_P(BoardPictureTest, GridOfFourByFour) {
+    BoardPicture p = make(4);
+    ASSERT_EQ(p.side(), 121);
+    EXPECT_EQ(p.gridImage().size(), QSize(121 * s(), 121 * s()));
+    EXPECT_EQ(p.gridImage().devicePixelRatio(), s());
+    for (int off = 0; off <= 120; off += 30) {
+        for (int i = 0; i <= 120; i += 7) {
+            EXPECT_TRUE(all(p.gridImage(), off, i, black)) << off << "," << i;
+            EXPECT_TRUE(all(p.gridImage(), i, off, black)) << i << "," << off;
+        }
+    }
+    for (int v : {1, 15, 29, 31, 59, 61, 119}) EXPECT_TRUE(all(p.gridImage(), v, 45, faceRgb)) << v;
+    EXPECT_EQ(p.workImage(), p.gridImage());
+}
+
+TEST_P(BoardPictureTest, HorizontalTileAtOneOneLeavesBackgroundBesideIt) {
+    BoardPicture p = make(4);
+    p.paint(Shown{"", pictured("<->.\n....\n....\n....\n")}.view());
+    const QImage& w = p.workImage();
+    for (int x = 2; x <= 88; ++x) EXPECT_FALSE(all(w, x, 15, faceRgb)) << x;
+    for (int y = 2; y <= 28; ++y) EXPECT_FALSE(all(w, 45, y, faceRgb)) << y;
+    EXPECT_TRUE(all(w, 1, 15, faceRgb));
+    EXPECT_TRUE(all(w, 89, 15, faceRgb));
+    EXPECT_TRUE(all(w, 45, 1, faceRgb));
+    EXPECT_TRUE(all(w, 45, 29, faceRgb));
+    EXPECT_TRUE(all(w, 0, 15, black));
+    EXPECT_TRUE(all(w, 90, 15, black));
+    // Two-pixel black frame, yellow inside.
+    EXPECT_TRUE(all(w, 2, 15, black));
+    EXPECT_TRUE(all(w, 3, 15, black));
+    EXPECT_TRUE(all(w, 4, 15, BoardPicture::tileBody));
+    EXPECT_TRUE(all(w, 87, 15, black));
+    EXPECT_TRUE(all(w, 88, 15, black));
+    EXPECT_TRUE(all(w, 45, 3, black));
+    EXPECT_TRUE(all(w, 45, 4, BoardPicture::tileBody));
+    EXPECT_TRUE(all(w, 45, 27, black));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), QRect(0, 0, 121, 121));
+}
+
+TEST_P(BoardPictureTest, VerticalTileCoversThreeCellsDown) {
+    BoardPicture p = make(4);
+    p.paint(Shown{"", pictured("....\n.^..\n.|..\n.v..\n")}.view());
+    const QImage& w = p.workImage();
+    for (int y = 32; y <= 118; ++y) EXPECT_FALSE(all(w, 45, y, faceRgb)) << y;
+    EXPECT_TRUE(all(w, 45, 31, faceRgb));
+    EXPECT_TRUE(all(w, 45, 119, faceRgb));
+    EXPECT_TRUE(all(w, 31, 75, faceRgb));
+    EXPECT_TRUE(all(w, 59, 75, faceRgb));
+    EXPECT_TRUE(all(w, 45, 75, BoardPicture::tileBody));
+}
+
+TEST_P(BoardPictureTest, GreenTileFillsTheCellInterior) {
+    BoardPicture p = make(4);
+    p.paint(Shown{"", pictured("....\n....\n.G..\n....\n")}.view());
+    const QImage& w = p.workImage();
+    const int x = cellToPixel(2), y = cellToPixel(3);
+    EXPECT_TRUE(all(w, x, y, BoardPicture::greenBackground));
+    EXPECT_TRUE(all(w, x + 28, y + 28, BoardPicture::greenBackground));
+    EXPECT_TRUE(all(w, x + 14, y + 14, BoardPicture::greenDisc));
+    EXPECT_TRUE(all(w, x - 1, y + 14, black));
+    EXPECT_TRUE(all(w, x + 29, y + 14, black));
+}
+
+TEST_P(BoardPictureTest, MarksShowTheCellAndTheCellsATileWouldCover) {
+    BoardPicture p = make(4);
+    p.paint(Shown{"", pictured("....\n....\n....\n....\n"), {}, {dirRight | dirDown, 1, 1}}.view());
+    const QImage& w = p.workImage();
+    EXPECT_TRUE(all(w, 15, 15, BoardPicture::markOwnCell));
+    for (auto [x, y] : {std::pair{2, 1}, {3, 1}, {1, 2}, {1, 3}})
+        EXPECT_TRUE(all(w, cellToPixel(x) + 14, cellToPixel(y) + 14, BoardPicture::markCovered)) << x << y;
+    EXPECT_TRUE(all(w, cellToPixel(2) + 14, cellToPixel(2) + 14, faceRgb));
+    EXPECT_TRUE(all(w, cellToPixel(4) + 14, cellToPixel(1) + 14, faceRgb));
+    // The disc keeps off the cell's border pixels.
+    EXPECT_TRUE(all(w, 2, 15, faceRgb));
+    EXPECT_TRUE(all(w, 29, 15, faceRgb));
+    EXPECT_TRUE(all(w, 15, 2, faceRgb));
+    EXPECT_TRUE(all(w, 15, 29, faceRgb));
+}
+
+TEST_P(BoardPictureTest, ResizeGivesTheSideOfEverySize) {
+    for (int dim : {4, 5, 7, 8, 10, 11, 13}) {
+        BoardPicture p = make(10);
+        p.resizeBoard(dim);
+        EXPECT_EQ(p.side(), dim * 30 + 1);
+        EXPECT_EQ(p.workImage().width(), (dim * 30 + 1) * s());
+        EXPECT_TRUE(all(p.workImage(), dim * 30, 5, black));
+    }
+}
+
 std::vector<Shown> shownBoards() {
     const char* const greenOnly = ".....\n.....\n..G..\n.....\n.....\n";
     const CellFlags discs = cells({{1, 1}, {2, 1}, {1, 2}, {4, 1}, {5, 5}});
@@ -238,31 +184,23 @@ std::vector<Shown> shownBoards() {
 
 // The picture of every view, painted over the picture of any other: the
 // cells whose look changed are repainted, the surface is told to show them,
-// and the pixels are those of the view painted on a new picture, and of
-// the board redrawn whole with its discs and marks drawn over it.
+// and the pixels are those of the view painted on a new picture.
 TEST_P(BoardPictureTest, PaintingAViewOverAnotherGivesThePixelsOfAFreshPicture) {
     const std::vector<Shown> boards = shownBoards();
     for (const Shown& to : boards) {
         BoardPicture fresh = make(to.board.dim);
         fresh.paint(to.view());
-        BoardPicture old = make(to.board.dim);
-        old.redrawAll(to.board);
-        for (int x = 1; x <= to.board.dim; ++x)
-            for (int y = 1; y <= to.board.dim; ++y)
-                if (to.discs[x - 1][y - 1]) old.drawGreenCellDisc(x, y);
-        if (to.marks.set) old.drawMarks(to.marks.set, to.marks.x, to.marks.y);
-        EXPECT_TRUE(fresh.workBmp == old.workBmp) << to.name << " painted differs from its redraw";
 
         for (const Shown& from : boards) {
             SCOPED_TRACE(std::string(from.name) + " -> " + to.name);
             BoardPicture p = make(from.board.dim);
             p.paint(from.view());
-            const QImage before = p.workBmp;
+            const QImage before = p.workImage();
             shown.clear();
             p.paint(to.view());
             EXPECT_EQ(p.painted(), to.view());
-            ASSERT_TRUE(p.workBmp == fresh.workBmp);
-            if (before.size() != p.workBmp.size()) {
+            ASSERT_TRUE(p.workImage() == fresh.workImage());
+            if (before.size() != p.workImage().size()) {
                 EXPECT_EQ(shown, std::vector<QRect>{p.boardRect()});
                 continue;
             }
@@ -270,7 +208,7 @@ TEST_P(BoardPictureTest, PaintingAViewOverAnotherGivesThePixelsOfAFreshPicture) 
             for (const QRect& r : shown) told |= r;
             for (int y = 0; y < before.height(); ++y) {
                 for (int x = 0; x < before.width(); ++x) {
-                    if (before.pixel(x, y) != p.workBmp.pixel(x, y)) {
+                    if (before.pixel(x, y) != p.workImage().pixel(x, y)) {
                         ASSERT_TRUE(told.contains(x / s(), y / s())) << "pixel " << x << ", " << y << " not shown";
                     }
                 }
@@ -291,9 +229,8 @@ TEST(BoardPictureScale, SharpAtTheNextWholeRatio) {
 TEST(BoardPictureScale, AtTwoALineIsTwoDevicePixelsWide) {
     BoardPicture p(2, face);
     p.makeSprites();
-    p.resizeBoard(4);
-    p.drawTile(kindH, 1, 1);
-    const QImage& w = p.workBmp;
+    p.paint(Shown{"", pictured("<->.\n....\n....\n....\n")}.view());
+    const QImage& w = p.workImage();
     EXPECT_EQ(w.pixel(60, 90), black);  // the line at logical 30, below the tile
     EXPECT_EQ(w.pixel(61, 90), black);
     EXPECT_EQ(w.pixel(62, 90), faceRgb);

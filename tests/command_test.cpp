@@ -155,13 +155,13 @@ TEST_F(CommandTest, NoControlKeepsTheFocusAfterASearch) {
 }
 
 // What the plain search leaves on the board when stopped at its first
-// progress report: its host asks for the stop while that report handles
-// events.
+// progress report: its host asks for the stop when that report shows its
+// status.
 BoardModel boardAtFirstReport(BoardModel b) {
     struct StopAtFirstReport : SilentHost {
         bool stop = false;
         bool stopRequested() override { return stop; }
-        void processEvents() override { stop = true; }
+        void setStatus(const StatusMessage&) override { stop = true; }
     } host;
     b.clearTiles();
     EXPECT_EQ(plainSearch(b, host).result, resultAborted);

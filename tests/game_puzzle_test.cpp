@@ -364,42 +364,5 @@ TEST(GamePuzzle, SolveSearchesFromTheGivenTiles) {
     EXPECT_TRUE(samePosition(p.g.board(), withWrongTile));
 }
 
-TEST(GamePuzzle, RestoreSetsUpAPuzzleAsItWasLeft) {
-    const Puzzle puzzle = makePuzzle({7, 2, 99});
-    BoardModel left = puzzle.board;
-    const Tile players = puzzle.toLay[0];
-    left.layTile(players.kind, players.x, players.y);
-    CellFlags given{};
-    for (const Tile& t : tilesOn(puzzle.board)) forTileCells(t, [&](int x, int y, u8) { given[x - 1][y - 1] = true; });
-    CellFlags flagged = given;
-    flagged[players.x - 1][players.y - 1] = true;  // part of a tile only: not given
-
-    TestSearchClock clock;
-    Game g(clock);
-    const GameChanges c = g.restorePuzzle(left, flagged, puzzle.name);
-    EXPECT_FALSE(c.ignored);
-    EXPECT_EQ(g.puzzle(), puzzle.name);
-    EXPECT_EQ(g.fixedCells(), given);
-    EXPECT_TRUE(samePosition(g.board(), left));
-    EXPECT_EQ(c.status, puzzleCountMessage(1, static_cast<int>(puzzle.toLay.size()), puzzle.name));
-    EXPECT_EQ(viewFault(g), "");
-
-    const Tile fixed = tilesOn(puzzle.board).front();
-    apply(g, Press(fixed.x, fixed.y));
-    apply(g, Release());
-    apply(g, Press(players.x, players.y));
-    apply(g, Release());
-    EXPECT_TRUE(samePosition(g.board(), puzzle.board)) << "the player's tile lifts, the given one stays";
-
-    // Not a board of the game: nothing changes.
-    BoardModel odd = left;
-    odd.dim = 6;
-    EXPECT_TRUE(g.restorePuzzle(odd, given, puzzle.name).ignored);
-    BoardModel noGreen = left;
-    noGreen.removeGreen();
-    EXPECT_TRUE(g.restorePuzzle(noGreen, given, puzzle.name).ignored);
-    EXPECT_TRUE(samePosition(g.board(), puzzle.board));
-}
-
 }  // namespace
 }  // namespace vullo::test

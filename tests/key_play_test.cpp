@@ -213,7 +213,7 @@ TEST_F(KeyPlayTest, UndoAndRedoRestoreTheBoardThePictureAndTheCount) {
     EXPECT_EQ(d.status(), "zet 1 / 33");
     d.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(d.status(), "");
-    EXPECT_EQ(d.board(), form.picture().workBmp);
+    EXPECT_EQ(d.board(), form.picture().workImage());
 
     d.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(d.status(), "zet 1 / 33");

@@ -1,7 +1,7 @@
 // The fast search against the plain loop: for a board, a green position and
 // a host script, both must show the host the same things in the same order
-// (every redraw with its board, every status text, every pause) and end
-// with the same result, tile count and board.
+// (every status text, every step pause with its board) and end with the
+// same result, tile count and board.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Degenerate, OneBucketTable,
 // the table remembers. With the whole tree in the table, the first report
 // is put at every pass in turn (by the countdown a run starts with); both
 // loops must show and leave the same when the host stops inside that
-// report, looking at the board or not, and when it switches to step mode
-// there without looking (the pauses after it show the board).
+// report, and when it switches to step mode there (the pauses after it
+// show the board).
 class EveryReportPass : public ::testing::TestWithParam<Position> {};
 
 TEST_P(EveryReportPass, MatchesPlain) {
@@ -135,9 +135,8 @@ TEST_P(EveryReportPass, MatchesPlain) {
         };
     };
     const std::pair<const char*, HostScript> scripts[] = {
-        {"stop, looking", {.stopAtReport = 1}},
-        {"stop, not looking", {.stopAtReport = 1, .lookEvery = 0}},
-        {"step mode, not looking", {.stepOnAtReport = 1, .stopAtPause = 3, .lookEvery = 0}},
+        {"stop", {.stopAtReport = 1}},
+        {"step mode", {.stepOnAtReport = 1, .stopAtPause = 3}},
     };
     for (const auto& [name, script] : scripts) {
         for (std::int32_t c = 1; c <= static_cast<std::int32_t>(whole.tilesLaid) + 2; ++c) {
@@ -163,18 +162,6 @@ TEST_P(CappedRun, StopsAtTheSameReportWithTheSameBoards) {
     EXPECT_EQ(int{plain.result}, int{resultAborted});
     EXPECT_EQ(plain.tilesLaid, std::uint64_t{3} * progressInterval - 1);
     expectSameRun(plain, fastRun(p, sharedTable(), script));
-}
-
-// A host that looks at the board only at some reports: wherever it looks
-// it sees the plain loop's board, and everything else stays the same,
-// also when it stops at a report it does not look at.
-TEST_P(CappedRun, HostLookingAtSomeReportsSeesTheSameBoardsThere) {
-    const Position p = GetParam();
-    const HostScript scripts[] = {{.stopAtReport = 8, .lookEvery = 3}, {.stopAtReport = 3, .lookEvery = 0}};
-    for (const HostScript& script : scripts) {
-        SCOPED_TRACE("lookEvery = " + std::to_string(script.lookEvery));
-        expectSameRun(plainRun(p, script), fastRun(p, sharedTable(), script));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LargeBoards, CappedRun,
@@ -217,14 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {.stopAtReport = 4, .stepOnAtReport = 1, .stepOffAtPause = 1000}},
         ScriptCase{"StopWhileStepping", {13, 5, 5}, {.stepOnAtReport = 1, .stopAtPause = 25}},
         ScriptCase{"StopAtFirstReport", {10, 0, 0}, {.stopAtReport = 1}},
-        // Step mode ticked at a report no one looks at: the pauses after it
-        // show the board.
-        ScriptCase{"StepOnAtUnseenReport",
+        // Step mode ticked at a later report, made ahead from a remembered
+        // subtree: the pauses after it show the board.
+        ScriptCase{"StepOnAtALaterReport",
                    {13, 12, 13},
-                   {.stopAtReport = 6, .stepOnAtReport = 3, .stepOffAtPause = 500, .lookEvery = 0}},
-        ScriptCase{"StepOnAtUnseenReportThenStopWhileStepping",
-                   {13, 0, 0},
-                   {.stepOnAtReport = 4, .stopAtPause = 40, .lookEvery = 2}}),
+                   {.stopAtReport = 6, .stepOnAtReport = 3, .stepOffAtPause = 500}},
+        ScriptCase{"StepOnAtALaterReportThenStopWhileStepping", {13, 0, 0}, {.stepOnAtReport = 4, .stopAtPause = 40}}),
     NamedParam());
 
 // A fresh table (nothing remembered yet) and a resumption deep into a long

@@ -27,7 +27,7 @@ namespace {
 int progressReports(BoardModel board) {
     struct Count : SilentHost {
         int reports = 0;
-        void processEvents() override { ++reports; }
+        void setStatus(const StatusMessage&) override { ++reports; }
     } host;
     board.clearTiles();
     forgetSearches();
@@ -134,7 +134,7 @@ protected:
     // surface shows the picture.
     std::string shownExactly() {
         if (auto m = pictureFault(); !m.empty()) return m;
-        if (d.board() != form.picture().workBmp) return "the surface does not show the picture";
+        if (d.board() != form.picture().workImage()) return "the surface does not show the picture";
         return {};
     }
     QStringList statuses;

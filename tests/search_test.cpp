@@ -100,7 +100,7 @@ TEST(SearchStepMode, PausesAfterEveryTileWithItsDepth) {
         EXPECT_EQ(texts[depth - 1], "pauze zet " + std::to_string(depth) + " <spatie> voor volgende zet");
         EXPECT_EQ(cellsFilled(shown[depth - 1], 4), 1 + 3 * static_cast<int>(depth));
     }
-    EXPECT_EQ(host.kinds(), "SRWSRWSRWSRWSRW");  // status, redraw, wait: five times
+    EXPECT_EQ(host.kinds(), "SWSWSWSWSW");  // status, then wait: five times
 }
 
 TEST(SearchStepMode, StopRequestedDuringAPauseEndsAtThatPass) {
@@ -139,12 +139,7 @@ TEST(SearchProgress, ReportsEveryMillionPassesWithElapsedSeconds) {
     EXPECT_EQ(texts[0], "searching 2 secs.");  // 1.5 s: half to even
     EXPECT_EQ(texts[1], "searching 3 secs.");
     EXPECT_EQ(texts[2], "searching 4 secs.");  // 4.5 s
-    EXPECT_EQ(host.kinds(), "RESRESRES");     // redraw, events, status at each report
-    for (const BoardModel::Array& cells : host.boardsShown()) {
-        BoardModel at = b;
-        at.board = cells;
-        EXPECT_EQ(boardFault(at), "") << boardToText(at);
-    }
+    EXPECT_EQ(host.kinds(), "SSS");           // a status at each report, nothing else
 }
 
 TEST(SearchProgress, FirstReportComesOnTheMillionthPass) {

@@ -18,13 +18,13 @@ TEST(HiDpiWindow, BoardIsSharpAndPlayStaysInLogicalPixels) {
     ASSERT_EQ(form.devicePixelRatioF(), 2.0);
     EXPECT_EQ(form.picture().scale(), 2);
     EXPECT_EQ(d.PaintBox1->geometry(), QRect(144, 48, 301, 301));
-    EXPECT_EQ(form.picture().workBmp.size(), QSize(602, 602));
+    EXPECT_EQ(form.picture().workImage().size(), QSize(602, 602));
 
     d.dragCells(1, 1, 3, 1);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     const QImage img = d.board();
     ASSERT_EQ(img.size(), QSize(602, 602));
-    const QRgb face = form.picture().gridBmp.pixel(10, 90);
+    const QRgb face = form.picture().gridImage().pixel(10, 90);
     const QRgb black = qRgb(0, 0, 0);
     // The grid line at logical 30 (below the tile): two device pixels.
     EXPECT_EQ(img.pixel(59, 90), face);

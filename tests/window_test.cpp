@@ -29,7 +29,7 @@ TEST_F(WindowTest, StartsWithTenByTenAndTheGreenTileOnFiveFive) {
     EXPECT_EQ(form.game().board().tilesPlaced, 0);
     EXPECT_EQ(d.PaintBox1->geometry(), QRect(144, 48, 301, 301));
     EXPECT_EQ(d.cellColour(5, 5), ui::BoardPicture::greenDisc);
-    EXPECT_EQ(d.cellColour(4, 5), form.picture().gridBmp.pixel(cellCentre(4, 5)));
+    EXPECT_EQ(d.cellColour(4, 5), form.picture().gridImage().pixel(cellCentre(4, 5)));
     EXPECT_FALSE(d.CheckBox1->isChecked());
     EXPECT_EQ(form.game().searchPhase(), Game::SearchPhase::idle);
 }

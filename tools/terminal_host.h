@@ -26,12 +26,9 @@ public:
 
     bool stepMode() override { return false; }
     bool stopRequested() override;
-    bool looksAtBoard() override { return false; }
     // Shown through a ProgressLine: the first text at once, then at most
     // one per interval, and only when it differs from the one on the line.
     void setStatus(const StatusMessage& message) override;
-    void redrawAll() override {}
-    void processEvents() override {}
     void waitForStep() override {}
     // The clock is only read while progress is shown. The search reads the
     // tick count just before each progress report, and that reading also

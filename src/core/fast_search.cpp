@@ -33,7 +33,6 @@ struct Level {
 // The progress report due at the pass nextReport.
 enum class Pending : u8 {
     none,       // not made yet; made when that pass is reached
-    looks,      // the host looks at the board: made at that pass, showing it
     madeAhead,  // made already; then step mode or a stop came, both of which
                 // need that pass's exact state
 };
@@ -49,10 +48,10 @@ private:
     void prepare();
     // Copies the run's position into the search state and the byte board.
     void publish(std::uint64_t tiles, int depth, int col, int row);
-    // Makes the progress reports due up to the pass 'last' that no one
-    // looks at, from the root of a remembered subtree whose passes run up
-    // to 'last', and moves nextReport past them. Stops at the first report
-    // that must be made at its own pass.
+    // Makes the progress reports due up to the pass 'last', from the root
+    // of a remembered subtree whose passes run up to 'last', and moves
+    // nextReport past them. Stops after the first report at which the host
+    // stops or switches to step mode: both need that pass's exact state.
     Pending reportAhead(std::uint64_t last, std::uint64_t& nextReport);
     std::uint64_t key(int col, int row) const {
         const std::uint64_t r0 = rows_[row] & full_;
@@ -153,7 +152,6 @@ void FastRun::publish(std::uint64_t tiles, int depth, int col, int row) {
 // off at every pass up to nextReport.
 Pending FastRun::reportAhead(std::uint64_t last, std::uint64_t& nextReport) {
     do {
-        if (host_.looksAtBoard()) return Pending::looks;
         progressReport(host_, s_);
         if (host_.stopRequested() || host_.stepMode()) return Pending::madeAhead;
         nextReport += static_cast<std::uint64_t>(s_.countdown);
@@ -192,12 +190,8 @@ SearchResult FastRun::run() {
                     show();
                     stepPause(host_, s_);
                 } else if (counting || --s_.countdown == 0) {
-                    if (host_.looksAtBoard()) show();
                     progressReport(host_, s_);
                 }
-            } else if (pending == Pending::looks) {
-                show();
-                progressReport(host_, s_);
             }
             pending = Pending::none;
             if (host_.stopRequested()) {
@@ -236,8 +230,8 @@ SearchResult FastRun::run() {
             // The counts come from the parent or from the table.
             if (known.total == unknownCount && tiles >= memoFrom_) table_.find(key(col, row), known);
             const auto reportInside = [&] { return known.total != unknownCount && tiles + known.total >= nextReport; };
-            // Reports that fall inside a remembered subtree and that no one
-            // looks at are made from here, without going down to their passes.
+            // Reports that fall inside a remembered subtree are made from
+            // here, without going down to their passes.
             if (counting && pending == Pending::none && reportInside())
                 pending = reportAhead(tiles + known.total, nextReport);
             // A subtree with a report inside is searched again; then the

@@ -96,13 +96,6 @@ public:
     // so that a game's puzzles follow from its inputs alone.
     void seedPuzzles(std::uint64_t seed) { seeds_ = PuzzleRandom(seed); }
 
-    // Sets up a puzzle in play as it was left: the board as it was (the
-    // given tiles, the green tile and the player's tiles), the cells of the
-    // given tiles, [x - 1][y - 1], and the puzzle's name. Only whole tiles
-    // count as given. Starts a fresh history and says the count. Ignored
-    // while a search runs, and for a board whose size is not a game size or
-    // that has no green tile.
-    GameChanges restorePuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
     // The game's whole state as text (game_state_text.h), for a front-end
     // to keep between two runs: while a search runs, the game as it was
     // before the search began.

@@ -1,4 +1,4 @@
-// Puzzles in the game: starting one, setting one up again, ending it, and
+// Puzzles in the game: starting one, setting one up, ending it, and
 // what its given tiles change in the counts.
 #include <algorithm>
 
@@ -6,24 +6,6 @@
 #include "core/puzzle.h"
 
 namespace vullo {
-namespace {
-
-// The cells of the board's tiles whose three cells are all flagged.
-CellFlags wholeTiles(const BoardModel& board, const CellFlags& flagged) {
-    CellFlags whole{};
-    for (int y = 1; y <= board.dim; ++y)
-        for (int x = 1; x <= board.dim; ++x) {
-            const u8 code = board.cell(x, y);
-            if (code != cellHLeft && code != cellVTop) continue;
-            const Tile tile = *tileOfCode(code, x, y);
-            bool all = true;
-            forTileCells(tile, [&](int cx, int cy, u8) { all = all && board.inBoard(cx, cy) && flagged[cx - 1][cy - 1]; });
-            if (all) forTileCells(tile, [&](int cx, int cy, u8) { whole[cx - 1][cy - 1] = true; });
-        }
-    return whole;
-}
-
-}  // namespace
 
 void Game::newPuzzle(int level, GameChanges& c) {
     const PuzzleName name{board_.dim, static_cast<u8>(std::clamp(level, puzzleLevelMin, puzzleLevelMax)),
@@ -38,21 +20,6 @@ void Game::newPuzzle(int level, GameChanges& c) {
     c.status = StatusMessage{Status::newPuzzle};
     if (puzzle.name.level != name.level)
         c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, name.level, puzzle.name};
-}
-
-GameChanges Game::restorePuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name) {
-    GameChanges c;
-    if (searching() || !isBoardSize(board.dim) || !board.greenPlaced) {
-        c.ignored = true;
-        return c;
-    }
-    dropPress();
-    forgetHints();
-    setPuzzle(board, wholeTiles(board, fixed), name);
-    history_ = MoveHistory{};
-    c.status = tileCountMessage();
-    refresh();
-    return c;
 }
 
 void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name) {

@@ -12,14 +12,11 @@ std::int64_t elapsedSeconds(std::uint32_t elapsedMs) {
 void stepPause(SearchHost& host, const SearchState& state) {
     if (state.depth == 0) return;
     host.setStatus({Status::stepPause, state.depth});
-    host.redrawAll();
     host.waitForStep();
 }
 
 void progressReport(SearchHost& host, SearchState& state) {
     state.countdown = progressInterval;
-    host.redrawAll();
-    host.processEvents();
     host.setStatus({Status::searching, elapsedSeconds(host.tickCount() - state.startTick)});
 }
 
@@ -28,11 +25,7 @@ void reportPoint(SearchHost& host, SearchState& state) {
         stepPause(host, state);
         return;
     }
-    if (--state.countdown == 0) {
-        // This loop's board always shows the pass, whatever the answer.
-        (void)host.looksAtBoard();
-        progressReport(host, state);
-    }
+    if (--state.countdown == 0) progressReport(host, state);
 }
 
 SearchResult plainSearchFrom(BoardModel& board, SearchHost& host, SearchState& s) {

@@ -2,8 +2,7 @@
 // tiles. Empty cells are filled in reading order; at each one the
 // horizontal tile is tried before the vertical one. The search reports to
 // its host at the top of every pass: a pause per tile in step mode,
-// otherwise a redraw, one round of event processing and a progress text
-// every progressInterval passes.
+// otherwise a progress text every progressInterval passes.
 #pragma once
 
 #include <array>
@@ -42,16 +41,14 @@ std::int64_t elapsedSeconds(std::uint32_t elapsedMs);
 
 // The report point at the top of a pass, as the plain loop makes it: a step
 // pause while step mode is on, else the progress countdown, with a progress
-// report (after asking the host whether it looks at the board) when the
-// countdown runs out.
+// report when the countdown runs out.
 void reportPoint(SearchHost& host, SearchState& state);
 
 // The two things a report point shows, shared by every implementation of
-// the search. A step pause at state.depth: status, redraw, wait; nothing at
+// the search. A step pause at state.depth: status, then wait; nothing at
 // depth 0.
 void stepPause(SearchHost& host, const SearchState& state);
-// A progress report, made once the host has been asked whether it looks at
-// the board: redraw, events, status with the elapsed seconds. Restarts the
+// A progress report: the status with the elapsed seconds. Restarts the
 // countdown.
 void progressReport(SearchHost& host, SearchState& state);
 

@@ -40,17 +40,11 @@ public:
         return deadlinePassed();
     }
 
-    // The front-end draws the board once the slice returns, when the search
-    // has shown its exact pass; nothing looks at it in between.
-    bool looksAtBoard() override { return false; }
-
     void setStatus(const StatusMessage& message) override {
         if (message == owner_.status_) return;
         owner_.status_ = message;
         owner_.statusChanged_ = true;
     }
-    void redrawAll() override {}
-    void processEvents() override {}
 
     void waitForStep() override {
         // At entry the last slice has made this pass's report point already:

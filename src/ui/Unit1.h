@@ -54,7 +54,6 @@ public:
     // program gives a fresh one at its start; a window left alone makes the
     // same puzzles every time.
     void seedPuzzles(std::uint64_t seed) { game_.seedPuzzles(seed); }
-    vullo::ui::FrameLook dimFrameLook() const { return dimFrameLook_; }
 
     // Opens a web address; replaceable for tests. A failure (false) is only
     // reported in the status line. The window's own opener runs the

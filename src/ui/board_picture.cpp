@@ -116,11 +116,6 @@ void BoardPicture::placeTile(char kind, int x, int y, bool fixed) {
                sprite.rect());
 }
 
-void BoardPicture::drawTile(char kind, int x, int y) {
-    placeTile(kind, x, y);
-    showBoard();
-}
-
 void BoardPicture::drawDisc(QRgb colour, int x, int y) {
     const int px = cellToPixel(x);
     const int py = cellToPixel(y);
@@ -142,31 +137,6 @@ void BoardPicture::drawCross(int x, int y) {
     p.drawLine(r.topRight(), r.bottomLeft());
 }
 
-void BoardPicture::drawMarks(u8 set, int x, int y) {
-    forMarkedCells({set, static_cast<u8>(x), static_cast<u8>(y)}, [&](int cx, int cy) {
-        drawDisc(cx == x && cy == y ? markOwnCell : markCovered, cx, cy);
-    });
-    showBoard();
-}
-
-void BoardPicture::restoreFromGrid(const QRect& r) {
-    const QRect device(r.topLeft() * scale_, r.size() * scale_);
-    copyPixels(workBmp, device.topLeft(), gridBmp, device);
-    show(r);
-}
-
-void BoardPicture::eraseMarks(u8 set, int x, int y) {
-    for (const Direction& d : directions)
-        if (set & d.bit) restoreFromGrid(tileArea(d.kind, d.anchorX(x), d.anchorY(y)));
-}
-
-void BoardPicture::eraseTile(char kind, int x, int y) { restoreFromGrid(tileArea(kind, x, y)); }
-
-QRect BoardPicture::tileArea(char kind, int x, int y) {
-    const Direction& d = alongTile(kind);
-    return QRect(cellToPixel(x), cellToPixel(y), cellPitch * (1 + 2 * d.dx), cellPitch * (1 + 2 * d.dy));
-}
-
 void BoardPicture::drawCellDisc(int x, int y) {
     QPainter p(&workBmp);
     p.setRenderHint(QPainter::Antialiasing);
@@ -177,37 +147,11 @@ void BoardPicture::drawCellDisc(int x, int y) {
     p.drawEllipse(QPointF(cellToPixel(x) + d.centre, cellToPixel(y) + d.centre), d.radius, d.radius);
 }
 
-void BoardPicture::drawGreenCellDisc(int x, int y) {
-    restoreFromGrid(cellArea(x, y));
-    drawCellDisc(x, y);
-    show(cellArea(x, y));
-}
-
-void BoardPicture::eraseGreenCellDisc(int x, int y) { restoreFromGrid(cellArea(x, y)); }
-
-void BoardPicture::redrawAll(const BoardModel& model, const CellFlags& fixed) {
-    resetWork();
-    if (model.greenPlaced) drawGreen(model.greenX, model.greenY);
-    for (int x = 1; x <= model.dim; ++x) {
-        for (int y = 1; y <= model.dim; ++y) {
-            // Each tile is drawn once, from its anchor cell.
-            if (model.cell(x, y) == cellHLeft) placeTile(kindH, x, y, fixed[x - 1][y - 1]);
-            if (model.cell(x, y) == cellVTop) placeTile(kindV, x, y, fixed[x - 1][y - 1]);
-        }
-    }
-    showBoard();
-}
-
 QRect BoardPicture::cellArea(int x, int y) {
     return QRect(cellToPixel(x), cellToPixel(y), cellInterior, cellInterior);
 }
 
 QRect BoardPicture::cellBlock(int x, int y) { return QRect(cellToPixel(x), cellToPixel(y), cellPitch, cellPitch); }
-
-QRect BoardPicture::greenCellDiscArea(int x, int y) {
-    const int inset = (cellInterior - greenCellDiscSide) / 2;
-    return QRect(cellToPixel(x) + inset, cellToPixel(y) + inset, greenCellDiscSide, greenCellDiscSide);
-}
 
 void BoardPicture::paint(const BoardView& view) {
     const bool resized = view.dim != painted_.dim;

@@ -3,11 +3,11 @@
 // and the sprites: the green tile, and the two tiles with the body of a
 // player's tile and of a puzzle's given one. paint() brings the working
 // image to what the game's view shows, repainting only the cells whose
-// look changed since the view it painted last; the other operations are
-// its vocabulary.
-// Every change goes to workBmp first; "showing" a rectangle hands it to the
-// show callback, which repaints that part of the drawing surface from
-// workBmp. Erasing never paints background: it copies from gridBmp.
+// look changed since the view it painted last.
+// Every change goes to the working image first; "showing" a rectangle hands
+// it to the show callback, which repaints that part of the drawing surface
+// from the working image. Erasing never paints background: it copies from
+// the grid image.
 //
 // All coordinates are logical pixels. The images hold `scale` device pixels
 // per logical pixel (devicePixelRatio set accordingly), so on a HiDPI screen
@@ -62,30 +62,12 @@ public:
     int side() const { return side_; }
     QRect boardRect() const { return QRect(0, 0, side_, side_); }
 
-    void makeBoardImages(int dim);
     void makeSprites();
     // Brings both board images to the dimension and draws an empty grid on
     // them. Neither shows the board nor touches the board model.
     void resizeBoard(int dim);
 
-    void drawGrid();
-    void resetWork();
-    void showBoard();
-
-    void drawGreen(int x, int y);
-    void drawTile(char kind, int x, int y);
-    void drawMarks(u8 set, int x, int y);
-    void eraseMarks(u8 set, int x, int y);
-    void eraseTile(char kind, int x, int y);
-    // Both give an empty cell its look from the grid; the first then draws
-    // a green-cell disc on it. Both show the cell.
-    void drawGreenCellDisc(int x, int y);
-    void eraseGreenCellDisc(int x, int y);
-    // Rebuilds workBmp from the model and shows the board once; the tiles
-    // on the cells flagged `fixed` ([x - 1][y - 1]) with a given tile's body.
-    void redrawAll(const BoardModel& model, const CellFlags& fixed = {});
-
-    // Brings workBmp to what the view shows and shows what changed: every
+    // Brings the working image to what the view shows and shows what changed: every
     // cell whose look differs from the view painted last is restored from
     // the grid and drawn anew (all of them after a change of size, which
     // rebuilds the images). The cursor is not drawn into the images.
@@ -95,14 +77,33 @@ public:
 
     void freeImages();
 
+    // The board as painted (what the surface shows, the cursor aside) and
+    // the empty grid it is painted on.
+    const QImage& workImage() const { return workBmp; }
+    const QImage& gridImage() const { return gridBmp; }
+
     // The interior of a cell (29 x 29 logical pixels).
     static QRect cellArea(int x, int y);
-    // The square a green-cell disc is drawn in, outline included: 13 x 13
-    // logical pixels centred in the cell's interior.
-    static QRect greenCellDiscArea(int x, int y);
     // Paints the keyboard cursor on a cell's interior with `painter`, which
     // paints on the drawing surface, not on the images.
     static void paintCursor(QPainter& painter, int x, int y);
+
+private:
+    QImage makeImage(int width, int height) const;
+    void makeBoardImages(int dim);
+    void drawGrid();
+    void resetWork();
+    void showBoard();
+    void drawGreen(int x, int y);
+    void placeTile(char kind, int x, int y, bool fixed = false);
+    void drawDisc(QRgb colour, int x, int y);
+    // A cell of a tile the hint ruled out: crossed corner to corner.
+    void drawCross(int x, int y);
+    void drawCellDisc(int x, int y);
+    // The square of cell (x, y) with the grid lines right of and below it:
+    // what repainting the cell restores from the grid.
+    static QRect cellBlock(int x, int y);
+    void show(const QRect& r);
 
     QImage gridBmp;
     QImage workBmp;
@@ -112,23 +113,6 @@ public:
     // The same for a tile a puzzle gives.
     QImage fixedHTileBmp;
     QImage fixedVTileBmp;
-
-private:
-    QImage makeImage(int width, int height) const;
-    void placeTile(char kind, int x, int y, bool fixed = false);
-    // The area erasing a tile anchored at (x, y) restores: its cells and
-    // the grid lines between and after them.
-    static QRect tileArea(char kind, int x, int y);
-    void drawDisc(QRgb colour, int x, int y);
-    // A cell of a tile the hint ruled out: crossed corner to corner.
-    void drawCross(int x, int y);
-    void drawCellDisc(int x, int y);
-    // The square of cell (x, y) with the grid lines right of and below it:
-    // what repainting the cell restores from the grid.
-    static QRect cellBlock(int x, int y);
-    // Copies a logical rectangle from gridBmp into workBmp, then shows it.
-    void restoreFromGrid(const QRect& r);
-    void show(const QRect& r);
 
     int scale_;
     QColor background_;

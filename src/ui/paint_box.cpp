@@ -15,7 +15,7 @@ PaintBox::PaintBox(const BoardPicture& picture, QWidget* parent) : QWidget(paren
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
-    const QImage& work = picture_.workBmp;
+    const QImage& work = picture_.workImage();
     if (work.isNull()) return;
     QPainter p(this);
     const QRect r = event->rect() & picture_.boardRect();

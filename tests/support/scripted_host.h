@@ -1,8 +1,7 @@
 // The fake search host of the tests and benchmarks. It keeps what a search
-// shows it (every redraw with the board, every status text, every round of
-// events, every step pause) and follows a script that ticks and unticks
-// step mode and asks for a stop from inside its callbacks, as the window's
-// user does while the search lets events through.
+// shows it (every status text, every step pause with the board) and follows
+// a script that ticks and unticks step mode and asks for a stop from inside
+// its callbacks, as a player does between two slices of the search.
 #pragma once
 
 #include <cstdint>
@@ -23,16 +22,15 @@ struct HostScript {
     int stopAtPause = 0;       // stop requested while waiting at the nth pause
     bool stepAtStart = false;  // step mode ticked before the search starts
     bool stopAtStart = false;  // stop requested before the search starts
-    int lookEvery = 1;         // looks at the board at every nth progress report only (0: never)
     std::uint32_t firstTick = 0;  // the clock's first reading, in milliseconds
     std::uint32_t tickStep = 0;   // what the clock moves on between two readings
     bool keepEvents = true;    // false: counts reports and pauses only, for long runs
 };
 
-// One thing the search showed: a redraw with the board at that moment, a
-// status text, a round of event processing or a wait for the step key.
+// One thing the search showed: a status text, or a wait for the step key
+// with the board at that moment.
 struct HostEvent {
-    char kind;  // 'R' redraw, 'r' redraw not looked at (no board), 'S' status, 'E' events, 'W' wait
+    char kind;  // 'S' status, 'W' wait
     std::string text;
     BoardModel::Array board{};
     friend bool operator==(const HostEvent&, const HostEvent&) = default;
@@ -52,31 +50,16 @@ public:
         return step_;
     }
     bool stopRequested() override { return stop_; }
-    bool looksAtBoard() override {
-        const int report = reports + 1;
-        looking_ = script_.lookEvery != 0 && report % script_.lookEvery == 0;
-        return looking_;
-    }
     void setStatus(const StatusMessage& message) override {
         if (script_.keepEvents) keep({'S', frontend::statusText(message), {}});
-    }
-    // Step pauses are always looked at.
-    void redrawAll() override {
-        if (looking_)
-            keep({'R', {}, board_.board});
-        else
-            keep({'r', {}, {}});
-        looking_ = true;
-    }
-    void processEvents() override {
-        keep({'E', {}, {}});
+        if (message.id != Status::searching) return;
         ++reports;
         if (reports == script_.stopAtReport) stop_ = true;
         if (reports == script_.stepOnAtReport) step_ = true;
         if (script_.keepEvents) reportPasses.push_back(stepModeReads_);
     }
     void waitForStep() override {
-        keep({'W', {}, {}});
+        keep({'W', {}, board_.board});
         ++pauses;
         if (pauses == script_.stepOffAtPause) step_ = false;
         if (pauses == script_.stopAtPause) stop_ = true;
@@ -87,7 +70,7 @@ public:
         return now;
     }
 
-    // The kinds of the events in order, one letter each: "SRWSRW...".
+    // The kinds of the events in order, one letter each: "SWSW...".
     std::string kinds() const {
         std::string out;
         for (const HostEvent& e : events) out += e.kind;
@@ -100,11 +83,11 @@ public:
             if (e.kind == 'S') out.push_back(e.text);
         return out;
     }
-    // The boards of the redraws looked at, in order.
+    // The boards at the step pauses, in order.
     std::vector<BoardModel::Array> boardsShown() const {
         std::vector<BoardModel::Array> out;
         for (const HostEvent& e : events)
-            if (e.kind == 'R') out.push_back(e.board);
+            if (e.kind == 'W') out.push_back(e.board);
         return out;
     }
 
@@ -124,7 +107,6 @@ private:
     HostScript script_;
     bool step_ = false;
     bool stop_ = false;
-    bool looking_ = true;
     std::uint32_t tick_ = 0;
     std::uint64_t stepModeReads_ = 0;
 };

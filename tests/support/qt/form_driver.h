@@ -106,7 +106,7 @@ public:
         return false;
     }
     // The colour of an empty cell's interior.
-    QRgb emptyCellColour() const { return f.picture().gridBmp.pixel(cellCentre(1, 1)); }
+    QRgb emptyCellColour() const { return f.picture().gridImage().pixel(cellCentre(1, 1)); }
     QRgb cellColour(int x, int y) const {
         const QPoint c = cellCentre(x, y);
         return boardPixel(c.x(), c.y());
