@@ -50,7 +50,7 @@ void Game::hint(GameChanges& c) {
         if (named.lays) {
             dropPress();
             board_.layTile(named.tile.kind, named.tile.x, named.tile.y);
-            countTiles(c);
+            c.status = tileCountMessage();
         } else {
             crossed_.push_back(named.tile);
             c.status = StatusMessage{Status::hintRuledOut};
