@@ -30,7 +30,7 @@ void MakePuzzle(benchmark::State& state) {
     state.counters["toLay"] = benchmark::Counter(static_cast<double>(toLay), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MakePuzzle)
-    ->ArgsProduct({{10, 13}, {1, 2, 3}})
+    ->ArgsProduct({{4, 5, 7, 8, 10, 11, 13}, {1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -74,11 +74,12 @@ TEST_F(PuzzleWindowTest, NSetsOutAPuzzleOfTheSizeInPlayWithItsGivenTilesDarker) 
     EXPECT_EQ(givenTilesFault(p), "");
 }
 
-TEST_F(PuzzleWindowTest, ShiftNSetsOutALevelThreePuzzle) {
+// 10 x 10 reaches level 2 at most: Shift+N makes one, and says so.
+TEST_F(PuzzleWindowTest, ShiftNSetsOutTheHighestLevelTheSizeReaches) {
     const Puzzle p = startPuzzle(Qt::ShiftModifier);
-    EXPECT_EQ(d.status(), "nieuwe puzzel");
+    EXPECT_EQ(d.status(), QString::fromUtf8("nieuwe puzzel op niveau 2: 10 \u00d7 10 komt niet tot niveau 3"));
     EXPECT_EQ(p.name.dim, 10);
-    EXPECT_EQ(p.name.level, 3);
+    EXPECT_EQ(p.name.level, 2);
     EXPECT_EQ(givenTilesFault(p), "");
 }
 
@@ -115,9 +116,16 @@ TEST_F(PuzzleWindowTest, AGivenTileStaysUnderAPressDeleteClearAndUndo) {
     EXPECT_EQ(pictureFault(), "");
 }
 
-TEST_F(PuzzleWindowTest, HintsLeadToTheCongratulation) {
+// Each first H marks and names, and lays nothing; the next lays.
+TEST_F(PuzzleWindowTest, HintsNameThenLayToTheCongratulation) {
     const Puzzle p = startPuzzle(Qt::ShiftModifier);
-    for (std::size_t i = 0; i < p.toLay.size(); ++i) d.key(Qt::Key_H);
+    for (int i = 0; i < 300 && d.status() != "Gefeliciteerd ! Oplossing gevonden."; ++i) {
+        const int tiles = form.game().board().tilesOnBoard();
+        d.key(Qt::Key_H);
+        ASSERT_TRUE(d.status().startsWith("hint: ")) << d.status().toStdString();
+        EXPECT_EQ(form.game().board().tilesOnBoard(), tiles);
+        d.key(Qt::Key_H);
+    }
     EXPECT_EQ(d.status(), "Gefeliciteerd ! Oplossing gevonden.");
     EXPECT_EQ(form.game().board().tilesOnBoard(), form.game().board().tilesNeeded);
     EXPECT_EQ(givenTilesFault(p), "");
