@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the layout of the C++ sources (clang-format, .clang-format) and lints
 # the JavaScript (ESLint, web/lint/eslint.config.mjs). Installs what is missing.
-#   bash scripts/lint.sh          check; exit 1 on any finding
+#   bash scripts/lint.sh          check both; exit 1 on any finding
+#   bash scripts/lint.sh --js     check the JavaScript only (what CI runs until the
+#                                 C++ sources have been formatted once)
 #   bash scripts/lint.sh --fix    rewrite the C++ files in place and let ESLint fix what it can
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +20,10 @@ eslint=(web/lint/node_modules/.bin/eslint --config web/lint/eslint.config.mjs --
 if [ "${1:-}" = --fix ]; then
     clang-format -i "${sources[@]}"
     "${eslint[@]}" --fix
+elif [ "${1:-}" = --js ]; then
+    "${eslint[@]}"
+    echo "lint: the JavaScript is clean"
+    exit 0
 else
     clang-format --dry-run --Werror "${sources[@]}"
     "${eslint[@]}"

@@ -14,7 +14,12 @@ export default [
     },
     {
         files: ["web/page/**/*.js"],
-        languageOptions: { ecmaVersion: 2022, sourceType: "module", globals: { ...globals.browser } },
+        languageOptions: {
+            ecmaVersion: 2022,
+            sourceType: "module",
+            // The module's factory, from the classic script vullo.js.
+            globals: { ...globals.browser, createVullo: "readonly" },
+        },
     },
     {
         files: ["web/**/*.mjs"],
@@ -23,6 +28,7 @@ export default [
     {
         // The tests hand functions to the page, which runs them there.
         files: ["web/tests/**/*.mjs"],
-        languageOptions: { globals: { ...globals.node, ...globals.browser } },
+        // vulloPage: the page's own hooks for its tests.
+        languageOptions: { globals: { ...globals.node, ...globals.browser, vulloPage: "readonly" } },
     },
 ];

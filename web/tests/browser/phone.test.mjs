@@ -24,7 +24,6 @@ const controls = ['dimlabel', 'clearBtn', 'solveBtn', 'CheckBox1label', 'CheckBo
                   'hintBtn', 'discsBtn', 'puzzleBtn', '#puzzleLevels [data-level="1"]', '#puzzleLevels [data-level="2"]',
                   '#puzzleLevels [data-level="3"]'];
 const touchButtons = ['undoBtn', 'redoBtn', 'hintBtn', 'discsBtn', 'puzzleBtn'];
-const selector = (control) => (control.startsWith('#') ? control : `#${control}`);
 
 // The grey levels of one row of device pixels across the board and a
 // little beyond it, as the screen shows it (y in the board's pixels).
