@@ -119,17 +119,25 @@ TEST_P(LeavingAGame, IsUndoneWholeAndUndoGoesOnIntoTheEarlierGame) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingAGame, ::testing::ValuesIn(leaveCases), NamedParam());
 
+// A puzzle's hint names its deduction first and lays it at the second
+// press: pressed until a tile is laid.
+void layHintedTile(Game& g) {
+    const std::size_t steps = g.history().stepsDone();
+    for (int i = 0; i < 4 && g.history().stepsDone() == steps; ++i) g.apply(Command::of(Action::hint));
+    ASSERT_EQ(g.history().stepsDone(), steps + 1);
+}
+
 // A new move in an earlier game drops the games undone after it, as any
 // new step drops the steps undone.
 TEST(UndoAcrossGames, ANewStepInAnEarlierGameDropsTheLaterOnes) {
     Game g;
     g.seedPuzzles(3);
     g.apply(key("N"));
-    g.apply(Command::of(Action::hint));
+    layHintedTile(g);
     g.apply(key("N"));
     g.apply(Command::of(Action::undo));
     ASSERT_TRUE(g.history().canRedo());
-    g.apply(Command::of(Action::hint));
+    layHintedTile(g);
     EXPECT_FALSE(g.history().canRedo());
     EXPECT_EQ(g.puzzle()->level, 2);
 }
@@ -145,7 +153,7 @@ TEST(UndoAcrossGames, AGameTakenBackSaysItsCount) {
     Game g;
     g.seedPuzzles(5);
     g.apply(key("N"));
-    g.apply(Command::of(Action::hint));
+    layHintedTile(g);
     ASSERT_FALSE(read.readStateText(g.stateText()));
     const auto status = read.comebackStatus();
     ASSERT_TRUE(status);

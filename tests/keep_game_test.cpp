@@ -149,8 +149,9 @@ TEST_F(KeptGameTest, APuzzleComesBackWithItsGivenTiles) {
         w.d.key(Qt::Key_PageUp);
         w.d.key(Qt::Key_N);
         ASSERT_TRUE(w.form.game().puzzle());
-        w.d.key(Qt::Key_H);
-        w.d.key(Qt::Key_H);
+        // Each hint names its deduction, then lays it: two tiles.
+        for (int i = 0; i < 30 && !w.d.status().startsWith("zet 2 / "); ++i) w.d.key(Qt::Key_H);
+        ASSERT_TRUE(w.d.status().startsWith("zet 2 / ")) << w.d.status().toStdString();
         after = w.board();
         name = w.form.game().puzzle();
         given = w.form.game().fixedCells();
@@ -419,8 +420,13 @@ TEST_P(KeptGameSizeChangeTest, IsUndoneWithThePuzzleBackPixelForPixel) {
     w->d.key(Qt::Key_PageUp);
     w->d.key(Qt::Key_N);
     ASSERT_TRUE(w->form.game().puzzle());
-    w->d.key(Qt::Key_H);
-    w->d.key(Qt::Key_H);
+    // Two tiles by hints, each named before it is laid.
+    for (int i = 0; i < 30 && !w->d.status().startsWith("zet 2 / "); ++i) w->d.key(Qt::Key_H);
+    ASSERT_TRUE(w->d.status().startsWith("zet 2 / ")) << w->d.status().toStdString();
+    // A hint's crossed tiles belong to the game in play and are not kept:
+    // the puzzle as it comes back after a restart, without them.
+    w->form.close();
+    w.emplace(path);
     const std::string board = w->board();
     const QImage picture = w->d.board();
     const QString status = w->d.status();

@@ -331,6 +331,8 @@ void Game::restore(const BoardModel& to, const StepChange& step, bool back, Game
     dropPress();
     board_ = to;
     if (step.switchesGame) {
+        // The hint's marks and crossed tiles belong to the game left.
+        forgetHints();
         const std::optional<PuzzleInPlay>& puzzle = back ? step.puzzleBefore : step.puzzleAfter;
         takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
     }

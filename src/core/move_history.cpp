@@ -25,12 +25,14 @@ Tile unpackTile(std::uint16_t p) {
     return {(p & 0x100) ? kindV : kindH, static_cast<u8>(p & 0xF), static_cast<u8>((p >> 4) & 0xF)};
 }
 
-// A side's puzzle in five values: present | dim << 1 | level << 5, then
+// A side's puzzle in five values: present | dim << 1 | level << 5 |
+// generator << 7, then
 // the seed from its lowest 16 bits up. Its given cells come with the tiles.
 template <class Push>
 void packPuzzle(const std::optional<PuzzleInPlay>& puzzle, Push push) {
     const PuzzleName name = puzzle ? puzzle->name : PuzzleName{0, 0, 0};
-    push(static_cast<std::uint16_t>((puzzle ? 1 : 0) | (name.dim & 0xF) << 1 | (name.level & 0x3) << 5));
+    push(static_cast<std::uint16_t>((puzzle ? 1 : 0) | (name.dim & 0xF) << 1 | (name.level & 0x3) << 5 |
+                                    (name.generator & 0xF) << 7));
     for (int k = 0; k < 4; ++k) push(static_cast<std::uint16_t>(name.seed >> (16 * k)));
 }
 
@@ -41,6 +43,7 @@ std::optional<PuzzleInPlay> unpackPuzzle(At at) {
     PuzzleInPlay puzzle;
     puzzle.name.dim = static_cast<u8>((head >> 1) & 0xF);
     puzzle.name.level = static_cast<u8>((head >> 5) & 0x3);
+    puzzle.name.generator = static_cast<u8>((head >> 7) & 0xF);
     puzzle.name.seed = 0;
     for (int k = 0; k < 4; ++k) puzzle.name.seed |= std::uint64_t{at(1 + k)} << (16 * k);
     return puzzle;
