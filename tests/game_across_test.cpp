@@ -119,12 +119,12 @@ TEST_P(LeavingAGame, IsUndoneWholeAndUndoGoesOnIntoTheEarlierGame) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingAGame, ::testing::ValuesIn(leaveCases), NamedParam());
 
-// A puzzle's hint names its deduction first and lays it at the second
-// press: pressed until a tile is laid.
-void layHintedTile(Game& g) {
-    const std::size_t steps = g.history().stepsDone();
-    for (int i = 0; i < 4 && g.history().stepsDone() == steps; ++i) g.apply(Command::of(Action::hint));
-    ASSERT_EQ(g.history().stepsDone(), steps + 1);
+// Hints until one lays a tile: in a puzzle the first of a deduction only
+// marks and names it, and one that rules a tile out crosses it out.
+void hintLays(Game& g) {
+    const int before = g.board().tilesOnBoard();
+    for (int i = 0; i < 40 && g.board().tilesOnBoard() == before; ++i) g.apply(Command::of(Action::hint));
+    ASSERT_GT(g.board().tilesOnBoard(), before);
 }
 
 // A new move in an earlier game drops the games undone after it, as any
@@ -133,11 +133,11 @@ TEST(UndoAcrossGames, ANewStepInAnEarlierGameDropsTheLaterOnes) {
     Game g;
     g.seedPuzzles(3);
     g.apply(key("N"));
-    layHintedTile(g);
+    hintLays(g);
     g.apply(key("N"));
     g.apply(Command::of(Action::undo));
     ASSERT_TRUE(g.history().canRedo());
-    layHintedTile(g);
+    hintLays(g);
     EXPECT_FALSE(g.history().canRedo());
     EXPECT_EQ(g.puzzle()->level, 2);
 }
@@ -153,7 +153,7 @@ TEST(UndoAcrossGames, AGameTakenBackSaysItsCount) {
     Game g;
     g.seedPuzzles(5);
     g.apply(key("N"));
-    layHintedTile(g);
+    hintLays(g);
     ASSERT_FALSE(read.readStateText(g.stateText()));
     const auto status = read.comebackStatus();
     ASSERT_TRUE(status);

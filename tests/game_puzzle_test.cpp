@@ -177,6 +177,87 @@ TEST_P(GivenTile, StaysWhateverThePlayerDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Tries, GivenTile, ::testing::ValuesIn(tries), NamedParam());
 
+// A 13 x 13 game whose first Shift+N takes more than one try to make, on a
+// clock on which every reading is 100 ms later: its first slice (of 50 ms)
+// ends after one try, and so does every slice after it.
+struct SlowPuzzleGame {
+    TestSearchClock clock{100};
+    std::optional<Game> game;
+    std::string before;
+    int stepsBefore = 0;
+    GameChanges asked;
+
+    SlowPuzzleGame() {
+        for (std::uint64_t seeds = 0; seeds < 20; ++seeds) {
+            Game& g = game.emplace(clock);
+            g.seedPuzzles(seeds);
+            g.apply(Command::size(1));
+            g.apply(Command::size(1));
+            before = g.stateText();
+            stepsBefore = g.history().stepsDone();
+            asked = g.apply(*commandForKey("Shift+N"));
+            if (g.searching()) return;
+        }
+        ADD_FAILURE() << "no puzzle took more than one try";
+    }
+};
+
+TEST(GamePuzzle, APuzzleSlowToMakeIsMadeInSlicesWhileOnlyStopActs) {
+    SlowPuzzleGame s;
+    Game& g = *s.game;
+    ASSERT_TRUE(g.searching());
+    ASSERT_TRUE(s.asked.status);
+    EXPECT_EQ(frontend::statusText(*s.asked.status), "puzzel maken...");
+    EXPECT_EQ(g.searchPhase(), Game::SearchPhase::running);
+    EXPECT_FALSE(g.puzzle());
+    EXPECT_EQ(g.stateText(), s.before) << "nothing changes until the puzzle is made";
+    for (const char* key : {"H", "N", "Ctrl+Z", "Delete"}) EXPECT_TRUE(g.apply(*commandForKey(key)).ignored) << key;
+    EXPECT_TRUE(g.apply(Command::at(Action::press, 3, 3)).ignored);
+    EXPECT_FALSE(g.apply(Command::of(Action::step)).ignored) << "taken, and does nothing to it";
+    EXPECT_TRUE(g.searching());
+
+    int slices = 0;
+    std::optional<StatusMessage> last;
+    while (g.searching() && slices < 10000) {
+        const GameChanges c = g.runSearch(16, false);
+        if (c.status) last = c.status;
+        ++slices;
+    }
+    ASSERT_FALSE(g.searching());
+    EXPECT_GT(slices, 0);
+    ASSERT_TRUE(g.puzzle());
+    EXPECT_EQ(g.puzzle()->dim, 13);
+    EXPECT_EQ(g.puzzle()->level, 3);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(frontend::statusText(*last), "nieuwe puzzel");
+    EXPECT_TRUE(samePosition(g.board(), makePuzzle(*g.puzzle()).board)) << "the puzzle one call makes";
+    EXPECT_EQ(viewFault(g), "");
+    EXPECT_NE(g.stateText(), s.before);
+    // Setting it out is one step: undo brings back the game before.
+    EXPECT_FALSE(g.apply(*commandForKey("Ctrl+Z")).ignored);
+    EXPECT_FALSE(g.puzzle());
+    EXPECT_EQ(g.history().stepsDone(), s.stepsBefore);
+}
+
+TEST(GamePuzzle, StopGivesUpAPuzzleBeingMade) {
+    SlowPuzzleGame s;
+    Game& g = *s.game;
+    ASSERT_TRUE(g.searching());
+    const GameChanges c = g.apply(Command::of(Action::stop));
+    EXPECT_FALSE(c.ignored);
+    EXPECT_FALSE(g.searching());
+    EXPECT_EQ(g.searchPhase(), Game::SearchPhase::idle);
+    ASSERT_TRUE(c.status);
+    EXPECT_EQ(frontend::statusText(*c.status), "zet groene tegel") << "the status of the board as it was";
+    EXPECT_EQ(g.stateText(), s.before);
+    EXPECT_FALSE(g.puzzle());
+    EXPECT_TRUE(g.runSearch(16, false).ignored) << "nothing left to make";
+    // The next N makes a puzzle again.
+    g.apply(*commandForKey("N"));
+    while (g.searching()) g.runSearch(16, false);
+    EXPECT_TRUE(g.puzzle());
+}
+
 TEST(GamePuzzle, UndoTakesBackThePlayersTilesThenTheNewPuzzle) {
     PuzzleGame p;
     const Puzzle puzzle = p.puzzle();

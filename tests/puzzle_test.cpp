@@ -190,6 +190,28 @@ TEST(Puzzle, TheSameNameGivesTheSamePuzzle) {
               "G...<->\n");
 }
 
+// Made in slices of one try each (every reading of the clock passes the
+// budget), a puzzle is exactly the one a single call makes: the tries keep
+// their random state from one slice to the next.
+TEST(PuzzleMaker, MakesInSlicesTheSamePuzzleAsOneCall) {
+    const PuzzleName names[] = {{13, 3, 3}, {13, 3, 42}, {13, 2, 7}, {11, 3, 5}, {11, 2, 99}, {7, 2, 11}, {5, 3, 1}};
+    int sliced = 0;
+    for (const PuzzleName& name : names) {
+        PuzzleMaker maker(name);
+        double now = 0;
+        int slices = 1;
+        while (!maker.advance(1, [&now] { return now += 1; })) ++slices;
+        EXPECT_TRUE(maker.done());
+        const Puzzle whole = makePuzzle(name);
+        EXPECT_EQ(maker.name(), whole.name) << puzzleNameText(name);
+        const Puzzle inSlices = std::move(maker).puzzle();
+        EXPECT_EQ(inSlices.board, whole.board) << puzzleNameText(name) << " in " << slices << " slices";
+        EXPECT_EQ(inSlices.toLay, whole.toLay) << puzzleNameText(name);
+        if (slices > 1) ++sliced;
+    }
+    EXPECT_GE(sliced, 2) << "the names should include puzzles that take more than one try";
+}
+
 TEST(Puzzle, ANameOutsideTheGameIsTakenToTheNearestOne) {
     const Puzzle odd = makePuzzle({3, 0, 5});
     EXPECT_EQ(odd.name, (PuzzleName{10, 1, 5}));

@@ -142,5 +142,56 @@ TEST_F(PuzzleWindowTest, SolveKeepsTheGivenTiles) {
     EXPECT_EQ(givenTilesFault(p), "");
 }
 
+// 13 x 13 at level 3 takes longer than the first slice for most seeds: the
+// window says it is making one, takes no other key meanwhile, and makes it
+// in slices from its event loop; Escape gives one up.
+class SlowPuzzleWindowTest : public PuzzleWindowTest {
+protected:
+    // Shift+N until a puzzle is not made at once; whether one was not.
+    bool askSlowPuzzle() {
+        d.selectDim(13);
+        for (int i = 0; i < 20; ++i) {
+            d.key(Qt::Key_N, Qt::ShiftModifier);
+            if (form.game().searching()) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(SlowPuzzleWindowTest, APuzzleSlowToMakeIsMadeInSlicesFromTheEventLoop) {
+    ASSERT_TRUE(askSlowPuzzle()) << "every puzzle was made within its first slice";
+    EXPECT_EQ(d.status(), "puzzel maken...");
+    const std::string before = boardToText(form.game().board());
+    const std::optional<PuzzleName> puzzleBefore = form.game().puzzle();
+    d.key(Qt::Key_H);
+    d.key(Qt::Key_N);
+    EXPECT_EQ(boardToText(form.game().board()), before) << "no key acts while it is being made";
+    EXPECT_EQ(d.status(), "puzzel maken...");
+    QTRY_VERIFY_WITH_TIMEOUT(!form.game().searching(), 30000);
+    ASSERT_TRUE(form.game().puzzle());
+    EXPECT_NE(form.game().puzzle(), puzzleBefore);
+    EXPECT_EQ(form.game().puzzle()->level, 3);
+    EXPECT_EQ(d.status(), "nieuwe puzzel");
+    const Puzzle p = makePuzzle(*form.game().puzzle());
+    EXPECT_EQ(boardToText(form.game().board()), boardToText(p.board));
+    EXPECT_EQ(givenTilesFault(p), "");
+    // Keys act again.
+    d.key(Qt::Key_H);
+    EXPECT_TRUE(d.status().startsWith("hint: ")) << d.status().toStdString();
+}
+
+TEST_F(SlowPuzzleWindowTest, EscapeGivesUpAPuzzleBeingMade) {
+    ASSERT_TRUE(askSlowPuzzle()) << "every puzzle was made within its first slice";
+    const std::string before = boardToText(form.game().board());
+    const std::optional<PuzzleName> puzzleBefore = form.game().puzzle();
+    d.key(Qt::Key_Escape);
+    EXPECT_FALSE(form.game().searching());
+    EXPECT_NE(d.status(), "puzzel maken...");
+    QTest::qWait(50);
+    EXPECT_EQ(boardToText(form.game().board()), before);
+    EXPECT_EQ(form.game().puzzle(), puzzleBefore);
+    EXPECT_EQ(pictureFault(), "");
+}
+
 }  // namespace
 }  // namespace vullo::test

@@ -14,6 +14,7 @@ Game::Game(SearchClock& clock) : clock_(&clock) {
 }
 
 Game::SearchPhase Game::searchPhase() const {
+    if (making_) return SearchPhase::running;
     if (!run_) return SearchPhase::idle;
     return run_->waitingForStep() ? SearchPhase::waitingForStep : SearchPhase::running;
 }
@@ -65,11 +66,20 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::toggleDiscs: discsOn_ = !discsOn_; break;
         // The search is one step, made when it ends.
         case Action::solve: beginSearch(); return HistoryTouch::none;
-        case Action::stop: run_->requestStop(); break;
-        case Action::step: run_->stepPressed(); break;
+        case Action::stop:
+            if (making_) {
+                making_.reset();
+                c.status = standingStatus();
+            } else {
+                run_->requestStop();
+            }
+            break;
+        case Action::step:
+            if (run_) run_->stepPressed();
+            break;
         case Action::help: c.openHelp = true; break;
         case Action::toggleStepMode: c.toggleStepMode = true; break;
-        case Action::newPuzzle: newPuzzle(k.level, c); break;
+        case Action::newPuzzle: return newPuzzle(k.level, c);
         case Action::showCursor: cursor_.visible = true; break;
     }
     return HistoryTouch::record;
@@ -383,6 +393,18 @@ void Game::beginSearch() {
 
 GameChanges Game::runSearch(double budgetMs, bool stepMode) {
     GameChanges c;
+    if (making_) {
+        SearchClock* clock = clock_;
+        if (making_->advance(budgetMs, [clock] { return clock->milliseconds(); })) {
+            const BoardModel before = board_;
+            const std::optional<PuzzleInPlay> puzzleBefore = puzzleInPlay();
+            takeMadePuzzle(c);
+            record(before, puzzleBefore);
+            ++stateRevision_;
+        }
+        refresh();
+        return c;
+    }
     if (!run_ || run_->waitingForStep()) {
         c.ignored = true;
         return c;
@@ -433,6 +455,12 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
 
 GameChanges Game::abandonSearch() {
     GameChanges c;
+    if (making_) {
+        making_.reset();
+        c.status = standingStatus();
+        refresh();
+        return c;
+    }
     if (!run_) {
         c.ignored = true;
         return c;

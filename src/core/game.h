@@ -17,6 +17,12 @@
 // its own event loop, so that its input is handled between two slices.
 // While a search runs the game takes only stop and the step key.
 //
+// A new puzzle whose making takes longer than about makingFirstSliceMs goes
+// on in the same slices (runSearch()), as a search does: the status line
+// says it is being made, the game takes only stop (which gives it up: the
+// game stays as it was, as a stopped search leaves it) and the step key
+// (which does nothing to it), and the puzzle is set out when it is made.
+//
 // A puzzle (core/puzzle.h) sets out a board of the size in play with the
 // green tile and some tiles given, which exactly one covering completes.
 // The given tiles are fixed: a press, Delete or undo within the puzzle
@@ -58,6 +64,7 @@
 #include "core/move_history.h"
 #include "core/press_state.h"
 #include "core/puzzle_in_play.h"
+#include "core/puzzle.h"
 #include "core/puzzle_name.h"
 #include "core/puzzle_random.h"
 #include "core/reasoning.h"
@@ -74,12 +81,16 @@ public:
     // times the searches; it must outlive the game.
     explicit Game(SearchClock& clock = steadySearchClock());
 
+    // How long a new puzzle is made at once, within its input, before it
+    // goes on in slices.
+    static constexpr double makingFirstSliceMs = 50;
+
     // The one way in for every input. Ignored, and said so, while a search
     // runs, unless it is stop or the step key; stop and the step key are
     // ignored while none runs.
     GameChanges apply(const Command& command);
 
-    // One slice of the running search: runs for about budgetMs, up to a
+    // One slice of the running search, or of the puzzle being made: runs for about budgetMs, up to a
     // step pause, or to the end, which makes the whole search one step and
     // says how it ended. stepMode is the step-mode switch as the player has
     // set it now. Nothing happens unless a search runs and is not paused.
@@ -120,7 +131,9 @@ public:
     const KeyCursor& cursor() const { return cursor_; }
     const MoveHistory& history() const { return history_; }
     SearchPhase searchPhase() const;
-    bool searching() const { return run_.has_value(); }
+    // Whether a search runs or a puzzle is being made: the game takes
+    // only their controls.
+    bool searching() const { return run_.has_value() || making_.has_value(); }
     // Whether green-cell discs are switched on for every board.
     bool discsOn() const { return discsOn_; }
     // The cells a disc is drawn on now, [x - 1][y - 1].
@@ -159,7 +172,9 @@ private:
     void forgetHints();
     void beginSearch();
     void endSearch(GameChanges& c);
-    void newPuzzle(int level, GameChanges& c);
+    HistoryTouch newPuzzle(int level, GameChanges& c);
+    // Sets out the puzzle the maker has made (the caller makes it a step).
+    void takeMadePuzzle(GameChanges& c);
     // Puts the puzzle in play: its board, the cells of its given tiles and
     // its name.
     void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
@@ -207,6 +222,9 @@ private:
     KeyCursor cursor_;
     MoveHistory history_;
     std::optional<SearchRun> run_;
+    // The puzzle being made, and the level the player asked for.
+    std::optional<PuzzleMaker> making_;
+    int levelAsked_ = 0;
     SearchRun::Engine engine_ = SearchRun::Engine::fast;
     BoardModel beforeSearch_;
     std::uint64_t searchStart_ = 0;

@@ -7,10 +7,24 @@
 
 namespace vullo {
 
-void Game::newPuzzle(int level, GameChanges& c) {
-    const PuzzleName name{board_.dim, static_cast<u8>(std::clamp(level, puzzleLevelMin, puzzleLevelMax)),
-                          seeds_.below(puzzleSeedLimit)};
-    const Puzzle puzzle = makePuzzle(name);
+Game::HistoryTouch Game::newPuzzle(int level, GameChanges& c) {
+    levelAsked_ = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
+    making_.emplace(PuzzleName{board_.dim, static_cast<u8>(levelAsked_), seeds_.below(puzzleSeedLimit)});
+    dropPress();
+    SearchClock* clock = clock_;
+    if (making_->advance(makingFirstSliceMs, [clock] { return clock->milliseconds(); })) {
+        takeMadePuzzle(c);
+        return HistoryTouch::record;
+    }
+    // The game as it is now is the one kept until the puzzle is made.
+    beforeSearch_ = board_;
+    c.status = StatusMessage{Status::makingPuzzle};
+    return HistoryTouch::none;
+}
+
+void Game::takeMadePuzzle(GameChanges& c) {
+    const Puzzle puzzle = std::move(*making_).puzzle();
+    making_.reset();
     forgetHints();
     CellFlags given{};
     for (int y = 1; y <= puzzle.board.dim; ++y)
@@ -18,8 +32,8 @@ void Game::newPuzzle(int level, GameChanges& c) {
     dropPress();
     setPuzzle(puzzle.board, given, puzzle.name);
     c.status = StatusMessage{Status::newPuzzle};
-    if (puzzle.name.level != name.level)
-        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, name.level, puzzle.name};
+    if (puzzle.name.level != levelAsked_)
+        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, levelAsked_, puzzle.name};
 }
 
 void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name) {

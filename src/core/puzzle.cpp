@@ -1,6 +1,7 @@
 #include "core/puzzle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/coverable_cells.h"
 #include "core/covering_count.h"
@@ -119,6 +120,8 @@ bool coveredByRules(const BoardModel& board, int level) {
     return false;
 }
 
+}  // namespace
+
 // The graded generator. Each try draws a covering and an order of its
 // tiles, then takes tiles away in that order in rounds, one round per rule
 // level up to the one asked: in round L a tile goes when the rules up to L
@@ -126,30 +129,37 @@ bool coveredByRules(const BoardModel& board, int level) {
 // the easier rules, so a tile that goes in round L makes the puzzle's grade
 // exactly L (fewer tiles never make a board easier). A try where none goes
 // in the last round is thrown away.
-Puzzle makeGradedPuzzle(PuzzleName name) {
-    PuzzleRandom random(name.seed ^ 0x6772616465640000u);  // "graded"
-    Puzzle puzzle{name, emptyBoardOfSize(name.dim), {}};
+PuzzleMaker::PuzzleMaker(PuzzleName name) : random_(0) {
+    if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
+    name.level = static_cast<u8>(puzzleLevelReached(name.dim, std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax)));
+    name.generator = puzzleGeneratorGraded;
+    random_ = PuzzleRandom(name.seed ^ 0x6772616465640000u);  // "graded"
+    best_ = Puzzle{name, emptyBoardOfSize(name.dim), {}};
     const auto cells = greenCells(name.dim);
-    const auto [gx, gy] = cells[static_cast<std::size_t>(random.below(cells.size()))];
-    puzzle.board.setGreen(gx, gy);
-    const BoardModel greenOnly = puzzle.board;
+    const auto [gx, gy] = cells[static_cast<std::size_t>(random_.below(cells.size()))];
+    best_.board.setGreen(gx, gy);
+    greenOnly_ = best_.board;
+    covered_ = greenOnly_;
+}
 
-    Puzzle best = puzzle;
-    int bestGrade = 0;
+bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
+    if (done_) return true;
+    const double start = now();
+    const PuzzleName& name = best_.name;
     // Drawing a covering costs as much as many tries, so each one drawn
     // serves many, each turning some of its 3 x 3 blocks.
-    BoardModel covered = greenOnly;
-    for (int attempt = 0; attempt < puzzleAttemptLimit; ++attempt) {
-        if (attempt % puzzleTriesPerCovering == 0) {
-            covered = greenOnly;
-            for (const Tile& t : randomCovering(greenOnly, random).value_or(std::vector<Tile>{}))
-                covered.layTile(t.kind, t.x, t.y);
+    while (attempt_ < puzzleAttemptLimit) {
+        if (attempt_ % puzzleTriesPerCovering == 0) {
+            covered_ = greenOnly_;
+            for (const Tile& t : randomCovering(greenOnly_, random_).value_or(std::vector<Tile>{}))
+                covered_.layTile(t.kind, t.x, t.y);
         } else {
-            turnBlocks(covered, random, name.dim);
+            turnBlocks(covered_, random_, name.dim);
         }
-        BoardModel board = covered;
+        ++attempt_;
+        BoardModel board = covered_;
         std::vector<Tile> tiles = tilesOf(board);
-        shuffle(tiles, random);
+        shuffle(tiles, random_);
         std::vector<Tile> taken;
         std::vector<bool> gone(tiles.size(), false);
         int grade = 1;
@@ -166,19 +176,21 @@ Puzzle makeGradedPuzzle(PuzzleName name) {
                     board.layTile(t.kind, t.x, t.y);
                 }
             }
-        if (grade > bestGrade) {
-            bestGrade = grade;
-            best.board = board;
-            best.toLay = taken;
+        if (grade > bestGrade_) {
+            bestGrade_ = grade;
+            best_.board = board;
+            best_.toLay = taken;
         }
         if (grade == name.level) break;
+        if (now() - start >= budgetMs) return false;
     }
-    sortToLay(best.toLay);
-    best.board.resetTileCount();
-    return best;
+    sortToLay(best_.toLay);
+    best_.board.resetTileCount();
+    done_ = true;
+    return true;
 }
 
-}  // namespace
+Puzzle PuzzleMaker::puzzle() && { return std::move(best_); }
 
 int puzzleLevelReached(int dim, int level) {
     level = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
@@ -191,9 +203,9 @@ Puzzle makePuzzle(PuzzleName name) {
     if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
     name.level = static_cast<u8>(std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax));
     if (name.generator == puzzleGeneratorFirst) return makeFirstPuzzle(name);
-    name.generator = puzzleGeneratorGraded;
-    name.level = static_cast<u8>(puzzleLevelReached(name.dim, name.level));
-    return makeGradedPuzzle(name);
+    PuzzleMaker maker(name);
+    maker.advance(1, [] { return 0.0; });  // no time passes: to the end
+    return std::move(maker).puzzle();
 }
 
 }  // namespace vullo

@@ -16,11 +16,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "core/board.h"
 #include "core/puzzle_name.h"
+#include "core/puzzle_random.h"
 
 namespace vullo {
 
@@ -58,6 +60,36 @@ inline constexpr int puzzleTriesPerCovering = 250;
 // 1, about two thirds at level 2, all at level 3 (as many as exactly one
 // covering allows).
 int tilesToLayAtLevel(int level, int tiles);
+
+// The graded generator's puzzle made a little at a time, so that a
+// front-end can go on handling its input: advance() runs its tries for
+// about a budget and stops between two of them, keeping where it was (its
+// random state too), so the puzzle it ends with is exactly makePuzzle()'s.
+class PuzzleMaker {
+public:
+    // The name as makePuzzle() takes it (the size, level and generator it
+    // falls back to), for the graded generator.
+    explicit PuzzleMaker(PuzzleName name);
+    // Runs tries until the puzzle is made, or until budgetMs have passed
+    // on `now` (milliseconds) after a try; at least one try. Says whether
+    // the puzzle is made.
+    bool advance(double budgetMs, const std::function<double()>& now);
+    bool done() const { return done_; }
+    // The name of the puzzle it makes.
+    const PuzzleName& name() const { return best_.name; }
+    // The puzzle made; only once done().
+    Puzzle puzzle() &&;
+
+private:
+    PuzzleRandom random_;
+    BoardModel greenOnly_;
+    // The covering the tries take tiles from.
+    BoardModel covered_;
+    Puzzle best_;
+    int bestGrade_ = 0;
+    int attempt_ = 0;
+    bool done_ = false;
+};
 
 // Makes the named puzzle. A dim not in dimTable makes one of the start-up
 // size, a level outside 1..3 one of the nearest level, a level the size

@@ -35,6 +35,7 @@ enum class Status : std::uint8_t {
     hintDeadEnd,          // a tile on the marked cells runs into a dead end (C)
     hintRuledOut,         // the tile the hint named is crossed out
     wrongTile,            // the marked tile is not in the puzzle's covering
+    makingPuzzle,         // a new puzzle is being made
 };
 
 struct StatusMessage {

@@ -84,6 +84,7 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::hintDeadEnd: return "hint: een tegel hier loopt vast";
         case Status::hintRuledOut: return "hint: deze tegel valt af";
         case Status::wrongTile: return "deze tegel hoort er niet bij";
+        case Status::makingPuzzle: return "puzzel maken...";
     }
     return "";
 }

@@ -248,6 +248,8 @@ GameChanges TForm1::play(const Command& command) {
     const GameChanges changes = game_.apply(command);
     showGame(changes);
     keepGame();
+    // A puzzle that takes long to make goes on in slices, as a search.
+    if (command.action == Action::newPuzzle && game_.searching()) scheduleSearchSlice();
     return changes;
 }
 

@@ -61,7 +61,7 @@ test('dark: the page around the board is dark, its texts light, the board\'s par
             // green tile and the discs beside it.
             await (screen.hasTouch ? p.tap('#puzzleBtn') : p.page.keyboard.press('n'));
             await p.waitForStatus('nieuwe puzzel');
-            await (screen.hasTouch ? p.tap('#hintBtn') : p.page.keyboard.press('h'));
+            await p.hintLays(() => (screen.hasTouch ? p.tap('#hintBtn') : p.page.keyboard.press('h')));
             await p.waitForStatus(/^zet 1 /);
             const parts = { tile: colours.tile, given: colours.givenTile, green: colours.green, face: colours.background };
             const seen = {};

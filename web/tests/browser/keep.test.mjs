@@ -71,14 +71,14 @@ test('a puzzle in progress comes back after a reload, its given tiles still give
     await p.waitForStatus('nieuwe puzzel');
     const given = await p.cellsShowing(10, colours.givenTile);
     assert.ok(given.length > 0);
-    await p.page.keyboard.press('h');
+    await p.hintLays();
     const laid = await p.cellsShowing(10, colours.tile);
     assert.equal(laid.length, 3);
-    assert.match(await kept(p), /\npuzzle 10 2 \d+( [HV]\d+,\d+)+\n/);
+    assert.match(await kept(p), /\npuzzle 10 2 \d+ g2( [HV]\d+,\d+)+\n/);
     await reload(p);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
     assert.deepEqual(await p.cellsShowing(10, colours.tile), laid);
-    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/2\)$/);
     // Undo takes back the hint's tile, then the puzzle itself.
     await p.page.keyboard.press('Control+z');
     assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
@@ -103,8 +103,8 @@ for (const [way, change, again] of [
         const p = await open();
         await p.page.keyboard.press('n');
         await p.waitForStatus('nieuwe puzzel');
-        await p.page.keyboard.press('h');
-        await p.page.keyboard.press('h');
+        await p.hintLays();
+        await p.hintLays();
         const status = await p.status();
         assert.match(status, /^zet 2 \//);
         const board = p.page.locator('#PaintBox1');

@@ -139,6 +139,16 @@ export class PageDriver {
         if (wait > 0) await this.page.waitForTimeout(wait);
     }
 
+    // H until a tile is laid: in a puzzle the first H of a deduction only
+    // marks and names it, and one that rules a tile out crosses it out.
+    async hintLays(press = () => this.page.keyboard.press('h')) {
+        for (let i = 0; i < 40; ++i) {
+            await press();
+            if (/^(zet \d|Gefeliciteerd)/.test(await this.status())) return;
+        }
+        throw new Error(`no hint laid a tile: "${await this.status()}"`);
+    }
+
     async clickSize(button) {
         await this.page.click('#dimlabel', { button });
     }

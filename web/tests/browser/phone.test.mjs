@@ -330,8 +330,8 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
     assert.deepEqual(await levels.allTextContents(), ['niveau 1', 'niveau 2', 'niveau 3']);
     await p.tap('#puzzleBtn');
     await p.waitForStatus('nieuwe puzzel');
-    await p.tap('#hintBtn');
-    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    await p.hintLays(() => p.tap('#hintBtn'));
+    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\/2\)$/);
     // On 7 x 7, each level by its radio button, the last one played to its end.
     for (let i = 0; i < 2; ++i) await p.tap('#dimlabel', 0.1);
     await p.waitForText('#dimlabel', '7 × 7');
@@ -339,7 +339,8 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
         await p.tap(`#puzzleLevels [data-level="${level}"]`);
         assert.equal(await p.page.getAttribute(`#puzzleLevels [data-level="${level}"]`, 'aria-checked'), 'true');
         await p.tap('#puzzleBtn');
-        await p.waitForStatus('nieuwe puzzel');
+        // 7 x 7 reaches level 2 at most, and says so at level 3.
+        await p.waitForStatus(/^nieuwe puzzel/);
         const given = await p.cellsShowing(7, colours.givenTile);
         assert.ok(given.length > 0 && given.length % 3 === 0, `level ${level}: ${given.length} cells of given tiles`);
     }
@@ -350,9 +351,10 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
         // A tap soon after a drag may be taken for one that stops a fling
         // and make no click, on a busy machine later than afterSwipe() allows
         // for: then the button is tapped again.
-        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
+        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+/2\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
         for (let tries = 0; !counted.test(await p.status()); ++tries) {
-            assert.ok(tries < 5, `move ${move}: the status reads ${await p.status()}`);
+            // A hint marks and names before it lays.
+            assert.ok(tries < 10, `move ${move}: the status reads ${await p.status()}`);
             await p.tap('#hintBtn');
             await p.page.waitForFunction((re) => new RegExp(re).test(document.getElementById('msgtext').textContent),
                                          counted.source, { timeout: 3000 }).catch(() => {});
@@ -381,7 +383,7 @@ test('the undo button takes back a puzzle, redo sets it out again', async () => 
     await p.waitForStatus(/^(?!nieuwe puzzel)/);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), []);
     await p.tap('#redoBtn');
-    await p.waitForStatus(/^zet 0 \/ \d+ \(puzzel 10-2-\d+\)$/);
+    await p.waitForStatus(/^zet 0 \/ \d+ \(puzzel 10-2-\d+\/2\)$/);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
     await p.page.close();
 });
