@@ -135,7 +135,7 @@ export class PageDriver {
     // a tap right after a quick swipe for one that stops a fling, and makes
     // no click of it.
     async afterSwipe() {
-        const wait = (this.lastSwipeEnd ?? 0) + 300 - Date.now();
+        const wait = (this.lastSwipeEnd ?? 0) + 700 - Date.now();
         if (wait > 0) await this.page.waitForTimeout(wait);
     }
 
