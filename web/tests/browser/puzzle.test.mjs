@@ -88,7 +88,6 @@ async function slowPuzzleThen(p, follow) {
             const board = document.getElementById('PaintBox1').toDataURL();
             key('N', true);
             if (vulloPage.searching()) {
-                // eslint-disable-next-line no-new-func
                 return new Function('key', 'status', 'board', `return (${followSource})(key, status, board);`)(key, status, board);
             }
         }
