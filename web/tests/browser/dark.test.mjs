@@ -36,6 +36,11 @@ function pageColours(p) {
 // The colour the screen shows in the middle of a cell.
 async function screenCell(p, cell) {
     const { x, y } = await p.cellPoint(cell);
+    return screenPixel(p, x, y);
+}
+
+// The colour the screen shows at (x, y), in CSS pixels of the viewport.
+async function screenPixel(p, x, y) {
     const png = await p.page.screenshot({ clip: { x: Math.floor(x), y: Math.floor(y), width: 1, height: 1 } });
     return p.page.evaluate(async (data) => {
         const image = new Image();
@@ -73,15 +78,7 @@ test('dark: the page around the board is dark, its texts light, the board\'s par
             // The grid: the line left of the first cell's middle.
             const [left, top] = await p.boardOrigin();
             const zoom = await p.boardZoom();
-            const png = await p.page.screenshot({ clip: { x: Math.floor(left), y: Math.floor(top + 15 * zoom), width: 1, height: 1 } });
-            seen.grid = await p.page.evaluate(async (data) => {
-                const image = new Image();
-                image.src = `data:image/png;base64,${data}`;
-                await image.decode();
-                const c = new OffscreenCanvas(1, 1).getContext('2d');
-                c.drawImage(image, 0, 0);
-                return Array.from(c.getImageData(0, 0, 1, 1).data.slice(0, 3));
-            }, png.toString('base64'));
+            seen.grid = await screenPixel(p, left, top + 15 * zoom);
             seen.page = rgb(look.background);
             const names = Object.keys(seen);
             for (let i = 0; i < names.length; ++i) {
