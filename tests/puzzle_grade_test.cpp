@@ -11,6 +11,7 @@
 #include "core/puzzle.h"
 #include "core/reasoning.h"
 #include "support/param_names.h"
+#include "support/size_and_level.h"
 
 #ifndef VULLO_GRADE_SEEDS
 #define VULLO_GRADE_SEEDS 100
@@ -18,21 +19,6 @@
 
 namespace vullo::test {
 namespace {
-
-struct SizeAndLevel {
-    int dim;
-    int level;
-    std::string name() const { return "dim" + std::to_string(dim) + "_level" + std::to_string(level); }
-};
-
-void PrintTo(const SizeAndLevel& p, std::ostream* os) { *os << p.name(); }
-
-std::vector<SizeAndLevel> everySizeAndLevel() {
-    std::vector<SizeAndLevel> out;
-    for (int i = dimIndexMin; i <= dimIndexMax; ++i)
-        for (int level = puzzleLevelMin; level <= puzzleLevelMax; ++level) out.push_back({dimTable[i], level});
-    return out;
-}
 
 class GradedPuzzle : public ::testing::TestWithParam<SizeAndLevel> {};
 

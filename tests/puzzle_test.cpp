@@ -17,6 +17,7 @@
 #include "support/listed_coverings.h"
 #include "support/param_names.h"
 #include "support/positions.h"
+#include "support/size_and_level.h"
 
 namespace vullo::test {
 namespace {
@@ -102,21 +103,6 @@ TEST(RandomCovering, GivesNothingWithoutACoveringAndNoTilesOnAFullBoard) {
 }
 
 // Every size at one level, over many seeds.
-struct SizeAndLevel {
-    int dim;
-    int level;
-    std::string name() const { return "dim" + std::to_string(dim) + "_level" + std::to_string(level); }
-};
-
-void PrintTo(const SizeAndLevel& p, std::ostream* os) { *os << p.name(); }
-
-std::vector<SizeAndLevel> everySizeAndLevel() {
-    std::vector<SizeAndLevel> out;
-    for (int i = dimIndexMin; i <= dimIndexMax; ++i)
-        for (int level = puzzleLevelMin; level <= puzzleLevelMax; ++level) out.push_back({dimTable[i], level});
-    return out;
-}
-
 class EveryPuzzle : public ::testing::TestWithParam<SizeAndLevel> {};
 
 TEST_P(EveryPuzzle, HasExactlyOneCoveringAndItIsTheTilesToLay) {
