@@ -130,7 +130,8 @@ void hintLays(Game& g) {
 // A new move in an earlier game drops the games undone after it, as any
 // new step drops the steps undone.
 TEST(UndoAcrossGames, ANewStepInAnEarlierGameDropsTheLaterOnes) {
-    Game g;
+    TestSearchClock clock;  // stands still: every puzzle is made at once
+    Game g{clock};
     g.seedPuzzles(3);
     g.apply(key("N"));
     hintLays(g);
@@ -150,7 +151,8 @@ TEST(UndoAcrossGames, AGameTakenBackSaysItsCount) {
     ASSERT_FALSE(read.readStateText(fresh.stateText()));
     EXPECT_FALSE(read.comebackStatus());
 
-    Game g;
+    TestSearchClock clock;  // stands still: every puzzle is made at once
+    Game g{clock};
     g.seedPuzzles(5);
     g.apply(key("N"));
     hintLays(g);

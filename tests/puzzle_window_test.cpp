@@ -25,6 +25,8 @@ protected:
     // Sets out a puzzle with the key; the puzzle the window shows.
     Puzzle startPuzzle(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         d.key(Qt::Key_N, modifiers);
+        // A slow machine (or a sanitized build) may make it in slices.
+        for (int waited = 0; waited < 30000 && form.game().searching(); waited += 10) QTest::qWait(10);
         EXPECT_TRUE(form.game().puzzle());
         if (!form.game().puzzle()) return {};
         return makePuzzle(*form.game().puzzle());
