@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     }
     // Each rule's board is checked even where no PNG is drawn.
     for (const vullo::RuleScene& scene : vullo::ruleScenes()) {
-        const auto views = vullo::hintViews(scene);
+        const auto views = vullo::sceneViews(scene);
         if (const auto* fault = std::get_if<std::string>(&views)) {
             std::cerr << "vullo-help-pictures: " << *fault << "\n";
             return 1;

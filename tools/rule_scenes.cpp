@@ -31,23 +31,36 @@ const char* ruleLetter(Rule rule) {
     return "?";
 }
 
-// The board as the game's view shows it in a puzzle whose given tiles are
-// the tiles of `given`.
-BoardView viewOf(const BoardModel& board, const BoardModel& given) {
+// The board as the game's view shows it in a puzzle with these given cells.
+BoardView viewOf(const BoardModel& board, const CellFlags& given) {
     BoardView view;
     view.dim = board.dim;
     for (int y = 1; y <= board.dim; ++y)
-        for (int x = 1; x <= board.dim; ++x) {
-            const u8 code = given.cell(x, y);
-            const bool fixed = code != cellEmpty && code != cellGreen;
-            view.at(x, y) = static_cast<u8>((board.cell(x, y) & lookContent) | (fixed ? lookFixed : 0));
-        }
+        for (int x = 1; x <= board.dim; ++x)
+            view.at(x, y) = static_cast<u8>((board.cell(x, y) & lookContent) | (given[x - 1][y - 1] ? lookFixed : 0));
     return view;
 }
 
 }  // namespace
 
-std::variant<HintViews, std::string> hintViews(const RuleScene& scene) {
+HintViews hintViews(const BoardModel& board, const CellFlags& given, const Deduction& d) {
+    // As Game::hint shows it: the first H marks the cells of the deduction
+    // (a tile it rules out with them); the second lays the tile, or crosses
+    // out the tile ruled out, and the marks go.
+    HintViews views{viewOf(board, given), viewOf(board, given)};
+    if (!d.lays) forTileCells(d.tile, [&](int x, int y, u8) { views.named.hintAt(x, y) |= hintMarked; });
+    for (const Cell& c : d.cells) views.named.hintAt(c.x, c.y) |= hintMarked;
+    if (d.lays) {
+        BoardModel laid = board;
+        laid.layTile(d.tile.kind, d.tile.x, d.tile.y);
+        views.applied = viewOf(laid, given);
+    } else {
+        forTileCells(d.tile, [&](int x, int y, u8) { views.applied.hintAt(x, y) |= hintCrossed; });
+    }
+    return views;
+}
+
+std::variant<HintViews, std::string> sceneViews(const RuleScene& scene) {
     const ParsedBoard parsed = boardFromText(scene.board);
     if (!parsed.board) return std::string(scene.file) + ": not a board: " + describe(parsed.error);
     const BoardModel& board = *parsed.board;
@@ -55,22 +68,13 @@ std::variant<HintViews, std::string> hintViews(const RuleScene& scene) {
     const auto d = rules.next(Rule::lookAhead);
     if (!d || d->rule != scene.rule)
         return std::string(scene.file) + ": the first deduction is not one of rule " + ruleLetter(scene.rule);
-
-    // As Game::hint shows it: the first H marks the cells of the deduction
-    // (a tile it rules out with them); the second lays the tile, or crosses
-    // out the tile ruled out, and the marks go.
-    HintViews views{viewOf(board, board), viewOf(board, board)};
-    if (!d->lays)
-        forTileCells(d->tile, [&](int x, int y, u8) { views.named.hintAt(x, y) |= hintMarked; });
-    for (const Cell& c : d->cells) views.named.hintAt(c.x, c.y) |= hintMarked;
-    if (d->lays) {
-        BoardModel laid = board;
-        laid.layTile(d->tile.kind, d->tile.x, d->tile.y);
-        views.applied = viewOf(laid, board);
-    } else {
-        forTileCells(d->tile, [&](int x, int y, u8) { views.applied.hintAt(x, y) |= hintCrossed; });
-    }
-    return views;
+    CellFlags given{};
+    for (int y = 1; y <= board.dim; ++y)
+        for (int x = 1; x <= board.dim; ++x) {
+            const u8 code = board.cell(x, y);
+            given[x - 1][y - 1] = code != cellEmpty && code != cellGreen;
+        }
+    return hintViews(board, given, *d);
 }
 
 }  // namespace vullo

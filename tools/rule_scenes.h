@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/board_view.h"
+#include "core/coverable_cells.h"
 #include "core/reasoning.h"
 
 namespace vullo {
@@ -31,8 +32,14 @@ struct HintViews {
     BoardView applied;
 };
 
-// The two views of a scene, or why there are none: the board is no board,
-// or its first deduction is not one of the scene's rule.
-std::variant<HintViews, std::string> hintViews(const RuleScene& scene);
+// The views of a puzzle's board, the cells of its given tiles `given`,
+// when the hint names the deduction d and then applies it. Precondition: d
+// is the rules' first deduction on the board, no tile crossed out before.
+HintViews hintViews(const BoardModel& board, const CellFlags& given, const Deduction& d);
+
+// The two views of a scene, its tiles taken as given, or why there are
+// none: the board is no board, or its first deduction is not one of the
+// scene's rule.
+std::variant<HintViews, std::string> sceneViews(const RuleScene& scene);
 
 }  // namespace vullo
