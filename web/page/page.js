@@ -39,9 +39,9 @@ const vullo = await createVullo();
 const text = (name, ...numbers) => vullo.ccall(name, 'string', numbers.map(() => 'number'), numbers);
 // What the module and this script agree on: the bits of its answers, the
 // pointer's kinds, the commands' numbers and the touch buttons.
-const { answer, pointer, commands, touchButtons } = JSON.parse(text('vullo_boundary'));
+const { answer, pointer, shapes, commands, touchButtons } = JSON.parse(text('vullo_boundary'));
 const look = JSON.parse(text('vullo_look'));
-const board = new BoardCanvas($('PaintBox1'), look);
+const board = new BoardCanvas($('PaintBox1'), look.cellPitch, shapes);
 const cells = new BoardCells($('boardCells'), look.bits, (x, y) => text('vullo_cell_text', x, y),
                              (y) => text('vullo_row_text', y));
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
@@ -62,9 +62,9 @@ function show(flags) {
         board.resize(dim, fit.boardZoom(dim, $('PaintBox1')), fit.phone);
         fit.settle($('PaintBox1'), $('boardCells'));
     }
+    const drawn = vullo._vullo_board_shapes();
+    board.draw(vullo.HEAPF64.subarray(drawn / 8, drawn / 8 + vullo._vullo_board_shape_count() * shapes.size));
     const view = vullo._vullo_view();
-    const hints = vullo._vullo_hints();
-    board.draw(dim, vullo.HEAPU8.subarray(view, view + dim * dim), vullo.HEAPU8.subarray(hints, hints + dim * dim));
     cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
     // A search at work on the board, as a screen reader learns it.
     const busy = String(searching());

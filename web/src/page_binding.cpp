@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/board.h"
 #include "core/game.h"
@@ -22,6 +23,7 @@
 #include "core/subtree_table.h"
 #include "dom_keys.h"
 #include "frontend/board_geometry.h"
+#include "frontend/cell_picture.h"
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
 #include "frontend/status_texts.h"
@@ -60,6 +62,8 @@ struct Page {
     // in was refused.
     std::string stateText;
     std::string refusal;
+    // The board's shapes as vullo_board_shapes() gave them last.
+    std::vector<double> shapes;
 };
 
 Page& page() {
@@ -194,15 +198,29 @@ EMSCRIPTEN_KEEPALIVE int vullo_search_phase() { return searchFlags(); }
 // dim x dim bytes, row by row (index (y - 1) * dim + x - 1); see
 // core/board_view.h and vullo_look()'s bits.
 EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() { return page().game.view().cells.data(); }
-// The hint's marks in the same order (core/board_view.h, vullo_look()'s
-// bits hintMarked and hintCrossed).
-EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_hints() { return page().game.view().hints.data(); }
 // The cells the hint marks, as a screen reader hears them after the status
 // line (frontend/cell_texts.h); empty when none.
 EMSCRIPTEN_KEEPALIVE const char* vullo_marked_cells_text() {
     page().said = frontend::markedCellsText(page().game.view());
     return page().said.c_str();
 }
+
+// The board as the view shows it now, as the shapes of its description
+// (frontend/cell_picture.h) on the window's face: shapeNumbers numbers a
+// shape (page_boundary.h), vullo_board_shape_count() of them; valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const double* vullo_board_shapes() {
+    Page& p = page();
+    const std::vector<frontend::Shape> shapes = frontend::boardShapes(p.game.view(), frontend::windowFace);
+    p.shapes.clear();
+    for (const frontend::Shape& s : shapes) {
+        const auto rgb = [](frontend::Rgb c) { return double(c.r << 16 | c.g << 8 | c.b); };
+        p.shapes.insert(p.shapes.end(), {double(static_cast<int>(s.kind)), s.x, s.y, s.w, s.h, double(s.width),
+                                         rgb(s.fill), rgb(s.outline), s.outlined ? 1.0 : 0.0});
+    }
+    return p.shapes.data();
+}
+EMSCRIPTEN_KEEPALIVE int vullo_board_shape_count() { return static_cast<int>(page().shapes.size() / shapeNumbers); }
 
 // The pointer on the board (a PointerKind), in the board surface's CSS
 // pixels.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/cell_picture.h"
 #include "page_texts.h"
 
 namespace vullo::web {
@@ -19,6 +20,12 @@ constexpr Named answers[] = {
 
 constexpr Named pointerKinds[] = {
     {"down", pointerDown}, {"move", pointerMove}, {"up", pointerUp}, {"leave", pointerLeave}, {"overWindow", pointerOverWindow},
+};
+
+constexpr Named shapeKinds[] = {
+    {"rect", static_cast<int>(frontend::Shape::Kind::rect)}, {"line", static_cast<int>(frontend::Shape::Kind::line)},
+    {"ring", static_cast<int>(frontend::Shape::Kind::ring)}, {"disc", static_cast<int>(frontend::Shape::Kind::disc)},
+    {"size", shapeNumbers},
 };
 
 // "key":{"name":value,...}
@@ -54,6 +61,8 @@ std::string boundaryJson() {
     numbers(out, "answer", answers, std::size(answers));
     out += ',';
     numbers(out, "pointer", pointerKinds, std::size(pointerKinds));
+    out += ',';
+    numbers(out, "shapes", shapeKinds, std::size(shapeKinds));
     out += ',';
     object(out, "commands", pageCommands.size(),
            [&](std::size_t i) { out += jsonString(pageCommands[i].name) + ":" + std::to_string(i); });

@@ -1,8 +1,9 @@
 // What the page's script and the module agree on, written here once and
 // handed to the script as JSON (vullo_boundary()): the bits of the answers
-// to its inputs, the pointer's kinds, the page's commands by number, and
-// the touch buttons with their commands and tooltips, whose key names are
-// those of the game's key table. The script copies none of them.
+// to its inputs, the pointer's kinds, the shapes' kinds, the page's
+// commands by number, and the touch buttons with their commands and
+// tooltips, whose key names are those of the game's key table. The script
+// copies none of them.
 #pragma once
 
 #include <array>
@@ -28,6 +29,11 @@ enum Answer : int {
 
 // What the pointer does on the board.
 enum PointerKind : int { pointerDown, pointerMove, pointerUp, pointerLeave, pointerOverWindow };
+
+// How many numbers vullo_board_shapes() gives a shape: its kind
+// (frontend::Shape::Kind as a number), x, y, w, h, width, fill and outline
+// (0xRRGGBB), outlined (0 or 1).
+inline constexpr int shapeNumbers = 9;
 
 // The page's commands, by their number in this table: its buttons, the
 // size selector's steps, a new puzzle at level 2 (as N) or at the level
@@ -82,6 +88,7 @@ inline constexpr std::array touchButtons = {
 
 // All of the above as one JSON object:
 // {"answer": {"status": 1, ...}, "pointer": {"down": 0, ...},
+//  "shapes": {"rect": 0, "line": 1, "ring": 2, "disc": 3, "size": 9},
 //  "commands": {"clear": 0, ...},
 //  "touchButtons": {"undoBtn": {"command": 7, "name": "...", "hint": "... (Ctrl+Z)"}, ...}}
 std::string boundaryJson();
