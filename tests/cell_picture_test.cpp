@@ -43,7 +43,8 @@ TEST(CellPicture, EachLookHasItsShapesInDrawingOrder) {
         // A hint: its mark over whatever the cell shows, a tile ruled out crossed.
         {cellEmpty, hintMarked, {Kind::disc}, {hintMark}},
         {cellHMiddle, hintCrossed, {Kind::line, Kind::line}, {hintCross, hintCross}},
-        {u8(cellHLeft | lookMarkOwn), u8(hintCrossed | hintMarked),
+        {u8(cellHLeft | lookMarkOwn),
+         u8(hintCrossed | hintMarked),
          {Kind::rect, Kind::rect, Kind::disc, Kind::line, Kind::line, Kind::disc},
          {gridColour, tileBody, markOwnCell, hintCross, hintCross, hintMark}},
     };
@@ -95,15 +96,17 @@ Box boxOf(const Shape& s) {
         // its sides half the width across: at most half the width times the
         // square root of 2 (here 1.5) from either point, in x and in y.
         const double reach = s.width / 2.0 * 1.5;
-        return {std::min(s.x, s.x + s.w) - reach, std::min(s.y, s.y + s.h) - reach,
-                std::max(s.x, s.x + s.w) + reach, std::max(s.y, s.y + s.h) + reach};
+        return {std::min(s.x, s.x + s.w) - reach, std::min(s.y, s.y + s.h) - reach, std::max(s.x, s.x + s.w) + reach,
+                std::max(s.y, s.y + s.h) + reach};
     }
     return {s.x, s.y, s.x + s.w, s.y + s.h};
 }
 
 TEST(CellPicture, NoShapeOfACellReachesAnotherCellsInterior) {
-    const std::pair<u8, u8> looks[] = {{cellGreen, 0}, {u8(lookDisc | lookMarkOwn), 0}, {lookMarkCovered, 0},
-                                         {cellEmpty, u8(hintCrossed | hintMarked)}};
+    const std::pair<u8, u8> looks[] = {{cellGreen, 0},
+                                       {u8(lookDisc | lookMarkOwn), 0},
+                                       {lookMarkCovered, 0},
+                                       {cellEmpty, u8(hintCrossed | hintMarked)}};
     for (const auto& [look, hint] : looks) {
         for (const Shape& s : cellShapes(look, hint, 3, 4)) {
             const Box b = boxOf(s);

@@ -52,50 +52,17 @@ void BoardPicture::makeBoardImages(int dim) {
     workBmp = makeImage(side_, side_);
 }
 
-void BoardPicture::makeSprites() {
-    greenBmp = makeImage(cellInterior, cellInterior);
-    {
-        QPainter p(&greenBmp);
-        p.fillRect(QRect(0, 0, cellInterior, cellInterior), QColor(greenBackground));
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(gridColour), 1));
-        p.setBrush(QColor(greenDisc));
-        const DiscShape& d = greenTileDisc;
-        p.drawEllipse(QPointF(d.centre, d.centre), d.radius, d.radius);
-    }
-    const auto tileSprite = [this](int w, int h, QRgb body = tileBody) {
-        QImage img = makeImage(w, h);
-        QPainter p(&img);
-        p.fillRect(QRect(0, 0, w, h), QColor(body));
-        // A black frame along the edges.
-        const QColor black(gridColour);
-        const int f = tileFrame;
-        p.fillRect(QRect(0, 0, w, f), black);
-        p.fillRect(QRect(0, h - f, w, f), black);
-        p.fillRect(QRect(0, 0, f, h), black);
-        p.fillRect(QRect(w - f, 0, f, h), black);
-        return img;
-    };
-    hTileBmp = tileSprite(tileLength, tileThickness);
-    vTileBmp = tileSprite(tileThickness, tileLength);
-    fixedHTileBmp = tileSprite(tileLength, tileThickness, fixedTileBody);
-    fixedVTileBmp = tileSprite(tileThickness, tileLength, fixedTileBody);
-}
-
 void BoardPicture::resizeBoard(int dim) {
     makeBoardImages(dim);
-    drawGrid();
+    drawGrid(dim);
     resetWork();
 }
 
-void BoardPicture::drawGrid() {
+void BoardPicture::drawGrid(int dim) {
     QPainter p(&gridBmp);
-    p.fillRect(QRect(0, 0, side_, side_), background_);
-    const QColor black(gridColour);
-    for (int off = 0; off <= side_; off += cellPitch) {
-        p.fillRect(QRect(0, off, side_, 1), black);
-        p.fillRect(QRect(off, 0, 1, side_), black);
-    }
+    const QRgb face = background_.rgb();
+    const auto channel = [](int c) { return static_cast<std::uint8_t>(c); };
+    drawShapes(p, gridShapes(dim, Rgb{channel(qRed(face)), channel(qGreen(face)), channel(qBlue(face))}));
 }
 
 void BoardPicture::resetWork() { copyPixels(workBmp, QPoint(0, 0), gridBmp, gridBmp.rect()); }
@@ -106,45 +73,40 @@ void BoardPicture::show(const QRect& r) {
     if (show_) show_(r & boardRect());
 }
 
-void BoardPicture::drawGreen(int x, int y) {
-    copyPixels(workBmp, QPoint(cellToPixel(x), cellToPixel(y)) * scale_, greenBmp, greenBmp.rect());
-}
-
-void BoardPicture::placeTile(char kind, int x, int y, bool fixed) {
-    const QImage& sprite = kind == kindH ? (fixed ? fixedHTileBmp : hTileBmp) : (fixed ? fixedVTileBmp : vTileBmp);
-    copyPixels(workBmp, QPoint(cellToPixel(x) + tileInset, cellToPixel(y) + tileInset) * scale_, sprite,
-               sprite.rect());
-}
-
-void BoardPicture::drawDisc(QRgb colour, int x, int y) {
-    const int px = cellToPixel(x);
-    const int py = cellToPixel(y);
-    QPainter p(&workBmp);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(colour));
-    const DiscShape& d = markDisc;
-    p.drawEllipse(QPointF(px + d.centre, py + d.centre), d.radius, d.radius);
-}
-
-void BoardPicture::drawCross(int x, int y) {
-    const QRect cell = cellArea(x, y);
-    QPainter p(&workBmp);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(hintCross), frontend::hintCrossWidth));
-    const QRectF r = QRectF(cell).adjusted(3, 3, -3, -3);
-    p.drawLine(r.topLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomLeft());
-}
-
-void BoardPicture::drawCellDisc(int x, int y) {
-    QPainter p(&workBmp);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(greenCellDiscOutline), 1));
-    p.setBrush(QColor(greenCellDiscFill));
-    // The pen centred on the disc's edge, as on the green tile.
-    const DiscShape& d = greenCellDisc;
-    p.drawEllipse(QPointF(cellToPixel(x) + d.centre, cellToPixel(y) + d.centre), d.radius, d.radius);
+void BoardPicture::drawShape(QPainter& painter, const Shape& shape) {
+    const QColor fill(toQRgb(shape.fill));
+    const auto whole = [](double v) { return static_cast<int>(v); };
+    switch (shape.kind) {
+        case Shape::Kind::rect:
+            painter.fillRect(QRect(whole(shape.x), whole(shape.y), whole(shape.w), whole(shape.h)), fill);
+            break;
+        case Shape::Kind::ring: {
+            const QRect r(whole(shape.x), whole(shape.y), whole(shape.w), whole(shape.h));
+            const int width = shape.width;
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), width), fill);
+            painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), fill);
+            painter.fillRect(QRect(r.left(), r.top(), width, r.height()), fill);
+            painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), fill);
+            break;
+        }
+        case Shape::Kind::disc:
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            // The outline's pen centred on the disc's edge.
+            painter.setPen(shape.outlined ? QPen(QColor(toQRgb(shape.outline)), 1) : QPen(Qt::NoPen));
+            painter.setBrush(fill);
+            painter.drawEllipse(QPointF(shape.x, shape.y), shape.w, shape.w);
+            painter.restore();
+            break;
+        case Shape::Kind::line:
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            // Qt's pen squares a line's ends off, half its width beyond them.
+            painter.setPen(QPen(fill, shape.width, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(QPointF(shape.x, shape.y), QPointF(shape.x + shape.w, shape.y + shape.h));
+            painter.restore();
+            break;
+    }
 }
 
 QRect BoardPicture::cellArea(int x, int y) {
@@ -177,25 +139,24 @@ void BoardPicture::paint(const BoardView& view) {
             changed |= block;
         }
     }
-    // Each tile once, however many of its cells changed.
+    // Each cell from its shapes; each tile once, however many of its cells
+    // changed (its anchor's shapes draw it whole).
+    QPainter p(&workBmp);
     std::array<std::array<bool, maxDim>, maxDim> tileDrawn{};
     for (int y = 1; y <= dim; ++y) {
         for (int x = 1; x <= dim; ++x) {
-            const u8 look = view.at(x, y);
             if (same(x, y)) continue;
+            const u8 look = view.at(x, y);
             const u8 code = look & lookContent;
-            if (code == cellGreen) drawGreen(x, y);
+            if (code == cellGreen) drawShapes(p, contentShapes(look, x, y));
             if (const auto tile = tileOfCode(code, x, y); tile && !tileDrawn[tile->x - 1][tile->y - 1]) {
                 tileDrawn[tile->x - 1][tile->y - 1] = true;
-                placeTile(tile->kind, tile->x, tile->y, (look & lookFixed) != 0);
+                drawShapes(p, tileShapes(*tile, (look & lookFixed) != 0));
             }
-            if (look & lookDisc) drawCellDisc(x, y);
-            if (look & lookMarkOwn) drawDisc(markOwnCell, x, y);
-            if (look & lookMarkCovered) drawDisc(markCovered, x, y);
-            if (view.hintAt(x, y) & hintCrossed) drawCross(x, y);
-            if (view.hintAt(x, y) & hintMarked) drawDisc(hintMark, x, y);
+            drawShapes(p, overlayShapes(look, view.hintAt(x, y), x, y));
         }
     }
+    p.end();
     painted_ = view;
     if (resized)
         showBoard();
@@ -203,28 +164,11 @@ void BoardPicture::paint(const BoardView& view) {
         show(changed);
 }
 
-void BoardPicture::paintCursor(QPainter& painter, int x, int y) {
-    const QRect cell = cellArea(x, y);
-    const auto ring = [&painter](const QRect& r, int width, QRgb colour) {
-        const QColor c(colour);
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), c);
-        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), c);
-        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), c);
-        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), c);
-    };
-    const int f = cursorFrameWidth;
-    ring(cell, f, cursorFrame);
-    ring(cell.adjusted(f, f, -f, -f), cursorLineWidth, cursorLine);
-}
+void BoardPicture::paintCursor(QPainter& painter, int x, int y) { drawShapes(painter, cursorShapes(x, y)); }
 
 void BoardPicture::freeImages() {
     gridBmp = QImage();
     workBmp = QImage();
-    greenBmp = QImage();
-    hTileBmp = QImage();
-    vTileBmp = QImage();
-    fixedHTileBmp = QImage();
-    fixedVTileBmp = QImage();
 }
 
 }  // namespace vullo::ui

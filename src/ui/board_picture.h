@@ -1,9 +1,10 @@
-// The board as pixels: a plain grid image, a working image that also holds
-// the green tile, the tiles, the candidate marks and the green-cell discs,
-// and the sprites: the green tile, and the two tiles with the body of a
-// player's tile and of a puzzle's given one. paint() brings the working
-// image to what the game's view shows, repainting only the cells whose
-// look changed since the view it painted last.
+// The board as pixels: a plain grid image, and a working image that also
+// holds the green tile, the tiles, the candidate marks, the green-cell discs
+// and the hint's marks and crosses. Both are drawn from the board's one
+// Qt-free description (frontend/cell_picture.h), shape by shape, through
+// four QPainter primitives: a rectangle, a line, a ring and a disc. paint()
+// brings the working image to what the game's view shows, repainting only
+// the cells whose look changed since the view it painted last.
 // Every change goes to the working image first; "showing" a rectangle hands
 // it to the show callback, which repaints that part of the drawing surface
 // from the working image. Erasing never paints background: it copies from
@@ -25,6 +26,7 @@ class QPainter;
 #include "core/board_view.h"
 #include "core/coverable_cells.h"
 #include "frontend/board_look.h"
+#include "frontend/cell_picture.h"
 
 namespace vullo::ui {
 
@@ -62,7 +64,9 @@ public:
     int side() const { return side_; }
     QRect boardRect() const { return QRect(0, 0, side_, side_); }
 
-    void makeSprites();
+    // Nothing to prepare: every cell is drawn from its shapes. Kept for the
+    // callers that set the picture up before its first board.
+    void makeSprites() {}
     // Brings both board images to the dimension and draws an empty grid on
     // them. Neither shows the board nor touches the board model.
     void resizeBoard(int dim);
@@ -87,19 +91,19 @@ public:
     // Paints the keyboard cursor on a cell's interior with `painter`, which
     // paints on the drawing surface, not on the images.
     static void paintCursor(QPainter& painter, int x, int y);
+    // Draws shapes of the description with `painter`, in their order.
+    template <typename ShapeRange>
+    static void drawShapes(QPainter& painter, const ShapeRange& shapes) {
+        for (const frontend::Shape& s : shapes) drawShape(painter, s);
+    }
+    static void drawShape(QPainter& painter, const frontend::Shape& shape);
 
 private:
     QImage makeImage(int width, int height) const;
     void makeBoardImages(int dim);
-    void drawGrid();
+    void drawGrid(int dim);
     void resetWork();
     void showBoard();
-    void drawGreen(int x, int y);
-    void placeTile(char kind, int x, int y, bool fixed = false);
-    void drawDisc(QRgb colour, int x, int y);
-    // A cell of a tile the hint ruled out: crossed corner to corner.
-    void drawCross(int x, int y);
-    void drawCellDisc(int x, int y);
     // The square of cell (x, y) with the grid lines right of and below it:
     // what repainting the cell restores from the grid.
     static QRect cellBlock(int x, int y);
@@ -107,12 +111,6 @@ private:
 
     QImage gridBmp;
     QImage workBmp;
-    QImage greenBmp;
-    QImage hTileBmp;
-    QImage vTileBmp;
-    // The same for a tile a puzzle gives.
-    QImage fixedHTileBmp;
-    QImage fixedVTileBmp;
 
     int scale_;
     QColor background_;

@@ -14,17 +14,25 @@ struct Named {
 };
 
 constexpr Named answers[] = {
-    {"status", answerStatus}, {"size", answerSize},   {"searching", answerSearching}, {"stepWaiting", answerStepWaiting},
-    {"help", answerHelp},     {"taken", answerTaken}, {"state", answerState},         {"stepMode", answerStepMode},
+    {"status", answerStatus},       {"size", answerSize},
+    {"searching", answerSearching}, {"stepWaiting", answerStepWaiting},
+    {"help", answerHelp},           {"taken", answerTaken},
+    {"state", answerState},         {"stepMode", answerStepMode},
 };
 
 constexpr Named pointerKinds[] = {
-    {"down", pointerDown}, {"move", pointerMove}, {"up", pointerUp}, {"leave", pointerLeave}, {"overWindow", pointerOverWindow},
+    {"down", pointerDown},
+    {"move", pointerMove},
+    {"up", pointerUp},
+    {"leave", pointerLeave},
+    {"overWindow", pointerOverWindow},
 };
 
 constexpr Named shapeKinds[] = {
-    {"rect", static_cast<int>(frontend::Shape::Kind::rect)}, {"line", static_cast<int>(frontend::Shape::Kind::line)},
-    {"ring", static_cast<int>(frontend::Shape::Kind::ring)}, {"disc", static_cast<int>(frontend::Shape::Kind::disc)},
+    {"rect", static_cast<int>(frontend::Shape::Kind::rect)},
+    {"line", static_cast<int>(frontend::Shape::Kind::line)},
+    {"ring", static_cast<int>(frontend::Shape::Kind::ring)},
+    {"disc", static_cast<int>(frontend::Shape::Kind::disc)},
     {"size", shapeNumbers},
 };
 
@@ -40,12 +48,13 @@ void object(std::string& out, std::string_view key, std::size_t count, Each each
 }
 
 void numbers(std::string& out, std::string_view key, const Named* begin, std::size_t count) {
-    object(out, key, count, [&](std::size_t i) { out += jsonString(begin[i].name) + ":" + std::to_string(begin[i].value); });
+    object(out, key, count,
+           [&](std::size_t i) { out += jsonString(begin[i].name) + ":" + std::to_string(begin[i].value); });
 }
 
 int commandNumber(std::string_view name) {
-    const auto it = std::find_if(pageCommands.begin(), pageCommands.end(),
-                                 [name](const PageCommand& c) { return c.name == name; });
+    const auto it =
+        std::find_if(pageCommands.begin(), pageCommands.end(), [name](const PageCommand& c) { return c.name == name; });
     return static_cast<int>(it - pageCommands.begin());
 }
 
@@ -70,7 +79,8 @@ std::string boundaryJson() {
     object(out, "touchButtons", touchButtons.size(), [&](std::size_t i) {
         const TouchButton& b = touchButtons[i];
         out += jsonString(b.id) + ":{\"command\":" + std::to_string(commandNumber(b.command)) +
-               ",\"name\":" + jsonString(b.name) + ",\"hint\":" + jsonString(std::string(b.hint) + " (" + std::string(b.key) + ")") + "}";
+               ",\"name\":" + jsonString(b.name) +
+               ",\"hint\":" + jsonString(std::string(b.hint) + " (" + std::string(b.key) + ")") + "}";
     });
     return out + "}";
 }

@@ -21,7 +21,7 @@ int numberOf(std::string_view name) {
 TEST(PageBoundary, EachTouchButtonGivesTheCommandOfTheKeyItsTooltipNames) {
     const std::string json = boundaryJson();
     const std::pair<const char*, const char*> tooltips[] = {
-        {"undoBtn", "ongedaan maken (Ctrl+Z)"}, {"redoBtn", "opnieuw (Ctrl+Y)"},
+        {"undoBtn", "ongedaan maken (Ctrl+Z)"},     {"redoBtn", "opnieuw (Ctrl+Y)"},
         {"hintBtn", "hint: de volgende tegel (H)"}, {"discsBtn", "stippen aan of uit (M)"},
         {"puzzleBtn", "nieuwe puzzel (N)"},
     };
@@ -34,7 +34,8 @@ TEST(PageBoundary, EachTouchButtonGivesTheCommandOfTheKeyItsTooltipNames) {
         ASSERT_GE(number, 0) << "no page command " << b.command;
         EXPECT_EQ(commandForKey(b.key), pageCommand(number));
         const std::string entry = jsonString(b.id) + ":{\"command\":" + std::to_string(number) +
-                                  ",\"name\":" + jsonString(b.name) + ",\"hint\":" + jsonString(tooltips[i].second) + "}";
+                                  ",\"name\":" + jsonString(b.name) + ",\"hint\":" + jsonString(tooltips[i].second) +
+                                  "}";
         EXPECT_NE(json.find(entry), std::string::npos) << json;
     }
 }
