@@ -17,6 +17,11 @@ std::vector<Step> stepsOf(const BoardModel& board) {
     return steps;
 }
 
+Frontiers& scratchFrontiers() {
+    thread_local Frontiers frontiers;
+    return frontiers;
+}
+
 void Frontier::resize(std::size_t slots) {
     std::vector<State> keys(slots, emptyKey);
     std::vector<std::uint64_t> counts(slots);

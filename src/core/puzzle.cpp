@@ -108,9 +108,20 @@ void turnBlocks(BoardModel& board, PuzzleRandom& random, int count) {
 
 // Whether the rules up to level cover the board. Past A, a board with more
 // than one covering is turned away by the count first: the rules never
-// cover it, and counting is quicker than finding that out.
-bool coveredByRules(const BoardModel& board, int level) {
-    if (level >= 2 && coveringsUpToTwo(board) != Coverings::one) return false;
+// cover it, and counting is quicker than finding that out. `covering` is
+// the try's covering, which completes the board (the count stops early
+// with it). `many` is the tile's mark from an earlier round: the count
+// found more than one covering when the tile was lifted from a board with
+// more tiles, and taking tiles away never leaves fewer coverings, so the
+// count is not needed again; it sets the mark.
+bool coveredByRules(const BoardModel& board, const BoardModel& covering, int level, bool& many) {
+    if (level >= 2) {
+        if (many) return false;
+        if (coveringsUpToTwo(board, covering) != Coverings::one) {
+            many = true;  // the board has a covering: never none
+            return false;
+        }
+    }
     Reasoning r(board);
     for (int l = 1; l <= level; ++l) {
         r.settle(static_cast<Rule>(l - 1));
@@ -162,13 +173,17 @@ bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
         shuffle(tiles, random_);
         std::vector<Tile> taken;
         std::vector<bool> gone(tiles.size(), false);
+        std::vector<bool> many(tiles.size(), false);
         int grade = 1;
         for (int level = 1; level <= name.level; ++level)
             for (std::size_t i = 0; i < tiles.size(); ++i) {
                 if (gone[i]) continue;
                 const Tile& t = tiles[i];
                 board.liftTile(t.kind, t.x, t.y);
-                if (coveredByRules(board, level)) {
+                bool manyCoverings = many[i];
+                const bool covered = coveredByRules(board, covered_, level, manyCoverings);
+                many[i] = manyCoverings;
+                if (covered) {
                     gone[i] = true;
                     taken.push_back(t);
                     grade = level;
