@@ -59,7 +59,7 @@ Coverings coveringsUpToTwo(const BoardModel& board, const BoardModel& covering) 
     const auto upToTwo = [](std::uint64_t a, std::uint64_t b) { return std::min<std::uint64_t>(a + b, 2); };
     thread_local std::vector<covering::Step> steps;
     thread_local std::vector<covering::State> path;
-    steps = covering::stepsOf(board);
+    covering::stepsOf(board, steps);
     const bool known = pathOf(steps, covering, path);
     auto& [now, next] = covering::scratchFrontiers();
     now.clear();

@@ -37,6 +37,8 @@ struct Step {
 // The empty cells of the board in reading order; none for a dim that is
 // not 1..maxDim.
 std::vector<Step> stepsOf(const BoardModel& board);
+// The same into `steps`, which keeps its memory from one board to the next.
+void stepsOf(const BoardModel& board, std::vector<Step>& steps);
 
 // The states a state leads to at a step: f(next) once for each.
 template <class F>

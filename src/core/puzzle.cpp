@@ -114,7 +114,9 @@ void turnBlocks(BoardModel& board, PuzzleRandom& random, int count) {
 // found more than one covering when the tile was lifted from a board with
 // more tiles, and taking tiles away never leaves fewer coverings, so the
 // count is not needed again; it sets the mark.
-bool coveredByRules(const BoardModel& board, const BoardModel& covering, int level, bool& many) {
+// `start` is what the rules know of the board before they begin.
+bool coveredByRules(const BoardModel& board, const ReasoningStart& start, const BoardModel& covering, int level,
+                    bool& many) {
     if (level >= 2) {
         if (many) return false;
         if (coveringsUpToTwo(board, covering) != Coverings::one) {
@@ -122,7 +124,7 @@ bool coveredByRules(const BoardModel& board, const BoardModel& covering, int lev
             return false;
         }
     }
-    Reasoning r(board);
+    Reasoning r(start);
     for (int l = 1; l <= level; ++l) {
         r.settle(static_cast<Rule>(l - 1));
         if (r.covered()) return true;
@@ -174,16 +176,21 @@ bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
         std::vector<Tile> taken;
         std::vector<bool> gone(tiles.size(), false);
         std::vector<bool> many(tiles.size(), false);
+        // What the rules know of the board before they begin, kept with it.
+        ReasoningStart known(board);
         int grade = 1;
         for (int level = 1; level <= name.level; ++level)
             for (std::size_t i = 0; i < tiles.size(); ++i) {
                 if (gone[i]) continue;
                 const Tile& t = tiles[i];
                 board.liftTile(t.kind, t.x, t.y);
+                ReasoningStart without = known;
+                without.lift(t);
                 bool manyCoverings = many[i];
-                const bool covered = coveredByRules(board, covered_, level, manyCoverings);
+                const bool covered = coveredByRules(board, without, covered_, level, manyCoverings);
                 many[i] = manyCoverings;
                 if (covered) {
+                    known = without;
                     gone[i] = true;
                     taken.push_back(t);
                     grade = level;
