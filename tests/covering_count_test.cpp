@@ -9,6 +9,8 @@
 #include "core/board_text.h"
 #include "core/coverable_cells.h"
 #include "core/covering_count.h"
+#include "core/puzzle_random.h"
+#include "core/random_covering.h"
 #include "support/hand_play_boards.h"
 #include "support/listed_coverings.h"
 #include "support/param_names.h"
@@ -77,6 +79,53 @@ TEST(CoveringCount, KnowsTheCountsOfTheLargeSizes) {
     for (int x = 1; x <= 13; ++x)
         for (int y = 1; y <= 13; ++y) most = std::max(most, countCoverings(Position{13, x, y}.board()));
     EXPECT_EQ(most, 9'524'559'258u);
+}
+
+// With a known covering the count may stop as soon as two partial
+// coverings meet on its path; it still answers as the count does, and a
+// board that does not complete the one counted (itself, or a covering of
+// another green cell) only loses the shortcut.
+TEST(CoveringCount, AnswersAsTheCountWithAKnownCoveringOrAWrongOne) {
+    PuzzleRandom random(30);
+    int answers[3] = {};
+    for (const int dim : {5, 7, 8, 10, 13}) {
+        const CellFlags green = coverableGreenCells(dim);
+        const auto coveredWithGreen = [&](BoardModel& b) {
+            int gx = 0;
+            int gy = 0;
+            do {
+                gx = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
+                gy = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
+            } while (!green[gx - 1][gy - 1]);
+            b.setGreen(gx, gy);
+            BoardModel covering = b;
+            const std::vector<Tile> tiles = *randomCovering(b, random);
+            for (const Tile& t : tiles) covering.layTile(t.kind, t.x, t.y);
+            return covering;
+        };
+        for (int n = 0; n < 40 && !HasFailure(); ++n) {
+            BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
+            const BoardModel covering = coveredWithGreen(b);
+            BoardModel other = emptyBoardOfSize(static_cast<u8>(dim));
+            const BoardModel otherCovering = coveredWithGreen(other);
+            // Most of the tiles kept (mostly one covering) or few (many).
+            const std::uint64_t oneIn = 2 + random.below(6);
+            for (int y = 1; y <= dim; ++y)
+                for (int x = 1; x <= dim; ++x)
+                    if (const u8 code = covering.cell(x, y); code == cellHLeft || code == cellVTop) {
+                        const Tile t = *tileOfCode(code, x, y);
+                        if ((n % 2 == 0) == (random.below(oneIn) != 0)) b.layTile(t.kind, t.x, t.y);
+                    }
+            const Coverings counted = upToTwo(countCoverings(b));
+            ++answers[static_cast<int>(counted)];
+            EXPECT_EQ(coveringsUpToTwo(b), counted) << boardToText(b);
+            EXPECT_EQ(coveringsUpToTwo(b, covering), counted) << boardToText(b);
+            EXPECT_EQ(coveringsUpToTwo(b, b), counted) << boardToText(b);
+            EXPECT_EQ(coveringsUpToTwo(b, otherCovering), counted) << boardToText(b);
+        }
+    }
+    EXPECT_GT(answers[static_cast<int>(Coverings::one)], 0);
+    EXPECT_GT(answers[static_cast<int>(Coverings::many)], 0);
 }
 
 TEST(CoveringCount, CountsAFullBoardOnceAndABoardOfNoSizeNever) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/random_covering.h"
 #include "core/reasoning.h"
 #include "support/board_pictures.h"
+#include "support/hand_play_boards.h"
 #include "support/plain_rules.h"
 
 namespace vullo::test {
@@ -164,6 +166,43 @@ TEST(Reasoning, KeepsTheTilesAlreadyRuledOut) {
     const auto next = told.next(Rule::lookAhead);
     ASSERT_TRUE(next.has_value());
     EXPECT_NE(next->tile, first->tile);
+}
+
+// What the rules make of a board: settled with A and B (C only adds
+// tries of the same state; on open boards of 13 x 13 it takes long), whether
+// that covers it or ends in a dead end, and the tiles laid on the way.
+std::string settledText(Reasoning r) {
+    std::string out = r.deadEnd() ? "dead end at once; " : "";
+    r.settle(Rule::region);
+    out += r.covered() ? "covered" : r.deadEnd() ? "dead end" : "stuck";
+    for (const Tile& t : r.laid()) out += " " + std::string(1, t.kind) + std::to_string(t.x) + "," + std::to_string(t.y);
+    return out;
+}
+
+// A start kept while tiles are lifted one by one, in random order, reasons
+// as the board read anew after each lift: on boards as a player leaves
+// them, with tiles in no covering, cells run dry and dead ends among them.
+TEST(ReasoningStart, LiftsTilesAsTheBoardReadAnew) {
+    std::mt19937_64 rng(30);
+    for (const int dim : {5, 7, 10, 13})
+        for (int n = 0; n < 25 && !HasFailure(); ++n) {
+            HandPlay play;
+            play.moves = std::uniform_int_distribution<int>(0, tilesNeededFor(static_cast<u8>(dim)))(rng);
+            BoardModel b = handPlayBoard(dim, play, rng);
+            std::vector<Tile> tiles;
+            for (int y = 1; y <= dim; ++y)
+                for (int x = 1; x <= dim; ++x)
+                    if (const u8 code = b.cell(x, y); code == cellHLeft || code == cellVTop)
+                        tiles.push_back(*tileOfCode(code, x, y));
+            std::shuffle(tiles.begin(), tiles.end(), rng);
+            ReasoningStart start(b);
+            EXPECT_EQ(settledText(Reasoning(start)), settledText(Reasoning(b))) << boardToText(b);
+            for (const Tile& t : tiles) {
+                b.liftTile(t.kind, t.x, t.y);
+                start.lift(t);
+                EXPECT_EQ(settledText(Reasoning(start)), settledText(Reasoning(b))) << boardToText(b);
+            }
+        }
 }
 
 }  // namespace

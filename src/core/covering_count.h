@@ -27,4 +27,13 @@ enum class Coverings : u8 { none, one, many };
 // left.
 Coverings coveringsUpToTwo(const BoardModel& board);
 
+// The same for a board that one known covering completes: `covering` is the
+// board with that covering's tiles laid (every nonzero cell of `board` as it
+// is there). The count then stops as soon as two partial coverings reach a
+// state the known one passes through, since the known one's remaining tiles
+// complete both: on a board with many coverings that is usually long before
+// the last cell. A `covering` that does not complete the board only loses
+// that shortcut.
+Coverings coveringsUpToTwo(const BoardModel& board, const BoardModel& covering);
+
 }  // namespace vullo

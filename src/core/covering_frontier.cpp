@@ -6,15 +6,25 @@ namespace vullo::covering {
 
 std::vector<Step> stepsOf(const BoardModel& board) {
     std::vector<Step> steps;
+    stepsOf(board, steps);
+    return steps;
+}
+
+void stepsOf(const BoardModel& board, std::vector<Step>& steps) {
+    steps.clear();
     const int dim = board.dim;
-    if (dim < 1 || dim > maxDim) return steps;
+    if (dim < 1 || dim > maxDim) return;
     const auto taken = [&](int col, int row) { return board.cell(col + 1, row + 1) != cellEmpty; };
     for (int row = 0; row < dim; ++row)
         for (int col = 0; col < dim; ++col)
             if (!taken(col, row))
                 steps.push_back({col, row, col + 2 < dim && !taken(col + 1, row) && !taken(col + 2, row),
                                  row + 2 < dim && !taken(col, row + 1) && !taken(col, row + 2)});
-    return steps;
+}
+
+Frontiers& scratchFrontiers() {
+    thread_local Frontiers frontiers;
+    return frontiers;
 }
 
 void Frontier::resize(std::size_t slots) {

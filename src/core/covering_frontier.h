@@ -37,6 +37,8 @@ struct Step {
 // The empty cells of the board in reading order; none for a dim that is
 // not 1..maxDim.
 std::vector<Step> stepsOf(const BoardModel& board);
+// The same into `steps`, which keeps its memory from one board to the next.
+void stepsOf(const BoardModel& board, std::vector<Step>& steps);
 
 // The states a state leads to at a step: f(next) once for each.
 template <class F>
@@ -113,10 +115,19 @@ private:
 // states reached so far (index = the step about to be made); stops early
 // when no state is left. Returns the count of the state in which nothing is
 // left over: the number of coverings (as combine adds them).
-template <class Combine, class OnStage>
-std::uint64_t sweep(const std::vector<Step>& steps, Combine combine, OnStage onStage) {
+// Two frontiers for a sweep, kept from one sweep to the next on each thread
+// so that their tables are allocated once, not at every count. A sweep's
+// onStage must not start another sweep.
+struct Frontiers {
     Frontier now;
     Frontier next;
+};
+Frontiers& scratchFrontiers();
+
+template <class Combine, class OnStage>
+std::uint64_t sweep(const std::vector<Step>& steps, Combine combine, OnStage onStage) {
+    auto& [now, next] = scratchFrontiers();
+    now.clear();
     now.add(0, 1, combine);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         onStage(i, now);

@@ -106,12 +106,48 @@ void turnBlocks(BoardModel& board, PuzzleRandom& random, int count) {
     }
 }
 
-// Whether the rules up to level cover the board. Past A, a board with more
-// than one covering is turned away by the count first: the rules never
-// cover it, and counting is quicker than finding that out.
-bool coveredByRules(const BoardModel& board, int level) {
-    if (level >= 2 && coveringsUpToTwo(board) != Coverings::one) return false;
-    Reasoning r(board);
+// Whether lifting the tile from the board (the board as it is after) left
+// a 3 x 3 block of three parallel tiles of the covering all lifted: turned a
+// quarter they make a second covering, so the board has more than one.
+// A quick test before the count, which finds the same.
+bool freesABlock(const BoardModel& board, const BoardModel& covering, const Tile& t) {
+    const bool across = t.kind == kindH;
+    const u8 anchor = across ? cellHLeft : cellVTop;
+    for (int first = -2; first <= 0; ++first) {
+        bool lifted = true;
+        for (int i = 0; i < 3 && lifted; ++i) {
+            const int x = across ? t.x : t.x + first + i;
+            const int y = across ? t.y + first + i : t.y;
+            lifted = x >= 1 && y >= 1 && x <= board.dim && y <= board.dim && covering.cell(x, y) == anchor &&
+                     board.cell(x, y) == cellEmpty;
+        }
+        if (lifted) return true;
+    }
+    return false;
+}
+
+// Whether the rules up to level cover the board. The rules never cover a
+// board with more than one covering; past A, such a board is turned away
+// by the count first, which is quicker than finding that out. `before` is
+// what the rules know of the board before tile t was lifted from it (the
+// board as it is now); `covering` is the try's covering, which completes
+// the board (the count stops early with it). `many` says the board is
+// known to have more than one covering: from the quick test above, or the
+// tile's mark from an earlier round (the count found more than one
+// covering when the tile was lifted from a board with more tiles, and
+// taking tiles away never leaves fewer coverings); the count sets it.
+bool coveredByRules(const BoardModel& board, const ReasoningStart& before, const Tile& t, const BoardModel& covering,
+                    int level, bool& many) {
+    if (many) return false;
+    if (level >= 2) {
+        if (coveringsUpToTwo(board, covering) != Coverings::one) {
+            many = true;  // the board has a covering: never none
+            return false;
+        }
+    }
+    ReasoningStart start = before;
+    start.lift(t);
+    Reasoning r(start);
     for (int l = 1; l <= level; ++l) {
         r.settle(static_cast<Rule>(l - 1));
         if (r.covered()) return true;
@@ -162,13 +198,21 @@ bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
         shuffle(tiles, random_);
         std::vector<Tile> taken;
         std::vector<bool> gone(tiles.size(), false);
+        std::vector<bool> many(tiles.size(), false);
+        // What the rules know of the board before they begin, kept with it.
+        ReasoningStart known(board);
         int grade = 1;
         for (int level = 1; level <= name.level; ++level)
             for (std::size_t i = 0; i < tiles.size(); ++i) {
                 if (gone[i]) continue;
                 const Tile& t = tiles[i];
                 board.liftTile(t.kind, t.x, t.y);
-                if (coveredByRules(board, level)) {
+                // The rules never cover a board with a second covering.
+                bool manyCoverings = many[i] || freesABlock(board, covered_, t);
+                const bool covered = coveredByRules(board, known, t, covered_, level, manyCoverings);
+                many[i] = manyCoverings;
+                if (covered) {
+                    known.lift(t);
                     gone[i] = true;
                     taken.push_back(t);
                     grade = level;

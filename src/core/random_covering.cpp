@@ -12,12 +12,15 @@ using covering::digit;
 using covering::digitAt;
 using covering::State;
 
-// The states before one step with their counts, sorted by state.
+// The states before one step with their counts, in the frontier's order.
+// The draw looks up at most two states per stage, once: a scan costs less
+// than sorting every stage for a binary search.
 using Stage = std::vector<std::pair<State, std::uint64_t>>;
 
 std::uint64_t countIn(const Stage& stage, State s) {
-    const auto it = std::lower_bound(stage.begin(), stage.end(), std::pair<State, std::uint64_t>{s, 0});
-    return it != stage.end() && it->first == s ? it->second : 0;
+    for (const auto& [state, count] : stage)
+        if (state == s) return count;
+    return 0;
 }
 
 // A state before a step that leads to a given state after it, with its
@@ -40,7 +43,6 @@ std::optional<std::vector<Tile>> randomCovering(const BoardModel& board, PuzzleR
         Stage& stage = stages[i];
         stage.reserve(f.size());
         f.forEach([&](State s, std::uint64_t n) { stage.emplace_back(s, n); });
-        std::sort(stage.begin(), stage.end());
     });
     if (total == 0) return std::nullopt;
 

@@ -19,16 +19,21 @@ struct Reasoning::Geometry {
     std::array<u8, maxDim * maxDim> cellTileCount{};
     std::array<std::array<std::int16_t, 18>, 2 * maxDim * maxDim> overlaps{};
     std::array<u8, 2 * maxDim * maxDim> overlapCount{};
+    // The tile anchored at each cell, horizontal then vertical; -1 where
+    // none fits.
+    std::array<std::array<std::int16_t, 2>, maxDim * maxDim> anchored{};
     std::array<std::array<std::int16_t, 4>, maxDim * maxDim> neighbours{};
     std::array<u8, maxDim * maxDim> neighbourCount{};
 
     explicit Geometry(int d) : dim(d), cells(d * d) {
+        for (auto& a : anchored) a = {-1, -1};
         for (int y = 1; y <= d; ++y)
             for (int x = 1; x <= d; ++x)
                 for (const char kind : {kindH, kindV}) {
                     const bool fits = kind == kindH ? x + 2 <= d : y + 2 <= d;
                     if (!fits) continue;
                     tile[tiles] = Tile{kind, static_cast<u8>(x), static_cast<u8>(y)};
+                    anchored[index(x, y)][kind == kindH ? 0 : 1] = static_cast<std::int16_t>(tiles);
                     int i = 0;
                     forTileCells(tile[tiles], [&](int cx, int cy, u8) {
                         const int c = index(cx, cy);
@@ -61,9 +66,8 @@ struct Reasoning::Geometry {
     int index(int x, int y) const { return (y - 1) * dim + x - 1; }
     Cell cellAt(int c) const { return Cell{static_cast<u8>(c % dim + 1), static_cast<u8>(c / dim + 1)}; }
     int tileIndex(const Tile& t) const {
-        for (int k = 0; k < tiles; ++k)
-            if (tile[k] == t) return k;
-        return -1;
+        if (t.x < 1 || t.y < 1 || t.x > dim || t.y > dim || (t.kind != kindH && t.kind != kindV)) return -1;
+        return anchored[index(t.x, t.y)][t.kind == kindH ? 0 : 1];
     }
 };
 
@@ -93,18 +97,20 @@ void ruleOut(const Geometry& g, State& s, int t) {
         if (--s.ways[c] == 0 && !s.filled[c]) s.dry = true;
 }
 
+// Lays a possible tile: the tiles sharing a cell with it are no longer
+// possible, and an empty cell whose last way that was runs dry. (An empty
+// cell without a way before has set dry already: every change below that
+// takes a cell's last way sets it.)
 void lay(const Geometry& g, State& s, int t) {
+    for (const int c : g.tileCells[t]) s.filled[c] = 1;
+    s.emptyCells -= 3;
     for (int k = 0; k < g.overlapCount[t]; ++k) {
         const int u = g.overlaps[t][k];
         if (!s.possible[u]) continue;
         s.possible[u] = 0;
-        for (const int c : g.tileCells[u]) --s.ways[c];
+        for (const int c : g.tileCells[u])
+            if (--s.ways[c] == 0 && !s.filled[c]) s.dry = true;
     }
-    for (const int c : g.tileCells[t]) s.filled[c] = 1;
-    s.emptyCells -= 3;
-    for (int k = 0; k < g.overlapCount[t]; ++k)
-        for (const int c : g.tileCells[g.overlaps[t][k]])
-            if (!s.filled[c] && s.ways[c] == 0) s.dry = true;
 }
 
 // The empty cells joined to `from` by shared sides, not crossing blocked
@@ -298,6 +304,37 @@ Reasoning::Reasoning(const BoardModel& board, const std::vector<Tile>& ruledOutT
         const int t = g.tileIndex(tile);
         if (t >= 0) vullo::ruleOut(g, s_, t);
     }
+}
+
+Reasoning::Reasoning(const ReasoningStart& start) : g_(start.g_), s_(start.s_) {}
+
+ReasoningStart::ReasoningStart(const BoardModel& board) {
+    const Reasoning r(board);
+    g_ = r.g_;
+    s_ = r.s_;
+    for (int c = 0; c < g_->cells; ++c) dryCells_ += !s_.filled[c] && s_.ways[c] == 0;
+}
+
+void ReasoningStart::lift(const Tile& tile) {
+    const Geometry& g = *g_;
+    const int t = g.tileIndex(tile);
+    if (t < 0) return;
+    const auto& tc = g.tileCells[t];
+    if (!s_.filled[tc[0]] || !s_.filled[tc[1]] || !s_.filled[tc[2]]) return;
+    for (const int c : tc) {
+        s_.filled[c] = 0;
+        dryCells_ += s_.ways[c] == 0;
+    }
+    s_.emptyCells += 3;
+    // Only tiles sharing a cell with it can become possible.
+    for (int k = 0; k < g.overlapCount[t]; ++k) {
+        const int u = g.overlaps[t][k];
+        const auto& uc = g.tileCells[u];
+        if (s_.possible[u] || s_.filled[uc[0]] || s_.filled[uc[1]] || s_.filled[uc[2]]) continue;
+        s_.possible[u] = 1;
+        for (const int c : uc) dryCells_ -= s_.ways[c]++ == 0;
+    }
+    s_.dry = dryCells_ > 0;
 }
 
 bool Reasoning::deadEnd() const { return deadEndOf(*g_, s_, false).has_value(); }

@@ -65,6 +65,8 @@ struct Deduction {
 inline constexpr int gradeUnsolvable = 0;
 inline constexpr int gradeBeyondRules = 4;
 
+class ReasoningStart;
+
 class Reasoning {
 public:
     // Starts from the board as it is: its tiles are laid, its empty cells
@@ -72,6 +74,9 @@ public:
     // empty cells are ignored). A board without its green tile is taken as
     // it is.
     explicit Reasoning(const BoardModel& board, const std::vector<Tile>& ruledOut = {});
+    // Starts from the board a ReasoningStart holds, as the constructor
+    // above does from that board.
+    explicit Reasoning(const ReasoningStart& start);
 
     // The next deduction of the rules up to maxRule, the one found first:
     // a deduction of A before one of B, of B before one of C, and within a
@@ -104,10 +109,29 @@ public:
     };
 
 private:
+    friend class ReasoningStart;
     const Geometry* g_;
     State s_;
     std::vector<Tile> laid_;
     int lookAheadStart_ = 0;
+};
+
+// What the rules know of a board before any deduction (its tiles laid, its
+// empty cells open), kept up to date as tiles are lifted from it: many
+// boards that differ from it by a tile are then reasoned on without reading
+// each board anew (Reasoning(start)).
+class ReasoningStart {
+public:
+    explicit ReasoningStart(const BoardModel& board);
+    // Lifts a tile that lies on the board: its three cells are opened.
+    // Nothing happens unless all three are taken.
+    void lift(const Tile& tile);
+
+private:
+    friend class Reasoning;
+    const Reasoning::Geometry* g_;
+    Reasoning::State s_;
+    int dryCells_ = 0;  // empty cells that no possible tile covers
 };
 
 // The grade of a board: 1, 2 or 3, gradeBeyondRules, or gradeUnsolvable
