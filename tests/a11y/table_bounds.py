@@ -10,12 +10,11 @@ the program must end with status 0.
 
 Usage: table_bounds.py PROGRAM CLOSER
 """
-import sys
 
 import pyatspi
 from gi.repository import GLib
 
-from window_tree import Fault, check, control, run_program, value_text, wait_for
+from window_tree import Fault, check, control, run_program, script_main, value_text, wait_for
 
 
 def ask(vullo, board, what, call):
@@ -109,7 +108,4 @@ def main(program, closer):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    script_main(main, __doc__)

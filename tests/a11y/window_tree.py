@@ -201,6 +201,15 @@ def run_program(program, closer, session, passed):
     return 1 if failures else 0
 
 
+def script_main(main, doc):
+    """Runs main(PROGRAM, CLOSER) with the script's two arguments and exits
+    with its status; without them, prints the usage line of doc."""
+    if len(sys.argv) != 3:
+        print(doc.strip().splitlines()[-1], file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1], sys.argv[2]))
+
+
 def main(program, closer):
     pyatspi.Registry.registerEventListener(
         on_event, "object:property-change:accessible-name", "object:property-change:accessible-value",
@@ -215,7 +224,4 @@ def main(program, closer):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    script_main(main, __doc__)
