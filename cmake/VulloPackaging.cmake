@@ -38,4 +38,20 @@ if(BUILD_TESTING)
              COMMAND ${CMAKE_COMMAND} -DCONFIG=${CPACK_OUTPUT_CONFIG_FILE}
                      -P ${PROJECT_SOURCE_DIR}/tests/packaging/check_package_config.cmake)
     set_tests_properties(package_dependencies PROPERTIES LABELS packaging)
+
+    # The package as Debian's tools see it: lintian, and man on its manual pages. Only of
+    # the whole program (a build without the window lacks what its desktop entry starts),
+    # and not of a sanitizer build, which is no build to ship.
+    find_program(VULLO_LINTIAN lintian)
+    find_program(VULLO_MAN man)
+    if(VULLO_GUI AND NOT VULLO_SANITIZE)
+        if(VULLO_LINTIAN AND VULLO_MAN)
+            add_test(NAME debian_package_checks
+                     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packaging/check_package.sh ${PROJECT_BINARY_DIR})
+            set_tests_properties(debian_package_checks PROPERTIES LABELS packaging TIMEOUT 600)
+        else()
+            message(WARNING "No check of the Debian package: it needs lintian and man "
+                            "(bash scripts/setup.sh installs them)")
+        endif()
+    endif()
 endif()

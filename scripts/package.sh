@@ -3,7 +3,7 @@
 # Uses its own release build in build/package, installed under /usr so that the help and
 # home addresses built into the program point at the packaged pages.
 # Install it with: sudo apt-get install ./build/vullo_*.deb
-# Checks it with lintian when lintian is installed.
+# Checks it with lintian (scripts/setup.sh installs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +18,5 @@ rm -f "$pkg_dir"/vullo_*.deb build/vullo_*.deb
 cp "$pkg_dir"/vullo_*.deb build/
 ls -l build/vullo_*.deb
 
-# Debian's package checker, where it is installed: any error or warning fails the build.
-if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning build/vullo_*.deb
-fi
+# Debian's package checker: any error or warning fails the build.
+lintian --fail-on error,warning build/vullo_*.deb

@@ -16,6 +16,7 @@ if [ "${1:-}" != "--core" ]; then
         fonts-liberation fonts-dejavu-core fontconfig
         xvfb xauth libxcb1-dev
         at-spi2-core python3-pyatspi dbus-daemon xdotool
+        lintian man-db
     )
 fi
 

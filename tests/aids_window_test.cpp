@@ -144,34 +144,24 @@ TEST_F(AidsWindowTest, MarksStayOnTopWhenTheDiscsUnderThemComeAndGo) {
     EXPECT_EQ(pictureFault(), "");
 }
 
-TEST_F(AidsWindowTest, HLaysTheHintsTileOrSaysWhyNot) {
-    d.key(Qt::Key_H);  // 10 x 10 with the green tile on (5, 5)
-    EXPECT_EQ(d.status(), "geen oplossing met groene tegel hier");
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-
+// The hint's tile on the surface, drawn as a hand-laid one, and gone
+// again after undo. Which tile a hint lays, and what it says where it
+// lays none, is the game's (game_test's hint rows); H and Shift+H as
+// commands are in key_play_test.
+TEST_F(AidsWindowTest, TheHintsTileIsDrawnAndUndoneAsAHandLaidOne) {
     d.dragCells(5, 5, 4, 4);
+    const QImage before = d.board();
     const Completion whole = completeBoard(form.game().board());
     ASSERT_TRUE(whole.solved());
     const Tile first = whole.tiles.front();
     d.key(Qt::Key_H);
     EXPECT_EQ(form.game().board().tileAt(first.x, first.y), first);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 1);
     EXPECT_EQ(d.status(), "zet 1 / 33");
     EXPECT_EQ(d.cellColour(first.x, first.y), BoardPicture::tileBody);
     EXPECT_EQ(pictureFault(), "");
-    d.key(Qt::Key_H, Qt::ShiftModifier);
-    EXPECT_EQ(d.status(), "zet 2 / 33");
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
+    EXPECT_EQ(d.board(), before);
     EXPECT_EQ(d.status(), "");
-    EXPECT_EQ(pictureFault(), "");
-
-    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
-    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
-    d.key(Qt::Key_H);
-    EXPECT_EQ(d.status(), "zet groene tegel");
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
     EXPECT_EQ(pictureFault(), "");
 }
 

@@ -9,11 +9,12 @@
 #include <QStringList>
 #include <optional>
 
-#include "support/qt/window_rules.h"
 #include "core/search.h"
 #include "support/param_names.h"
-#include "support/qt/window_fixture.h"
+#include "support/qt/command_log.h"
 #include "support/qt/hang_watchdog.h"
+#include "support/qt/window_fixture.h"
+#include "support/qt/window_rules.h"
 #include "ui/board_picture.h"
 
 namespace vullo::test {
@@ -98,12 +99,19 @@ TEST_F(CommandTest, StepModePausesAfterEveryTileAndShowsItsBoard) {
     EXPECT_TRUE(seen[5].startsWith("oplossing gevonden (")) << seen[5].toStdString();
 }
 
-TEST_F(CommandTest, StopInStepModeActsAfterTheNextSpace) {
+// In a step pause the stop button and the space bar give their commands
+// to the game, which holds when a stop acts (game_test); the window goes
+// on with the search only after the space bar, and shows how it ended.
+TEST_F(CommandTest, InAStepPauseStopAndSpaceGiveTheirCommands) {
     d.setUpBoard(4, 1, 1);
     clickButton(d.CheckBox1);
+    CommandLog log(form);
+    std::vector<Command> atStop, atSpace;
     PauseScript script(form, [&](int n, int call) {
         if (n == 2 && call == 1) {
+            log.take();
             clickButton(d.stopBtn);
+            atStop = log.take();
             return false;
         }
         if (n == 2) {
@@ -111,13 +119,15 @@ TEST_F(CommandTest, StopInStepModeActsAfterTheNextSpace) {
             EXPECT_EQ(d.status(), pause(2));
         }
         d.pressSpace();
+        if (n == 2) atSpace = log.take();
         return true;
     });
     ASSERT_TRUE(solve());
+    EXPECT_EQ(atStop, std::vector{Command::of(Action::stop)});
+    EXPECT_EQ(atSpace, std::vector{Command::of(Action::step)});
     EXPECT_EQ(script.pauses(), 2);
     EXPECT_EQ(d.status(), "zoekproces afgebroken");
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 2);
-    EXPECT_EQ(form.game().board().tilesPlaced, 2);
+    EXPECT_EQ(pictureFault(), "");
 }
 
 TEST_F(CommandTest, SpaceReachesTheSearchThroughAFocusedButton) {
@@ -224,27 +234,53 @@ TEST_F(CommandTest, SpaceWithoutASearchDoesNothing) {
     EXPECT_TRUE(d.keyPassesThrough(Qt::Key_Space));
 }
 
-TEST_F(CommandTest, ClearLiftsTheTilesThenTheGreenTile) {
+// The window's buttons and the size selector, clicked by mouse without a
+// search: the commands they give, and the status and board the window
+// then shows. What clear or a size does to the board is the game's
+// (game_test); the size selector's caption and board surface are in
+// window_test.
+struct ButtonRow {
+    const char* name;
+    std::function<void(FormDriver&)> click;
+    std::vector<Command> commands;
+    const char* status;  // after the click, from the start-up board with a tile laid
+};
+
+void PrintTo(const ButtonRow& r, std::ostream* os) { *os << r.name; }
+
+class ButtonTable : public CommandTest, public ::testing::WithParamInterface<ButtonRow> {};
+
+TEST_P(ButtonTable, GivesItsCommandsAndShowsTheAnswer) {
     d.dragCells(1, 1, 3, 1);
-    d.dragCells(1, 2, 1, 4);
-    clickButton(d.clearBtn);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-    EXPECT_EQ(form.game().board().cell(5, 5), cellGreen);
-    EXPECT_EQ(d.status(), "");
-    EXPECT_EQ(form.game().board().tilesPlaced, 0);
-    EXPECT_FALSE(boardHasColour(BoardPicture::tileBody));
-    EXPECT_EQ(d.cellColour(5, 5), BoardPicture::greenDisc);
-
-    clickButton(d.clearBtn);
-    EXPECT_FALSE(form.game().board().greenPlaced);
-    EXPECT_EQ(form.game().board().cell(5, 5), cellEmpty);
-    EXPECT_EQ(d.status(), "zet groene tegel");
+    CommandLog log(form);
+    GetParam().click(d);
+    EXPECT_EQ(log.take(), GetParam().commands);
+    EXPECT_EQ(d.status(), GetParam().status);
     EXPECT_EQ(d.board(), freshPictureOf(form));
-
-    d.clickCell(3, 3);
-    EXPECT_EQ(form.game().board().cell(3, 3), cellGreen);
-    EXPECT_EQ(d.status(), "OK");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(form.game().searching());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ButtonTable,
+    ::testing::Values(
+        ButtonRow{"clear", [](FormDriver& d) { d.click(d.clearBtn); }, {Command::of(Action::clear)}, ""},
+        ButtonRow{"clearTwice",
+                  [](FormDriver& d) {
+                      d.click(d.clearBtn);
+                      d.click(d.clearBtn);
+                  },
+                  {Command::of(Action::clear), Command::of(Action::clear)}, "zet groene tegel"},
+        ButtonRow{"stopWithoutASearch", [](FormDriver& d) { d.click(d.stopBtn); }, {Command::of(Action::stop)},
+                  "zet 1 / 33"},
+        ButtonRow{"stepModeBox", [](FormDriver& d) { d.click(d.CheckBox1); }, {}, "zet 1 / 33"},
+        ButtonRow{"sizeSelectorLeft", [](FormDriver& d) { d.clickDim(Qt::LeftButton); }, {Command::size(-1)},
+                  "plaats groene tegel"},
+        ButtonRow{"sizeSelectorRight", [](FormDriver& d) { d.clickDim(Qt::RightButton); }, {Command::size(+1)},
+                  "plaats groene tegel"},
+        ButtonRow{"sizeSelectorMiddle", [](FormDriver& d) { d.clickDim(Qt::MiddleButton); }, {Command::size(0)},
+                  "plaats groene tegel"}),
+    NamedParam());
 
 // Things a user may do during a step pause that must leave the search and
 // its board alone.

@@ -81,6 +81,15 @@ const GameCase cases[] = {
      ".....\n.....\n...G.\n.....\n.....\n", 0, ok},
     {"theGreenTileIsHeldToTheBoard", 5, 3, 3, {Press(3, 3), Move(99, -7), Release()},
      "....G\n.....\n.....\n.....\n.....\n", 0, ok},
+    {"theGreenTileFollowsThePointerCellByCell", 5, 3, 3, {Press(3, 3), Move(3, 5), Move(1, 5), Release()},
+     ".....\n.....\n.....\n.....\nG....\n", 0, ok},
+    {"theGreenTileIsUnderThePointerBeforeTheRelease", 5, 3, 3, {Press(3, 3), Move(3, 5)},
+     ".....\n.....\n.....\n.....\n..G..\n", 0, ok},
+    {"aTileAfterAGreenDragCountsFromOneAgain", 5, 3, 3,
+     drag(1, 1, 3, 1) + drag(3, 3, 4, 3) + drag(1, 1, 3, 1) + std::vector{Press(2, 1), Release()},
+     ".....\n.....\n...G.\n.....\n.....\n", 0, nothing},
+    {"aDragPastTheEdgeLaysTowardIt", 5, 3, 3, {Move(3, 1), Press(3, 1), Move(99, 1), Release()},
+     "..<->\n.....\n..G..\n.....\n.....\n", 1, count(1, 8)},
     {"withoutTheGreenTileAPressPutsItDown", 5, 0, 0, {Move(2, 2), Move(4, 4), Press(2, 2), Release()},
      ".....\n.G...\n.....\n.....\n.....\n", 0, ok},
     {"withoutTheGreenTileADragLaysNothing", 5, 0, 0, {Move(1, 1), Press(6, 1), Move(3, 1), Release()},
@@ -144,6 +153,10 @@ const GameCase cases[] = {
      drag(2, 1, 4, 1) + drag(1, 2, 3, 2) + drag(4, 2, 4, 4) + drag(1, 3, 3, 3) + drag(1, 4, 3, 4) +
          std::vector{Undo(), Redo()},
      "G<->\n<->^\n<->|\n<->v\n", 5, StatusMessage{Status::congratulations}},
+    {"liftingATileFromAFullBoardCountsBack", 4, 1, 1,
+     drag(2, 1, 4, 1) + drag(1, 2, 3, 2) + drag(4, 2, 4, 4) + drag(1, 3, 3, 3) + drag(1, 4, 3, 4) +
+         std::vector{Press(4, 4), Release()},
+     "G<->\n<->.\n<->.\n<->.\n", 4, count(4, 5)},
 
     // Hints.
     {"aHintLaysTheNextTileInReadingOrder", 4, 1, 1, {Hint()}, "G<->\n....\n....\n....\n", 1, count(1, 5)},
@@ -233,6 +246,21 @@ TEST(GameMarks, APressKeepsItsMarksWhenThePointerLeavesTheBoard) {
     const Played p = play(Move(1, 1));
     EXPECT_EQ(p.view.erasedMarks, (Candidate{dirRight | dirDown | dirLeft, 8, 1}));
     EXPECT_EQ(p.view.laid, (Tile{kindH, 6, 1}));
+}
+
+TEST(GameMarks, ComeBackInTheSameCellAfterAReleaseAndNeverOffTheBoard) {
+    Player play(gameOn(10, 5, 5));
+    play(Move(1, 1));
+    play(Press(1, 1));
+    play(Release());
+    ASSERT_EQ(play.g.press().marks.set, 0);
+    EXPECT_EQ(play(Move(1, 1)).view.drawnMarks, (Candidate{dirRight | dirDown, 1, 1}));
+    // Past the last cell (the outer grid line) there are none.
+    for (const GameInput off : {Move(11, 3), Move(3, 11), Move(11, 11)}) {
+        const Played p = play(off);
+        EXPECT_FALSE(p.view.drawnMarks) << off;
+        EXPECT_EQ(play.g.press().marks.set, 0) << off;
+    }
 }
 
 TEST(GameMarks, APressWithoutAMoveDrawsTheMarksOfItsCell) {

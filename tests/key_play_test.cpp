@@ -1,15 +1,22 @@
-// Play from the keyboard, and undo and redo, on the real window: keys sent
-// as a user types them, the board, the status line and the surface's
-// pixels checked.
+// Play from the keyboard on the real window: keys as a user types them,
+// with their modifiers and wherever the focus is, as the commands they
+// give the game (what a command does to the board is the game's, in
+// game_test.cpp; the key table's names in key_table_test.cpp); what the
+// window shows of the game's answer; the cursor and the board after undo
+// and redo, to the pixel; Escape in a running search.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QUrl>
+#include <vector>
 
-#include "support/qt/window_rules.h"
 #include "support/param_names.h"
+#include "support/qt/command_log.h"
 #include "support/qt/window_fixture.h"
+#include "support/qt/window_rules.h"
 #include "ui/board_picture.h"
+#include "ui/help_pages.h"
 
 namespace vullo::test {
 namespace {
@@ -77,209 +84,166 @@ TEST_F(KeyPlayTest, TheMouseOnTheBoardHidesTheCursor) {
     EXPECT_TRUE(cursorOn(2, 1));
 }
 
-struct LayCase {
+// Where the focus is when a key is typed.
+enum class Focus { none, helpButton, board, sizeSelector };
+
+struct KeyRow {
     const char* name;
-    std::vector<Qt::Key> moves;  // arrows from (1, 1), after the one that shows the cursor
-    Qt::Key direction;
-    Tile tile;
-};
-
-void PrintTo(const LayCase& c, std::ostream* os) { *os << c.name; }
-
-class KeyLayTest : public KeyPlayTest, public ::testing::WithParamInterface<LayCase> {};
-
-TEST_P(KeyLayTest, ShiftArrowLaysTheTileTheMarksAllow) {
-    const LayCase& c = GetParam();
-    d.key(Qt::Key_Right);
-    for (Qt::Key k : c.moves) d.key(k);
-    d.key(c.direction, Qt::ShiftModifier);
-    EXPECT_EQ(form.game().board().tileAt(c.tile.x, c.tile.y), c.tile);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 1);
-    EXPECT_EQ(d.status(), "zet 1 / 33");
-    EXPECT_EQ(d.cellColour(c.tile.x, c.tile.y), BoardPicture::tileBody);
-    EXPECT_EQ(pictureFault(), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Directions, KeyLayTest,
-    ::testing::Values(LayCase{"right", {}, Qt::Key_Right, {kindH, 1, 1}},
-                      LayCase{"down", {}, Qt::Key_Down, {kindV, 1, 1}},
-                      LayCase{"left", {Qt::Key_Right, Qt::Key_Right}, Qt::Key_Left, {kindH, 1, 1}},
-                      LayCase{"up", {Qt::Key_Down, Qt::Key_Down}, Qt::Key_Up, {kindV, 1, 1}}),
-    NamedParam());
-
-TEST_F(KeyPlayTest, ShiftArrowWhereTheMarksDoNotAllowItLaysNothing) {
-    d.key(Qt::Key_Right);
-    d.key(Qt::Key_Left, Qt::ShiftModifier);  // off the board
-    d.key(Qt::Key_Up, Qt::ShiftModifier);
-    for (int i = 0; i < 4; ++i) d.key(Qt::Key_Right);
-    d.key(Qt::Key_Down);
-    d.key(Qt::Key_Down);
-    d.key(Qt::Key_Down, Qt::ShiftModifier);  // over the green tile on (5, 5)
-    d.key(Qt::Key_Down);
-    d.key(Qt::Key_Down);  // on the green tile itself
-    d.key(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-    EXPECT_EQ(d.status(), "welkom bij de Vullo");
-    EXPECT_EQ(pictureFault(), "");
-}
-
-TEST_F(KeyPlayTest, DeleteAndBackspaceLiftTheTileUnderTheCursor) {
-    d.key(Qt::Key_Right);
-    d.key(Qt::Key_Right, Qt::ShiftModifier);
-    d.key(Qt::Key_Down);
-    d.key(Qt::Key_Right, Qt::ShiftModifier);
-    ASSERT_EQ(d.status(), "zet 2 / 33");
-    d.key(Qt::Key_Right);
-    d.key(Qt::Key_Delete);  // on the middle of the second tile
-    EXPECT_EQ(form.game().board().tileAt(1, 2), std::nullopt);
-    EXPECT_EQ(d.status(), "zet 1 / 33");
-    d.key(Qt::Key_Delete);  // nothing there now
-    EXPECT_EQ(d.status(), "zet 1 / 33");
-    d.key(Qt::Key_Up);
-    d.key(Qt::Key_Backspace);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-    EXPECT_EQ(d.status(), "");
-    EXPECT_EQ(pictureFault(), "");
-}
-
-TEST_F(KeyPlayTest, GMovesTheGreenTileToTheCursorAndClearsTheTiles) {
-    d.key(Qt::Key_Right);
-    d.key(Qt::Key_Right, Qt::ShiftModifier);
-    d.key(Qt::Key_Down);
-    d.key(Qt::Key_G);
-    EXPECT_EQ(form.game().board().cell(1, 2), cellGreen);
-    EXPECT_EQ(form.game().board().cell(5, 5), cellEmpty);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-    EXPECT_EQ(d.status(), "OK");
-    EXPECT_EQ(d.cellColour(1, 2), BoardPicture::greenDisc);
-    EXPECT_EQ(pictureFault(), "");
-    // Without a green tile, G puts it down.
-    d.clickDim(Qt::MiddleButton);
-    d.key(Qt::Key_G);
-    EXPECT_TRUE(form.game().board().greenPlaced);
-    EXPECT_EQ(form.game().board().cell(1, 2), cellGreen);
-}
-
-struct SizeKeyCase {
-    const char* name;
+    Focus focus;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    int dim;
+    std::vector<Command> commands;  // what the window gives the game
+    bool reachesFocus;  // the key goes on to the control typed to: the window did not take it
 };
 
-void PrintTo(const SizeKeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
 
-class SizeKeyTest : public KeyPlayTest, public ::testing::WithParamInterface<SizeKeyCase> {};
+constexpr Command cursor(u8 d) { return Command::toward(Action::moveCursor, d); }
+constexpr Command lay(u8 d) { return Command::toward(Action::layFromCursor, d); }
+constexpr Command of(Action a) { return Command::of(a); }
+constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
 
-TEST_P(SizeKeyTest, ActsAsTheSizeSelector) {
-    const SizeKeyCase c = GetParam();
-    d.dragCells(1, 1, 3, 1);
-    d.key(c.key, c.modifiers);
-    EXPECT_EQ(form.game().board().dim, c.dim);
-    EXPECT_EQ(d.dimlabel->text(), QString("%1 * %1").arg(c.dim));
-    EXPECT_EQ(d.PaintBox1->size(), QSize(c.dim * 30 + 1, c.dim * 30 + 1));
-    EXPECT_FALSE(form.game().board().greenPlaced);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-    EXPECT_EQ(form.game().board().tilesNeeded, (c.dim * c.dim - 1) / 3);
-    EXPECT_EQ(d.status(), "plaats groene tegel");
-    EXPECT_EQ(d.board(), freshPictureOf(form));
+// On the start-up board, no search running. Keys that the game ignores
+// there (stop, the step key) go on to the control, as keys the table does
+// not name do.
+const KeyRow keyRows[] = {
+    {"rightMovesTheCursor", Focus::none, Qt::Key_Right, none, {cursor(dirRight)}, false},
+    {"leftMovesTheCursor", Focus::none, Qt::Key_Left, none, {cursor(dirLeft)}, false},
+    {"upMovesTheCursor", Focus::none, Qt::Key_Up, none, {cursor(dirUp)}, false},
+    {"downMovesTheCursor", Focus::none, Qt::Key_Down, none, {cursor(dirDown)}, false},
+    {"aKeypadArrowIsTheArrow", Focus::none, Qt::Key_Down, keypad, {cursor(dirDown)}, false},
+    {"shiftRightLays", Focus::none, Qt::Key_Right, shift, {lay(dirRight)}, false},
+    {"shiftLeftLays", Focus::none, Qt::Key_Left, shift, {lay(dirLeft)}, false},
+    {"shiftUpLays", Focus::none, Qt::Key_Up, shift, {lay(dirUp)}, false},
+    {"shiftDownLays", Focus::none, Qt::Key_Down, shift, {lay(dirDown)}, false},
+    {"deleteLifts", Focus::none, Qt::Key_Delete, none, {of(Action::liftAtCursor)}, false},
+    {"backspaceLifts", Focus::none, Qt::Key_Backspace, none, {of(Action::liftAtCursor)}, false},
+    {"gPutsTheGreenTile", Focus::none, Qt::Key_G, none, {of(Action::greenAtCursor)}, false},
+    {"hHints", Focus::none, Qt::Key_H, none, {of(Action::hint)}, false},
+    {"shiftHHints", Focus::none, Qt::Key_H, shift, {of(Action::hint)}, false},
+    {"mSwitchesTheDiscs", Focus::none, Qt::Key_M, none, {of(Action::toggleDiscs)}, false},
+    {"cClears", Focus::none, Qt::Key_C, none, {of(Action::clear)}, false},
+    {"shiftCClears", Focus::none, Qt::Key_C, shift, {of(Action::clear)}, false},
+    {"pageUpSmaller", Focus::none, Qt::Key_PageUp, none, {Command::size(-1)}, false},
+    {"minusSmaller", Focus::none, Qt::Key_Minus, none, {Command::size(-1)}, false},
+    {"keypadMinusSmaller", Focus::none, Qt::Key_Minus, keypad, {Command::size(-1)}, false},
+    {"pageDownLarger", Focus::none, Qt::Key_PageDown, none, {Command::size(+1)}, false},
+    {"shiftPlusLarger", Focus::none, Qt::Key_Plus, shift, {Command::size(+1)}, false},
+    {"keypadPlusLarger", Focus::none, Qt::Key_Plus, keypad, {Command::size(+1)}, false},
+    {"ctrlZUndoes", Focus::none, Qt::Key_Z, ctrl, {of(Action::undo)}, false},
+    {"ctrlShiftZRedoes", Focus::none, Qt::Key_Z, ctrl | shift, {of(Action::redo)}, false},
+    {"ctrlYRedoes", Focus::none, Qt::Key_Y, ctrl, {of(Action::redo)}, false},
+    {"f1AsksForHelp", Focus::none, Qt::Key_F1, none, {of(Action::help)}, false},
+    {"tSwitchesStepMode", Focus::none, Qt::Key_T, none, {of(Action::toggleStepMode)}, false},
+    {"escapeWithoutASearchGoesOn", Focus::none, Qt::Key_Escape, none, {of(Action::stop)}, true},
+    {"spaceWithoutASearchGoesOn", Focus::none, Qt::Key_Space, none, {of(Action::step)}, true},
+    {"ctrlWithALetterIsNoKeyOfTheGame", Focus::none, Qt::Key_G, ctrl, {}, true},
+    {"altWithALetterIsNoKeyOfTheGame", Focus::none, Qt::Key_G, Qt::AltModifier, {}, true},
+    {"aLetterOutsideTheTable", Focus::none, Qt::Key_X, none, {}, true},
+    {"theHelpButtonsFocusLeavesTheArrowsToTheBoard", Focus::helpButton, Qt::Key_Right, none, {cursor(dirRight)},
+     false},
+    {"theHelpButtonsFocusLeavesShiftArrowsToTheBoard", Focus::helpButton, Qt::Key_Right, shift, {lay(dirRight)},
+     false},
+    {"theHelpButtonsFocusLeavesTheSpaceBarToTheButton", Focus::helpButton, Qt::Key_Space, none, {of(Action::step)},
+     true},
+    {"theBoardsFocusTakesTheArrows", Focus::board, Qt::Key_Up, none, {cursor(dirUp)}, false},
+    {"theSizeSelectorsFocusTakesThePlainArrows", Focus::sizeSelector, Qt::Key_Right, none, {Command::size(+1)},
+     false},
+    {"theSizeSelectorsFocusLeavesShiftArrowsToTheBoard", Focus::sizeSelector, Qt::Key_Left, shift,
+     {lay(dirLeft)}, false},
+    {"theSizeSelectorsFocusLeavesPageUp", Focus::sizeSelector, Qt::Key_PageUp, none, {Command::size(-1)}, false},
+};
+
+class KeyTable : public KeyPlayTest, public ::testing::WithParamInterface<KeyRow> {};
+
+TEST_P(KeyTable, GivesItsCommandsWhereverTheFocusIs) {
+    const KeyRow& r = GetParam();
+    QWidget* const focus[] = {nullptr, d.helpBtn, d.PaintBox1, d.dimlabel};
+    if (QWidget* w = focus[static_cast<int>(r.focus)]) w->setFocus();
+    CommandLog log(form);
+    const bool reached = d.keyReachesFocus(r.key, r.modifiers);
+    EXPECT_EQ(log.take(), r.commands);
+    EXPECT_EQ(reached, r.reachesFocus);
+    if (r.focus != Focus::none) {
+        EXPECT_EQ(QApplication::focusWidget(), focus[static_cast<int>(r.focus)]) << "the focus stays";
+    }
+    // A key the window takes clicks no focused button.
+    if (r.focus == Focus::helpButton && !reached) {
+        EXPECT_TRUE(opened.empty());
+    }
+    EXPECT_EQ(pictureFault(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SizeKeyTest,
-                         ::testing::Values(SizeKeyCase{"pageUp", Qt::Key_PageUp, Qt::NoModifier, 8},
-                                           SizeKeyCase{"minus", Qt::Key_Minus, Qt::NoModifier, 8},
-                                           SizeKeyCase{"keypadMinus", Qt::Key_Minus, Qt::KeypadModifier, 8},
-                                           SizeKeyCase{"pageDown", Qt::Key_PageDown, Qt::NoModifier, 11},
-                                           SizeKeyCase{"shiftPlus", Qt::Key_Plus, Qt::ShiftModifier, 11},
-                                           SizeKeyCase{"keypadPlus", Qt::Key_Plus, Qt::KeypadModifier, 11}),
-                         NamedParam());
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, ::testing::ValuesIn(keyRows), NamedParam());
 
-TEST_F(KeyPlayTest, UndoAndRedoRestoreTheBoardThePictureAndTheCount) {
+// What the window does with what the game asks of it: the status, the
+// help page, the step-mode box.
+TEST_F(KeyPlayTest, TheWindowShowsWhatTheGameAnswersAKey) {
+    d.key(Qt::Key_Right);
+    d.key(Qt::Key_Right);
+    EXPECT_EQ(d.status(), "welkom bij de Vullo") << "no answer leaves the status line alone";
+    d.key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(d.status(), "zet 1 / 33");
+    EXPECT_EQ(d.cellColour(2, 2), BoardPicture::tileBody);
+    d.key(Qt::Key_G);
+    EXPECT_EQ(d.status(), "OK");
+    EXPECT_EQ(d.cellColour(2, 1), BoardPicture::greenDisc);
+    EXPECT_EQ(pictureFault(), "");
+    d.key(Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], ui::helpPageAddress());
+    d.key(Qt::Key_T);
+    EXPECT_TRUE(d.CheckBox1->isChecked());
+    d.key(Qt::Key_T);
+    EXPECT_FALSE(d.CheckBox1->isChecked());
+}
+
+// Undo and redo repaint the board as it was, to the pixel: a green drag
+// that cleared two tiles, undone and redone.
+TEST_F(KeyPlayTest, UndoAndRedoRepaintTheBoardExactly) {
     d.dragCells(1, 1, 3, 1);
     d.dragCells(1, 2, 1, 4);
     const QImage twoTiles = d.board();
     d.dragCells(5, 5, 7, 7);  // clears both tiles
-    ASSERT_EQ(form.game().board().tilesOnBoard(), 0);
+    const QImage cleared = d.board();
 
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.game().board().cell(5, 5), cellGreen);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 2);
-    EXPECT_EQ(form.game().board().tilesPlaced, 2);
-    EXPECT_EQ(d.status(), "zet 2 / 33");
     EXPECT_EQ(d.board(), twoTiles);
     EXPECT_EQ(pictureFault(), "");
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(d.status(), "zet 1 / 33");
     d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(d.status(), "");
     EXPECT_EQ(d.board(), form.picture().workImage());
+    EXPECT_EQ(pictureFault(), "");
 
     d.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(d.status(), "zet 1 / 33");
     d.key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(d.board(), twoTiles);
     d.key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(form.game().board().cell(7, 7), cellGreen);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-    EXPECT_EQ(d.status(), "");
+    EXPECT_EQ(d.board(), cleared);
     EXPECT_EQ(pictureFault(), "");
-    // Nothing more to redo.
-    d.key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(form.game().board().cell(7, 7), cellGreen);
 }
 
+// A step that changed the size, undone: the size selector's caption and
+// the board's surface follow the board back.
 TEST_F(KeyPlayTest, UndoOfASizeChangeBringsBackTheBoardAndItsCaption) {
     d.dragCells(1, 1, 3, 1);
+    const QImage before = d.board();
     d.clickDim(Qt::RightButton);
     ASSERT_EQ(form.game().board().dim, 11);
     d.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form.game().board().dim, 10);
     EXPECT_EQ(d.dimlabel->text(), "10 * 10");
     EXPECT_EQ(d.PaintBox1->size(), QSize(301, 301));
-    EXPECT_EQ(form.game().board().cell(1, 1), cellHLeft);
     EXPECT_EQ(d.status(), "zet 1 / 33");
+    EXPECT_EQ(d.board(), before);
     EXPECT_EQ(pictureFault(), "");
-    // Two clears and a size change back to the first clear.
     d.key(Qt::Key_Y, Qt::ControlModifier);
-    d.key(Qt::Key_Z, Qt::ControlModifier);
-    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
-    QTest::mouseClick(d.clearBtn, Qt::LeftButton);
-    ASSERT_EQ(d.status(), "zet groene tegel");
-    d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(d.status(), "");
-    EXPECT_TRUE(form.game().board().greenPlaced);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-}
-
-TEST_F(KeyPlayTest, UndoOfASolveBringsBackTheHandLaidTiles) {
-    d.dragCells(5, 5, 1, 1);
-    d.dragCells(2, 1, 4, 1);
-    const auto handBoard = form.game().board().board;
-    ASSERT_TRUE(solveInEventLoop(form));
-    ASSERT_EQ(form.game().board().tilesOnBoard(), 33);
-    d.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.game().board().board, handBoard);
-    EXPECT_EQ(d.status(), "zet 1 / 33");
+    EXPECT_EQ(d.dimlabel->text(), "11 * 11");
+    EXPECT_EQ(d.PaintBox1->size(), QSize(331, 331));
     EXPECT_EQ(pictureFault(), "");
-    d.key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 33);
-    EXPECT_EQ(d.status(), "Gefeliciteerd ! Oplossing gevonden.");
-}
-
-TEST_F(KeyPlayTest, KeysReachTheBoardWhileTheHelpButtonHasTheFocus) {
-    d.helpBtn->setFocus();
-    d.key(Qt::Key_Right);
-    d.key(Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(form.game().board().cell(1, 1), cellHLeft);
-    EXPECT_EQ(QApplication::focusWidget(), d.helpBtn);
-    EXPECT_TRUE(opened.empty());
-}
-
-TEST_F(KeyPlayTest, F1OpensTheHelpPage) {
-    d.key(Qt::Key_F1);
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
 }
 
 TEST_F(KeyPlayTest, EscapeStopsARunningSearch) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/param_names.h"
+#include "support/qt/command_log.h"
 #include "support/qt/window_fixture.h"
 #include "ui/frame_look.h"
 #include "ui/help_pages.h"
@@ -124,19 +125,23 @@ TEST_F(KeyboardFocusTest, TheBoardsFocusFrameFollowsItsSize) {
 }
 
 // The space bar on a focused control does what a click does, and the
-// control keeps the focus for the next key.
-TEST_F(KeyboardFocusTest, SpaceOnTheFocusedClearButtonClearsInTwoStages) {
+// control keeps the focus, and its frame, for the next key.
+TEST_F(KeyboardFocusTest, SpaceOnTheFocusedClearButtonClearsEachTime) {
     d.dragCells(1, 1, 3, 1);
     type(Qt::Key_Tab);
     type(Qt::Key_Tab);
     ASSERT_EQ(focused(), d.clearBtn);
+    // The space bar is the step key first, which the game ignores without
+    // a search; then the button's click.
+    const std::vector clearing{Command::of(Action::step), Command::of(Action::clear)};
+    CommandLog log(form);
     type(Qt::Key_Space);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-    EXPECT_TRUE(form.game().board().greenPlaced);
+    EXPECT_EQ(log.take(), clearing);
     EXPECT_EQ(focused(), d.clearBtn);
     type(Qt::Key_Space);
-    EXPECT_FALSE(form.game().board().greenPlaced);
+    EXPECT_EQ(log.take(), clearing);
     EXPECT_EQ(d.status(), "zet groene tegel");
+    EXPECT_EQ(focused(), d.clearBtn);
     EXPECT_TRUE(framed(d.clearBtn));
 }
 
@@ -264,18 +269,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterTest,
                          ::testing::Values(EnterCase{"return", Qt::Key_Return, Qt::NoModifier},
                                            EnterCase{"keypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
                          NamedParam());
-
-TEST_F(KeyboardFocusTest, CClearsAsTheClearButtonDoes) {
-    d.dragCells(1, 1, 3, 1);
-    type(Qt::Key_C);
-    EXPECT_EQ(form.game().board().tilesOnBoard(), 0);
-    EXPECT_TRUE(form.game().board().greenPlaced);
-    EXPECT_EQ(d.status(), "");
-    type(Qt::Key_C, Qt::ShiftModifier);
-    EXPECT_FALSE(form.game().board().greenPlaced);
-    EXPECT_EQ(d.status(), "zet groene tegel");
-    EXPECT_EQ(d.board(), freshPictureOf(form));
-}
 
 TEST_F(KeyboardFocusTest, TSwitchesStepModeBeforeAndDuringASearch) {
     type(Qt::Key_T);

@@ -245,6 +245,7 @@ void TForm1::setStatus(const StatusMessage& message) { setStatus(statusString(me
 QString TForm1::sizeCaption(int dim) { return SizeSelector::caption(dim); }
 
 GameChanges TForm1::play(const Command& command) {
+    emit commandGiven(command);
     const GameChanges changes = game_.apply(command);
     showGame(changes);
     keepGame();

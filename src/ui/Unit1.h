@@ -79,6 +79,9 @@ signals:
     void statusShown(const QString& text);
     // A search has ended; its result is in the status line.
     void searchEnded();
+    // Every command the window hands the game, in order, whether the game
+    // acts on it or not: what an input of the user's came to.
+    void commandGiven(const vullo::Command& command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,14 +10,11 @@ the program must end with status 0.
 
 Usage: table_bounds.py PROGRAM CLOSER
 """
-import os
-import subprocess
-import sys
 
 import pyatspi
 from gi.repository import GLib
 
-from window_tree import PATIENCE, Fault, check, control, failures, find_window, value_text, wait_for
+from window_tree import Fault, check, control, run_program, script_main, value_text, wait_for
 
 
 def ask(vullo, board, what, call):
@@ -99,35 +96,16 @@ def sizes_out_of_range(vullo, board, spin):
 
 
 def main(program, closer):
-    env = {k: v for k, v in os.environ.items() if k not in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")}
-    env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    vullo = subprocess.Popen([program], env=env)
-    try:
-        window = wait_for("the window on the accessibility bus", lambda: find_window(vullo.pid))
+    def session(vullo, window):
         board = wait_for("the board's table", lambda: control(window, "table", "bord"))
         spin = control(window, "spin button")
         out_of_range(vullo, board)
         shrink_holding_a_cell(vullo, board, spin)
         out_of_range(vullo, board)
         sizes_out_of_range(vullo, board, spin)
-        subprocess.run([closer, "Vullo", str(int(PATIENCE))], check=True, timeout=PATIENCE + 10)
-        status = vullo.wait(timeout=PATIENCE)
-        check(status == 0, f"the program ended with status {status}")
-    except (Fault, subprocess.SubprocessError) as e:
-        failures.append(str(e))
-    finally:
-        if vullo.poll() is None:
-            vullo.kill()
-            vullo.wait()
-    for f in failures:
-        print(f"FAIL: {f}", file=sys.stderr)
-    if not failures:
-        print("the board's table answers every row, column and cell it does not have")
-    return 1 if failures else 0
+
+    return run_program(program, closer, session, "the board's table answers every row, column and cell it does not have")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    script_main(main, __doc__)

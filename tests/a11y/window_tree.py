@@ -173,19 +173,18 @@ def play(window):
     wait_for("the focused cell to be announced", lambda: heard_from("object:state-changed:focused", "table cell", corner))
 
 
-def main(program, closer):
-    pyatspi.Registry.registerEventListener(
-        on_event, "object:property-change:accessible-name", "object:property-change:accessible-value",
-        "object:state-changed:focused")
+def run_program(program, closer, session, passed):
+    """Starts PROGRAM on the accessibility bus, runs session(vullo, window)
+    on its window, closes the window with CLOSER and checks that the program
+    ends with status 0. Prints the failures, or passed when there are none;
+    returns the exit status for the script."""
     # Only the program's built-in sanitizer defaults (see window_under_x.sh).
     env = {k: v for k, v in os.environ.items() if k not in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")}
     env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     vullo = subprocess.Popen([program], env=env)
     try:
         window = wait_for("the window on the accessibility bus", lambda: find_window(vullo.pid))
-        wait_for("the window's controls", lambda: control(window, "status bar", "welkom bij de Vullo"))
-        read_tree(window)
-        play(window)
+        session(vullo, window)
         subprocess.run([closer, "Vullo", str(int(PATIENCE))], check=True, timeout=PATIENCE + 10)
         status = vullo.wait(timeout=PATIENCE)
         check(status == 0, f"the program ended with status {status}")
@@ -198,12 +197,31 @@ def main(program, closer):
     for f in failures:
         print(f"FAIL: {f}", file=sys.stderr)
     if not failures:
-        print("the window's accessibility tree is as it should be")
+        print(passed)
     return 1 if failures else 0
 
 
-if __name__ == "__main__":
+def script_main(main, doc):
+    """Runs main(PROGRAM, CLOSER) with the script's two arguments and exits
+    with its status; without them, prints the usage line of doc."""
     if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        print(doc.strip().splitlines()[-1], file=sys.stderr)
         sys.exit(2)
     sys.exit(main(sys.argv[1], sys.argv[2]))
+
+
+def main(program, closer):
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:property-change:accessible-name", "object:property-change:accessible-value",
+        "object:state-changed:focused")
+
+    def session(vullo, window):
+        wait_for("the window's controls", lambda: control(window, "status bar", "welkom bij de Vullo"))
+        read_tree(window)
+        play(window)
+
+    return run_program(program, closer, session, "the window's accessibility tree is as it should be")
+
+
+if __name__ == "__main__":
+    script_main(main, __doc__)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -87,12 +88,14 @@ public:
     // Whether a key typed to the window gets past the window's own keys to
     // the window's widget itself: false when the window used it up.
     bool keyPassesThrough(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        KeySeen seen;
-        f.installEventFilter(&seen);
-        QTest::keyPress(&f, k, modifiers);
-        f.removeEventFilter(&seen);
-        QTest::keyRelease(&f, k, modifiers);
-        return seen.pressed;
+        return keyReaches(&f, k, modifiers);
+    }
+    // A key as the user types it (key()), and whether it got past the
+    // window's own keys to the control it was typed to.
+    bool keyReachesFocus(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != &f) target = &f;
+        return keyReaches(target, k, modifiers);
     }
 
     QImage board() const { return PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -117,10 +120,23 @@ public:
     TForm1& f;
 
 private:
+    // The window previews every key (an application-wide filter, which
+    // comes before the target's own filters).
+    bool keyReaches(QWidget* target, Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        KeySeen seen(k);
+        target->installEventFilter(&seen);
+        QTest::keyPress(target, k, modifiers);
+        target->removeEventFilter(&seen);
+        QTest::keyRelease(target, k, modifiers);
+        return seen.pressed;
+    }
+    // Sees the press of one key (not of the modifiers typed before it).
     struct KeySeen : QObject {
+        explicit KeySeen(Qt::Key k) : key(k) {}
+        Qt::Key key;
         bool pressed = false;
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::KeyPress) pressed = true;
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == key) pressed = true;
             return false;
         }
     };
