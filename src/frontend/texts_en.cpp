@@ -98,6 +98,7 @@ constexpr TextEntry texts[] = {
     {"page.level", "level {1}"},
     {"language.switch", "Nederlands"},
     {"language.switch.hint", "naar het Nederlands (L)"},
+    {"language.switch.tag", "nl"},
     {"help.page", "help-en.html"},
 };
 

@@ -102,6 +102,7 @@ constexpr TextEntry texts[] = {
     {"page.level", "niveau {1}"},
     {"language.switch", "English"},
     {"language.switch.hint", "switch to English (L)"},
+    {"language.switch.tag", "en"},
     // The help page the help button and F1 open, in data/help.
     {"help.page", "help.html"},
 };

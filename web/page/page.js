@@ -21,12 +21,16 @@
 // takes long enough on a large board to watch (and to test) a long search.
 import { BoardCanvas } from './board_canvas.js';
 import { BoardCells } from './board_cells.js';
+import { languageAsked, nameThePage } from './page_language.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
 
 const sliceMs = 16;
 // The bits of the module's answers (web/src/page_binding.cpp).
-const answer = { status: 1, size: 2, searching: 4, stepWaiting: 8, help: 16, taken: 32, state: 64, stepMode: 128 };
+const answer = {
+    status: 1, size: 2, searching: 4, stepWaiting: 8, help: 16, taken: 32, state: 64, stepMode: 128, language: 256,
+    unchanged: 512,
+};
 // Where the game in progress is kept.
 const storeKey = 'vullo.game';
 
@@ -37,7 +41,12 @@ const vullo = await createVullo();
 const look = JSON.parse(vullo.UTF8ToString(vullo._vullo_look()));
 const board = new BoardCanvas($('PaintBox1'), look);
 const cells = new BoardCells($('boardCells'), look.bits, (x, y) => vullo.UTF8ToString(vullo._vullo_cell_text(x, y)),
-                             (y) => vullo.UTF8ToString(vullo._vullo_row_text(y)));
+                             (y) => vullo.UTF8ToString(vullo._vullo_row_text(y)), {
+                                 cell: (x, y) => vullo.UTF8ToString(vullo._vullo_cell_description(x, y)),
+                                 row: (y) => vullo.UTF8ToString(vullo._vullo_row_cells_text(y)),
+                             });
+// The texts of the language the module speaks now.
+let texts = {};
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
 
 const searchPhase = () => vullo._vullo_search_phase();
@@ -56,6 +65,7 @@ function show(flags) {
         board.resize(dim, fit.boardZoom(dim, $('PaintBox1')), fit.phone);
         fit.settle($('PaintBox1'), $('boardCells'));
     }
+    if (flags & answer.language) nameEverything();
     const view = vullo._vullo_view();
     const hints = vullo._vullo_hints();
     board.draw(dim, vullo.HEAPU8.subarray(view, view + dim * dim), vullo.HEAPU8.subarray(hints, hints + dim * dim));
@@ -71,12 +81,24 @@ function show(flags) {
             $('msgtext').append(said);
         }
     }
-    if (flags & answer.help) openPage('help/help.html');
+    // The cells the free board's hint laid, and why a key changed nothing:
+    // for a screen reader only, in a live region of their own.
+    const aside = flags & answer.unchanged ? vullo._vullo_unchanged_text() : vullo._vullo_laid_cells_text();
+    say(vullo.UTF8ToString(aside));
+    if (flags & answer.help) openPage(helpPage());
     if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
     if (otherTabKept && !searching()) takeOtherTabsGame();
     else if (flags & answer.state) keepGame();
     keepSearching();
     return flags;
+}
+
+// Words for a screen reader beside the status line; said again when they repeat.
+function say(words) {
+    const region = $('said');
+    if (!words) return;
+    region.textContent = '';
+    requestAnimationFrame(() => { region.textContent = words; });
 }
 
 // --- the game in progress, kept ----------------------------------------------------
@@ -123,7 +145,7 @@ window.addEventListener('storage', (e) => {
 });
 function takeOtherTabsGame() {
     otherTabKept = false;
-    if (restoreGame()) show(answer.size);
+    if (restoreGame()) show(answer.size | answer.language);
 }
 
 // The page's buttons, by the module's names for them.
@@ -154,21 +176,22 @@ function leaveFocusAfterClick(e) {
     if (e.detail !== 0) makeNoControlActive();
 }
 
-// Every control's name and tooltip, from the module's one table of them.
-for (const [id, { name, hint }] of Object.entries(JSON.parse(vullo.UTF8ToString(vullo._vullo_control_texts())))) {
-    // The board's name and hint belong to its cells' grid too; the canvas shows the tooltip.
-    for (const el of id === 'PaintBox1' ? [$(id), $('boardCells')] : [$(id), $(id).closest('label')]) {
-        if (!el) continue;
-        el.title = hint;
-        if (name && el.getAttribute('aria-label')) el.setAttribute('aria-label', name);
-    }
+// Every text of the page in the module's language: the controls' names and
+// tooltips from its one table of them, the rest from its table of texts.
+function nameEverything() {
+    const language = JSON.parse(vullo.UTF8ToString(vullo._vullo_language_texts()));
+    texts = language.texts;
+    nameThePage(language, JSON.parse(vullo.UTF8ToString(vullo._vullo_control_texts())));
+    cells.renameAll();
+    boardTip = $('boardCells').title;
 }
+const helpPage = () => `help/${texts['help.page']}`;
 $('dimlabel').setAttribute('aria-valuemin', vullo._vullo_smallest_dim());
 $('dimlabel').setAttribute('aria-valuemax', vullo._vullo_largest_dim());
 
 // --- the board ---------------------------------------------------------------------
 const canvas = $('PaintBox1');
-const boardTip = canvas.title;
+let boardTip = canvas.title;
 canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
     // The tooltip stays out of the way of play until the pointer comes back.
@@ -224,7 +247,13 @@ for (const [id, name] of [['clearBtn', 'clear'], ['solveBtn', 'solve'], ['stopBt
 $('CheckBox1').addEventListener('click', leaveFocusAfterClick);
 $('helpBtn').addEventListener('click', (e) => {
     leaveFocusAfterClick(e);
-    openPage('help/help.html');
+    openPage(helpPage());
+});
+// The other language, as the key L.
+$('langBtn').addEventListener('mousedown', (e) => e.preventDefault());
+$('langBtn').addEventListener('click', (e) => {
+    leaveFocusAfterClick(e);
+    command('language');
 });
 // The board taking the focus shows the cursor, where the arrows act.
 $('boardCells').addEventListener('focus', () => command('cursor'));
@@ -274,7 +303,9 @@ touchWords();
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
 restoreGame();
-show(vullo._vullo_open(plainSearch ? 1 : 0));
+show(vullo._vullo_open(plainSearch ? 1 : 0) | answer.language);
+// ?lang=en: the page in that language, kept as L keeps it.
+if (languageAsked()) show(vullo.ccall('vullo_language', 'number', ['string'], [languageAsked()]));
 // Once the page has been painted: a task posted from the frame's own
 // callback runs after that frame.
 requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));

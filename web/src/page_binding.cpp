@@ -45,6 +45,8 @@ enum Answer : int {
     inputTaken = 32,
     stateChanged = 64,
     stepModeToggled = 128,
+    languageChanged = 256,   // every text anew: vullo_language_texts()
+    nothingChanged = 512,    // a cursor key changed nothing: vullo_unchanged_text()
 };
 
 // The browser's clock for the slices, the seconds and the whole search.
@@ -69,6 +71,10 @@ struct Page {
     std::string statusText;
     std::string look = web::pageLookJson();
     std::string controlTexts = web::controlTextsJson();
+    const frontend::Language* language = &frontend::defaultLanguage();
+    std::string languageTexts;
+    std::string unchanged;  // why the last cursor key changed nothing
+    std::string hintCells;  // the cells the last input's hint laid, if it was one
     std::string said;  // the last cell or size text asked for
     u8 shownDim = 0;
     std::uint64_t shownRevision = 0;
@@ -96,10 +102,24 @@ int searchFlags() {
     return 0;
 }
 
+// Shows and speaks every text in this language from now on, and keeps the
+// choice with the game. Returns the flags of what changed.
+int takeLanguage(const frontend::Language& language) {
+    Page& p = page();
+    p.game.setLanguage(frontend::keptTag(language));
+    if (&language == p.language) return 0;
+    p.language = &language;
+    p.controlTexts = web::controlTextsJson(language);
+    return languageChanged | statusChanged;
+}
+
 // What the page must show after an input, the search's phase always.
 int answer(const GameChanges& c) {
     Page& p = page();
     int flags = searchFlags();
+    if (c.switchLanguage) flags |= takeLanguage(frontend::nextLanguage(*p.language));
+    p.unchanged = frontend::unchangedText(c.unchanged, *p.language);
+    if (!p.unchanged.empty()) flags |= nothingChanged;
     if (!c.ignored) flags |= inputTaken;
     if (c.openHelp) flags |= helpAsked;
     if (c.toggleStepMode) flags |= stepModeToggled;
@@ -118,7 +138,13 @@ int answer(const GameChanges& c) {
     return flags;
 }
 
-int play(const Command& command) { return answer(page().game.apply(command)); }
+int play(const Command& command) {
+    Page& p = page();
+    const BoardView before = p.game.view();
+    const int flags = answer(p.game.apply(command));
+    p.hintCells = command.action == Action::hint ? frontend::hintCellsText(before, p.game.view(), *p.language) : "";
+    return flags;
+}
 
 }  // namespace
 
@@ -179,7 +205,9 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
         p.game.readStateText({reinterpret_cast<const char*>(p.stateIn.get()), static_cast<std::size_t>(bytes)});
     p.stateIn.reset();
     p.refusal = refusal.value_or("");
-    // A game taken is the one kept: not written back.
+    // A game taken is the one kept: not written back; its language is the
+    // page's.
+    takeLanguage(frontend::languageOf(p.game.language()));
     p.shownRevision = p.game.stateRevision();
     return refusal ? 0 : 1;
 }
@@ -193,13 +221,50 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_control_texts() { return page().controlTe
 EMSCRIPTEN_KEEPALIVE const char* vullo_cell_text(int x, int y) {
     Page& p = page();
     const BoardView& view = p.game.view();
-    p.said = x >= 1 && y >= 1 && x <= view.dim && y <= view.dim ? frontend::cellText(view.at(x, y), x, y) : "";
+    p.said = x >= 1 && y >= 1 && x <= view.dim && y <= view.dim
+                 ? frontend::cellText(view.at(x, y), x, y, *p.language)
+                 : "";
+    return p.said.c_str();
+}
+// What a screen reader hears beside cell (x, y)'s name: the part of its
+// tile, and on the cursor's cell the directions in which a tile fits.
+EMSCRIPTEN_KEEPALIVE const char* vullo_cell_description(int x, int y) {
+    Page& p = page();
+    const BoardView& view = p.game.view();
+    if (x < 1 || y < 1 || x > view.dim || y > view.dim) {
+        p.said.clear();
+        return p.said.c_str();
+    }
+    const u8 look = view.at(x, y);
+    p.said = frontend::cellDescriptionText(look, look & lookCursor, p.game.layableFromCursor(), *p.language);
     return p.said.c_str();
 }
 // A row of the board as a screen reader names it: "rij 5".
 EMSCRIPTEN_KEEPALIVE const char* vullo_row_text(int y) {
-    page().said = frontend::rowText(y);
+    page().said = frontend::rowText(y, *page().language);
     return page().said.c_str();
+}
+// A row's cells in one string, to read the row as a whole.
+EMSCRIPTEN_KEEPALIVE const char* vullo_row_cells_text(int y) {
+    Page& p = page();
+    p.said = y >= 1 && y <= p.game.view().dim ? frontend::rowCellsText(p.game.view(), y, *p.language) : "";
+    return p.said.c_str();
+}
+// Why the last cursor key changed nothing ("geen ruimte"); empty when it did.
+EMSCRIPTEN_KEEPALIVE const char* vullo_unchanged_text() { return page().unchanged.c_str(); }
+// The language's tag and every text of its table, JSON (web/src/page_texts.h).
+EMSCRIPTEN_KEEPALIVE const char* vullo_language_texts() {
+    Page& p = page();
+    p.languageTexts = web::languageTextsJson(*p.language);
+    return p.languageTexts.c_str();
+}
+// Takes the language of this tag ("en", as ?lang=en asks) and keeps it
+// with the game; an unknown tag changes nothing. Answers as an input does.
+EMSCRIPTEN_KEEPALIVE int vullo_language(const char* tag) {
+    const frontend::Language* language = frontend::findLanguage(tag ? tag : "");
+    if (!language) return searchFlags();
+    const int taken = takeLanguage(*language);  // before answer(), which sees the state moved
+    return taken | answer(GameChanges{}) | inputTaken;
 }
 // The size as a screen reader says it: "10 × 10".
 EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
@@ -208,7 +273,7 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
 }
 EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() {
     Page& p = page();
-    p.statusText = frontend::statusText(p.status, {}, p.wording);
+    p.statusText = frontend::statusText(p.status, {}, p.wording, *p.language);
     return p.statusText.c_str();
 }
 // Whether the status line speaks to a finger (touch != 0: the page's main
@@ -232,8 +297,15 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_hints() { return page().game.vie
 // The cells the hint marks, as a screen reader hears them after the status
 // line (frontend/cell_texts.h); empty when none.
 EMSCRIPTEN_KEEPALIVE const char* vullo_marked_cells_text() {
-    page().said = frontend::markedCellsText(page().game.view());
+    page().said = frontend::markedCellsText(page().game.view(), *page().language);
     return page().said.c_str();
+}
+// After the free board's hint, which lays a tile, the cells it laid
+// ("gelegd: kolom 1, rij 1; ..."); empty after any other input.
+EMSCRIPTEN_KEEPALIVE const char* vullo_laid_cells_text() {
+    Page& p = page();
+    p.said = frontend::markedCellsText(p.game.view()).empty() ? p.hintCells : "";
+    return p.said.c_str();
 }
 
 // The pointer on the board, in the board surface's CSS pixels: 0 down,
@@ -263,7 +335,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelec
 
 // The page's buttons by name: clear, solve, stop, step, smaller, larger,
 // sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N),
-// puzzle1, puzzle2 and puzzle3 (one at that level);
+// puzzle1, puzzle2 and puzzle3 (one at that level); language (the next
+// one, as L);
 // and cursor, which shows the keyboard's cursor where it is (the board
 // took the focus). Unknown names change nothing.
 EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
@@ -282,6 +355,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     if (n == "puzzle") return play(Command::puzzle(2));
     if (n == "puzzle1" || n == "puzzle2" || n == "puzzle3") return play(Command::puzzle(n.back() - '0'));
     if (n == "cursor") return play(Command::of(Action::showCursor));
+    if (n == "language") return play(Command::of(Action::switchLanguage));
     return searchFlags();
 }
 
