@@ -4,50 +4,37 @@
 // core's; this file only turns the page's arguments into commands and
 // answers with what the page must redraw.
 //
-// Every input returns flags (see Answer): whether the status line or the
-// board's size changed, whether the game took the input, whether it asks
-// for the help page, whether the game's state moved (the page then keeps
-// its text, vullo_state_text()), and the search's phase, also when the
-// input was ignored. The page then draws the board from vullo_view().
+// Every input returns flags (web::Answer, page_boundary.h): whether the
+// status line or the board's size changed, whether the game took the
+// input, whether it asks for the help page, whether the game's state moved
+// (the page then keeps its text, vullo_state_text()), and the search's
+// phase, also when the input was ignored. The page then draws the board from vullo_view().
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/board.h"
 #include "core/game.h"
 #include "core/key_table.h"
-#include "core/search_host.h"
 #include "core/solver.h"
 #include "core/subtree_table.h"
 #include "dom_keys.h"
 #include "frontend/board_geometry.h"
+#include "frontend/cell_picture.h"
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
 #include "frontend/status_texts.h"
+#include "page_boundary.h"
 #include "page_look.h"
 #include "page_texts.h"
 
 using namespace vullo;
+using namespace vullo::web;
 
 namespace {
-
-enum Answer : int {
-    statusChanged = 1,
-    sizeChanged = 2,
-    searchRunning = 4,
-    stepWaiting = 8,
-    helpAsked = 16,
-    inputTaken = 32,
-    stateChanged = 64,
-    stepModeToggled = 128,
-    languageChanged = 256,   // every text anew: vullo_language_texts()
-    nothingChanged = 512,    // a cursor key changed nothing: vullo_unchanged_text()
-};
 
 // The browser's clock for the slices, the seconds and the whole search.
 class PageClock final : public SearchClock {
@@ -59,18 +46,15 @@ public:
     }
 };
 
-struct FreeBytes {
-    void operator()(unsigned char* bytes) const { std::free(bytes); }
-};
-
 struct Page {
     PageClock clock;
     Game game{clock};
     StatusMessage status;
     frontend::Wording wording = frontend::Wording::keys;
     std::string statusText;
-    std::string look = web::pageLookJson();
-    std::string controlTexts = web::controlTextsJson();
+    std::string look = pageLookJson();
+    std::string boundary = boundaryJson();
+    std::string controlTexts = controlTextsJson();
     const frontend::Language* language = &frontend::defaultLanguage();
     std::string languageTexts;
     std::string unchanged;  // why the last cursor key changed nothing
@@ -78,14 +62,12 @@ struct Page {
     std::string said;  // the last cell or size text asked for
     u8 shownDim = 0;
     std::uint64_t shownRevision = 0;
-    // The text vullo_state_text() gave last, one being handed in (from
-    // malloc, whose failure is an answer here), and why the last one handed
+    // The text vullo_state_text() gave last, and why the last one handed
     // in was refused.
     std::string stateText;
-    std::unique_ptr<unsigned char, FreeBytes> stateIn;
-    int stateInBytes = 0;
     std::string refusal;
-    int countResult = -1;
+    // The board's shapes as vullo_board_shapes() gave them last.
+    std::vector<double> shapes;
 };
 
 Page& page() {
@@ -95,8 +77,8 @@ Page& page() {
 
 int searchFlags() {
     switch (page().game.searchPhase()) {
-        case Game::SearchPhase::running: return searchRunning;
-        case Game::SearchPhase::waitingForStep: return searchRunning | stepWaiting;
+        case Game::SearchPhase::running: return answerSearching;
+        case Game::SearchPhase::waitingForStep: return answerSearching | answerStepWaiting;
         case Game::SearchPhase::idle: break;
     }
     return 0;
@@ -109,8 +91,8 @@ int takeLanguage(const frontend::Language& language) {
     p.game.setLanguage(frontend::keptTag(language));
     if (&language == p.language) return 0;
     p.language = &language;
-    p.controlTexts = web::controlTextsJson(language);
-    return languageChanged | statusChanged;
+    p.controlTexts = controlTextsJson(language);
+    return answerLanguage | answerStatus;
 }
 
 // What the page must show after an input, the search's phase always.
@@ -119,21 +101,21 @@ int answer(const GameChanges& c) {
     int flags = searchFlags();
     if (c.switchLanguage) flags |= takeLanguage(frontend::nextLanguage(*p.language));
     p.unchanged = frontend::unchangedText(c.unchanged, *p.language);
-    if (!p.unchanged.empty()) flags |= nothingChanged;
-    if (!c.ignored) flags |= inputTaken;
-    if (c.openHelp) flags |= helpAsked;
-    if (c.toggleStepMode) flags |= stepModeToggled;
+    if (!p.unchanged.empty()) flags |= answerUnchanged;
+    if (!c.ignored) flags |= answerTaken;
+    if (c.openHelp) flags |= answerHelp;
+    if (c.toggleStepMode) flags |= answerStepMode;
     if (c.status) {
         p.status = *c.status;
-        flags |= statusChanged;
+        flags |= answerStatus;
     }
     if (p.game.view().dim != p.shownDim) {
         p.shownDim = p.game.view().dim;
-        flags |= sizeChanged;
+        flags |= answerSize;
     }
     if (p.game.stateRevision() != p.shownRevision) {
         p.shownRevision = p.game.stateRevision();
-        flags |= stateChanged;
+        flags |= answerState;
     }
     return flags;
 }
@@ -172,38 +154,24 @@ EMSCRIPTEN_KEEPALIVE void vullo_seed_puzzles(double seed) {
     page().game.seedPuzzles(whole ? static_cast<std::uint64_t>(seed) : 0);
 }
 
-// The game's whole state as text (core/game_state_text.h), ASCII, of
-// vullo_state_length() bytes; valid until the next call.
+// The game's whole state as text (core/game_state_text.h), ASCII; valid
+// until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_state_text() {
     Page& p = page();
     p.stateText = p.game.stateText();
     return p.stateText.c_str();
 }
-EMSCRIPTEN_KEEPALIVE int vullo_state_length() { return static_cast<int>(page().stateText.size()); }
 
-// A text kept before, handed in through a buffer of the module's: the page
-// asks for one of `bytes` bytes, fills it and reads it back with
-// vullo_read_state(). Null when there is no memory for it.
-EMSCRIPTEN_KEEPALIVE unsigned char* vullo_state_buffer(int bytes) {
+// Gives the game a text kept before, of `bytes` bytes (a NUL among them is
+// part of the text, which the game then refuses): 1 when taken, 0 when
+// refused (vullo_refusal_text() says why; the game is as it was).
+EMSCRIPTEN_KEEPALIVE int vullo_read_state(const char* text, int bytes) {
     Page& p = page();
-    p.stateIn.reset();
-    if (bytes < 0) return nullptr;
-    p.stateIn.reset(static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(bytes) + 1)));
-    p.stateInBytes = p.stateIn ? bytes : 0;
-    return p.stateIn.get();
-}
-// Gives the game the state the buffer holds (its first `bytes` bytes): 1
-// when taken, 0 when refused (vullo_refusal_text() says why; the game is
-// as it was).
-EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
-    Page& p = page();
-    if (!p.stateIn || bytes < 0 || bytes > p.stateInBytes) {
+    if (!text || bytes < 0) {
         p.refusal = "no text was handed in";
         return 0;
     }
-    const auto refusal =
-        p.game.readStateText({reinterpret_cast<const char*>(p.stateIn.get()), static_cast<std::size_t>(bytes)});
-    p.stateIn.reset();
+    const auto refusal = p.game.readStateText({text, static_cast<std::size_t>(bytes)});
     p.refusal = refusal.value_or("");
     // A game taken is the one kept: not written back; its language is the
     // page's.
@@ -214,6 +182,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
 EMSCRIPTEN_KEEPALIVE const char* vullo_refusal_text() { return page().refusal.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* vullo_look() { return page().look.c_str(); }
+// What the page and the module agree on, JSON (web/src/page_boundary.h).
+EMSCRIPTEN_KEEPALIVE const char* vullo_boundary() { return page().boundary.c_str(); }
 // The controls' names and hints, JSON (web/src/page_texts.h).
 EMSCRIPTEN_KEEPALIVE const char* vullo_control_texts() { return page().controlTexts.c_str(); }
 // What lies on cell (x, y) of the board now, and where, as a screen reader
@@ -255,7 +225,7 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_unchanged_text() { return page().unchange
 // The language's tag and every text of its table, JSON (web/src/page_texts.h).
 EMSCRIPTEN_KEEPALIVE const char* vullo_language_texts() {
     Page& p = page();
-    p.languageTexts = web::languageTextsJson(*p.language);
+    p.languageTexts = languageTextsJson(*p.language);
     return p.languageTexts.c_str();
 }
 // Takes the language of this tag ("en", as ?lang=en asks) and keeps it
@@ -264,7 +234,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_language(const char* tag) {
     const frontend::Language* language = frontend::findLanguage(tag ? tag : "");
     if (!language) return searchFlags();
     const int taken = takeLanguage(*language);  // before answer(), which sees the state moved
-    return taken | answer(GameChanges{}) | inputTaken;
+    return taken | answer(GameChanges{}) | answerTaken;
 }
 // The size as a screen reader says it: "10 × 10".
 EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
@@ -291,9 +261,6 @@ EMSCRIPTEN_KEEPALIVE int vullo_search_phase() { return searchFlags(); }
 // dim x dim bytes, row by row (index (y - 1) * dim + x - 1); see
 // core/board_view.h and vullo_look()'s bits.
 EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() { return page().game.view().cells.data(); }
-// The hint's marks in the same order (core/board_view.h, vullo_look()'s
-// bits hintMarked and hintCrossed).
-EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_hints() { return page().game.view().hints.data(); }
 // The cells the hint marks, as a screen reader hears them after the status
 // line (frontend/cell_texts.h); empty when none.
 EMSCRIPTEN_KEEPALIVE const char* vullo_marked_cells_text() {
@@ -308,15 +275,32 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_laid_cells_text() {
     return p.said.c_str();
 }
 
-// The pointer on the board, in the board surface's CSS pixels: 0 down,
-// 1 move, 2 up, 3 leaving the board, 4 over the window beside it.
+// The board as the view shows it now, as the shapes of its description
+// (frontend/cell_picture.h) on the window's face: shapeNumbers numbers a
+// shape (page_boundary.h), vullo_board_shape_count() of them; valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const double* vullo_board_shapes() {
+    Page& p = page();
+    const std::vector<frontend::Shape> shapes = frontend::boardShapes(p.game.view(), frontend::windowFace);
+    p.shapes.clear();
+    for (const frontend::Shape& s : shapes) {
+        const auto rgb = [](frontend::Rgb c) { return double(c.r << 16 | c.g << 8 | c.b); };
+        p.shapes.insert(p.shapes.end(), {double(static_cast<int>(s.kind)), s.x, s.y, s.w, s.h, double(s.width),
+                                         rgb(s.fill), rgb(s.outline), s.outlined ? 1.0 : 0.0});
+    }
+    return p.shapes.data();
+}
+EMSCRIPTEN_KEEPALIVE int vullo_board_shape_count() { return static_cast<int>(page().shapes.size() / shapeNumbers); }
+
+// The pointer on the board (a PointerKind), in the board surface's CSS
+// pixels.
 EMSCRIPTEN_KEEPALIVE int vullo_pointer(int kind, int px, int py) {
     switch (kind) {
-        case 0: return play(frontend::pointerCommand(Action::press, px, py));
-        case 1: return play(frontend::pointerCommand(Action::move, px, py));
-        case 2: return play(Command::of(Action::release));
-        case 3: return play(Command::of(Action::leaveBoard));
-        case 4: return play(Command::of(Action::overWindow));
+        case pointerDown: return play(frontend::pointerCommand(Action::press, px, py));
+        case pointerMove: return play(frontend::pointerCommand(Action::move, px, py));
+        case pointerUp: return play(Command::of(Action::release));
+        case pointerLeave: return play(Command::of(Action::leaveBoard));
+        case pointerOverWindow: return play(Command::of(Action::overWindow));
         default: return searchFlags();
     }
 }
@@ -325,7 +309,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_pointer(int kind, int px, int py) {
 // 2 Shift, 4 Alt, 8 Meta), and whether the size selector has the focus
 // (it takes the arrows, as a spin box). Untaken keys are the browser's.
 EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelectorFocused) {
-    const std::string name = web::keyPressFromDom(key ? key : "", modifiers);
+    const std::string name = keyPressFromDom(key ? key : "", modifiers);
     std::optional<Command> command;
     if (sizeSelectorFocused) command = sizeSelectorCommandForKey(name);
     if (!command) command = commandForKey(name);
@@ -333,30 +317,11 @@ EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelec
     return play(*command);
 }
 
-// The page's buttons by name: clear, solve, stop, step, smaller, larger,
-// sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N),
-// puzzle1, puzzle2 and puzzle3 (one at that level); language (the next
-// one, as L);
-// and cursor, which shows the keyboard's cursor where it is (the board
-// took the focus). Unknown names change nothing.
-EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "clear") return play(Command::of(Action::clear));
-    if (n == "solve") return play(Command::of(Action::solve));
-    if (n == "stop") return play(Command::of(Action::stop));
-    if (n == "step") return play(Command::of(Action::step));
-    if (n == "smaller") return play(Command::size(-1));
-    if (n == "larger") return play(Command::size(+1));
-    if (n == "sameSize") return play(Command::size(0));
-    if (n == "undo") return play(Command::of(Action::undo));
-    if (n == "redo") return play(Command::of(Action::redo));
-    if (n == "hint") return play(Command::of(Action::hint));
-    if (n == "discs") return play(Command::of(Action::toggleDiscs));
-    if (n == "puzzle") return play(Command::puzzle(2));
-    if (n == "puzzle1" || n == "puzzle2" || n == "puzzle3") return play(Command::puzzle(n.back() - '0'));
-    if (n == "cursor") return play(Command::of(Action::showCursor));
-    if (n == "language") return play(Command::of(Action::switchLanguage));
-    return searchFlags();
+// The page's buttons by their number in pageCommands (page_boundary.h).
+// Other numbers change nothing.
+EMSCRIPTEN_KEEPALIVE int vullo_command(int number) {
+    const std::optional<Command> command = pageCommand(number);
+    return command ? play(*command) : searchFlags();
 }
 
 // One slice of the running search, of about budgetMs.
@@ -376,22 +341,5 @@ EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
     while (run.runSlice(board, 1e9, false) == SearchRun::State::running) {
     }
 }
-
-// For tests: the tile count and result of vullo::search on a fresh board of
-// side dim with the green tile at (x, y), or none when x is 0. Returns the
-// tiles laid (exact below 2^53); vullo_count_result() gives the result.
-EMSCRIPTEN_KEEPALIVE double vullo_solve_count(int dim, int x, int y) {
-    if (!isBoardSize(dim)) {
-        page().countResult = -1;
-        return 0;
-    }
-    BoardModel board = emptyBoardOfSize(static_cast<u8>(dim));
-    if (x != 0) board.setGreen(x, y);
-    SilentHost host;
-    const SearchOutcome outcome = vullo::search(board, host);
-    page().countResult = outcome.result;
-    return static_cast<double>(outcome.tilesLaid);
-}
-EMSCRIPTEN_KEEPALIVE int vullo_count_result() { return page().countResult; }
 
 }  // extern "C"
