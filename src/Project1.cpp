@@ -1,17 +1,50 @@
 // Vullo: cover an N x N board around one green square with 1 x 3 tiles.
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdio>
 #include <optional>
 #include <random>
+#include <string_view>
 
+#include "frontend/text_table.h"
 #include "timing/timer_unit.h"
 #include "ui/Unit1.h"
 #include "ui/desktop_session.h"
 #include "ui/single_window.h"
 #include "ui/standard_streams.h"
 
+namespace {
+
+// The language "--lang TAG" or "--lang=TAG" asks for: none when not
+// asked; nullptr, after one line on stderr, when the tag is not offered.
+std::optional<const vullo::frontend::Language*> languageAsked(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string_view tag;
+        if (arg == "--lang") {
+            tag = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+        } else if (arg.substr(0, 7) == "--lang=") {
+            tag = arg.substr(7);
+        } else {
+            continue;
+        }
+        if (const vullo::frontend::Language* l = vullo::frontend::findLanguage(tag)) return l;
+        std::string known;
+        for (const vullo::frontend::Language* l : vullo::frontend::languages())
+            known += (known.empty() ? "" : "|") + std::string(l->tag);
+        std::fprintf(stderr, "vullo: --lang takes %s, not '%.*s'\n", known.c_str(), static_cast<int>(tag.size()),
+                     tag.data());
+        return nullptr;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     vullo::ui::openClosedStandardStreams();
+    const std::optional<const vullo::frontend::Language*> language = languageAsked(argc, argv);
+    if (language && !*language) return 2;
     // Calibrates the stopwatch (at least half a second) before any window.
     timer_unit::initialise();
     // No display: one line and exit status 1, not Qt's abort.
@@ -31,6 +64,7 @@ int main(int argc, char* argv[]) {
     Form1.seedPuzzles(std::uint64_t{entropy()} << 32 | entropy());
     // The game in progress when the program last ended, if it kept one.
     Form1.keepGameIn(gamePath);
+    if (language) Form1.chooseLanguage(**language);
     Form1.show();
     return QApplication::exec();
 }

@@ -127,6 +127,25 @@ TEST(ProgramStart, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
     }
 }
 
+// --lang names a language the program has, or it says so in one line and
+// exits with 2, before it looks for a display.
+TEST(ProgramStart, ALanguageNotOfferedIsOneLineAndExitTwo) {
+    const QProcessEnvironment env = environmentWithout({"DISPLAY", "WAYLAND_DISPLAY"});
+    const std::vector<std::pair<QStringList, const char*>> cases = {
+        {{"--lang", "fr"}, "vullo: --lang takes nl|en, not 'fr'\n"},
+        {{"--lang=EN"}, "vullo: --lang takes nl|en, not 'EN'\n"},
+        {{"--lang"}, "vullo: --lang takes nl|en, not ''\n"},
+    };
+    for (const auto& [args, line] : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ChildRun run = runChild(QStringLiteral(VULLO_PROGRAM), args, env, 30000);
+        ASSERT_TRUE(run.finished) << run.log();
+        EXPECT_EQ(run.code, 2) << run.log();
+        EXPECT_EQ(run.err, QString::fromLatin1(line)) << run.log();
+        EXPECT_TRUE(run.out.isEmpty()) << run.log();
+    }
+}
+
 // On X the keyboard library reads strings past what the sanitizer's strict
 // string checks allow; programs on an X screen run without those checks.
 QProcessEnvironment environmentFor(const QString& platform) {

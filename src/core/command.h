@@ -34,6 +34,7 @@ enum class Action : std::uint8_t {
     toggleStepMode,  // switches step mode on or off (the front-end holds the switch)
     newPuzzle,  // level: a new puzzle of the size in play at this level (1 to 3)
     showCursor,  // shows the keyboard cursor where it is (the board has the focus)
+    switchLanguage,  // the front-end's texts switch to its next language
 };
 
 struct Command {
@@ -54,9 +55,10 @@ struct Command {
 };
 
 // Whether a command acts while a search runs: only the search's own
-// controls do; the search owns the board until it ends.
+// controls do, and the switch of language; the search owns the board
+// until it ends.
 constexpr bool actsDuringSearch(Action a) {
-    return a == Action::stop || a == Action::step || a == Action::toggleStepMode;
+    return a == Action::stop || a == Action::step || a == Action::toggleStepMode || a == Action::switchLanguage;
 }
 
 // Whether a command acts while no search runs: all but the search's own

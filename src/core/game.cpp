@@ -81,6 +81,7 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::toggleStepMode: c.toggleStepMode = true; break;
         case Action::newPuzzle: return newPuzzle(k.level, c);
         case Action::showCursor: cursor_.visible = true; break;
+        case Action::switchLanguage: c.switchLanguage = true; break;
     }
     return HistoryTouch::record;
 }
@@ -314,14 +315,25 @@ void Game::moveCursor(u8 direction) {
 void Game::layFromCursor(u8 direction, GameChanges& c) {
     cursor_.visible = true;
     // The same rule as the mouse: marks show only with the green tile down.
-    if (!board_.greenPlaced || !(board_.candidateSet(cursor_.x, cursor_.y).set & direction)) return;
+    if (!(layableFromCursor() & direction)) {
+        c.unchanged = Unchanged::noRoom;
+        return;
+    }
     dropPress();
     layTile(direction, cursor_.x, cursor_.y, c);
 }
 
+u8 Game::layableFromCursor() const {
+    // The same rule as the mouse: marks show only with the green tile down.
+    return board_.greenPlaced ? board_.candidateSet(cursor_.x, cursor_.y).set : 0;
+}
+
 void Game::liftAtCursor(GameChanges& c) {
     cursor_.visible = true;
-    if (!board_.tileAt(cursor_.x, cursor_.y) || isFixed(cursor_.x, cursor_.y)) return;
+    if (!board_.tileAt(cursor_.x, cursor_.y) || isFixed(cursor_.x, cursor_.y)) {
+        c.unchanged = Unchanged::nothingThere;
+        return;
+    }
     dropPress();
     liftTileAt(cursor_.x, cursor_.y, c);
 }
@@ -434,7 +446,14 @@ void Game::endSearch(GameChanges& c) {
 // ---- The state as text ------------------------------------------------
 
 std::string Game::stateText() const {
-    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzleInPlay());
+    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzleInPlay(),
+                          savedStepsMax, language_);
+}
+
+void Game::setLanguage(std::string_view tag) {
+    if (tag == language_ || (!tag.empty() && !isLanguageTag(tag))) return;
+    language_ = std::string(tag);
+    ++stateRevision_;
 }
 
 std::optional<std::string> Game::readStateText(std::string_view text) {
@@ -444,6 +463,7 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     board_ = read.state->board;
     cursor_ = read.state->cursor;
     discsOn_ = read.state->discsOn;
+    language_ = read.state->language;
     history_ = std::move(read.state->history);
     const auto& puzzle = read.state->puzzle;
     takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});

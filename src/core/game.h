@@ -134,6 +134,14 @@ public:
     // Whether a search runs or a puzzle is being made: the game takes
     // only their controls.
     bool searching() const { return run_.has_value() || making_.has_value(); }
+    // The language the player chose, as a tag ("en"); empty for the
+    // front-ends' default. The game only keeps it, with its state
+    // (stateText()); a tag that is not 2 to 8 small letters is not taken.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string_view tag);
+    // The directions (direction bits) in which a tile can be laid from
+    // the keyboard cursor's cell now.
+    u8 layableFromCursor() const;
     // Whether green-cell discs are switched on for every board.
     bool discsOn() const { return discsOn_; }
     // The cells a disc is drawn on now, [x - 1][y - 1].
@@ -229,6 +237,7 @@ private:
     BoardModel beforeSearch_;
     std::uint64_t searchStart_ = 0;
     bool discsOn_ = false;
+    std::string language_;
     std::uint64_t stateRevision_ = 0;
     CellFlags discs_{};
     // coverableGreenCells(coverableDim_), kept for the size in play.

@@ -2,11 +2,20 @@
 // the board from Game::view() after every input and shows these.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/status_message.h"
 
 namespace vullo {
+
+// Why a key on the board's cursor changed nothing, for a screen reader to
+// say so.
+enum class Unchanged : std::uint8_t {
+    no,
+    noRoom,       // no tile fits from the cursor that way
+    nothingThere, // no tile of the player's to lift under the cursor
+};
 
 struct GameChanges {
     // The status line's new message, if the input gave one.
@@ -15,6 +24,11 @@ struct GameChanges {
     bool openHelp = false;
     // The input asks to switch step mode, which the front-end holds.
     bool toggleStepMode = false;
+    // The input asks for the next language, which the front-end chooses
+    // and gives the game (Game::setLanguage) to keep.
+    bool switchLanguage = false;
+    // A cursor key that changed nothing says why.
+    Unchanged unchanged = Unchanged::no;
     // The game did not take the input (a search runs, or the step key with
     // no search): a front-end may pass a key it names on.
     bool ignored = false;

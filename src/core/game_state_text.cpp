@@ -79,12 +79,14 @@ void appendGame(std::string& out, std::size_t number, const StepChange& s) {
 }  // namespace
 
 std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
-                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps) {
+                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps,
+                           std::string_view language) {
     std::string out = std::string(gameStateFormat) + " " + std::to_string(gameStateVersion) + "\n";
     out += "board " + std::to_string(board.dim) + "\n" + boardToText(board);
     out += "green " + std::to_string(board.greenX) + " " + std::to_string(board.greenY) +
            (board.greenPlaced ? " on\n" : " off\n");
     out += std::string("discs ") + (discsOn ? "on\n" : "off\n");
+    if (!language.empty()) out += "language " + std::string(language) + "\n";
     out += "cursor " + std::to_string(cursor.x) + " " + std::to_string(cursor.y) +
            (cursor.visible ? " shown\n" : " hidden\n");
     if (puzzle) {
@@ -122,6 +124,11 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
     if (gameCount > 0) out += "games " + std::to_string(gameCount) + "\n" + games;
     out += "end\n";
     return out;
+}
+
+bool isLanguageTag(std::string_view tag) {
+    return tag.size() >= 2 && tag.size() <= 8 &&
+           std::all_of(tag.begin(), tag.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // ---- Reading ------------------------------------------------------------
@@ -293,6 +300,12 @@ Problem readGreen(const Fields& f, Lines& lines, Parsed& p) {
     return std::nullopt;
 }
 
+Problem readLanguage(const Fields& f, Lines&, Parsed& p) {
+    if (f.size() != 2 || !isLanguageTag(f[1])) return Fault{"expected \"language <tag>\", 2 to 8 small letters"};
+    p.state.language = std::string(f[1]);
+    return std::nullopt;
+}
+
 Problem readDiscs(const Fields& f, Lines&, Parsed& p) {
     if (f.size() != 2 || (f[1] != "on" && f[1] != "off")) return Fault{"expected \"discs on|off\""};
     p.state.discsOn = f[1] == "on";
@@ -457,12 +470,12 @@ struct Section {
     std::size_t fieldsMax = sectionFieldsMax;
 };
 
-// Every section of version 1, each at most once; all but the puzzle's
-// and the games' are required.
+// Every section of version 1, each at most once; all but the puzzle's,
+// the games' and the language's are required.
 constexpr Section sections[] = {
     {"board", readBoard},     {"green", readGreen},           {"discs", readDiscs},
     {"cursor", readCursor},   {"history", readHistory},       {"puzzle", readPuzzle, false, puzzleFieldsMax},
-    {"games", readGames, false},
+    {"games", readGames, false},    {"language", readLanguage, false},
 };
 constexpr std::size_t sectionCount = std::size(sections);
 

@@ -17,6 +17,8 @@
 //   green 3 1 on             the green tile's cell; "off" with the cell it
 //                            last had when it is off the board
 //   discs off                the green-cell discs switch: on or off
+//   language en              only when the player chose a language other
+//                            than the default: its tag, 2 to 8 small letters
 //   cursor 1 2 hidden        the keyboard cursor's cell, shown or hidden
 //   puzzle 5 2 48213 H1,2    only for a puzzle in play: its size, level and
 //                            seed, its generator when not the first ("g2"
@@ -73,13 +75,18 @@ struct GameState {
     KeyCursor cursor;
     bool discsOn = false;
     MoveHistory history;
+    // The language the player chose; empty for the front-ends' default.
+    std::string language;
 };
+
+// Whether a language's tag may be kept: 2 to 8 small letters ("en").
+bool isLanguageTag(std::string_view tag);
 
 // Precondition: the board is the history's board after its last step done;
 // a puzzle's given cells are whole tiles of the board.
 std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
                            const std::optional<PuzzleInPlay>& puzzle = std::nullopt,
-                           std::size_t maxSteps = savedStepsMax);
+                           std::size_t maxSteps = savedStepsMax, std::string_view language = {});
 
 struct ReadGameState {
     std::optional<GameState> state;

@@ -49,6 +49,7 @@ inline constexpr std::array keyBindings = {
     KeyBinding{"Enter", Command::of(Action::solve)},
     KeyBinding{"C", Command::of(Action::clear)},
     KeyBinding{"T", Command::of(Action::toggleStepMode)},
+    KeyBinding{"L", Command::of(Action::switchLanguage)},
 };
 
 // The command of a named key press, or none. Shift may be needed to type

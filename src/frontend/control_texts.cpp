@@ -4,6 +4,20 @@
 
 namespace vullo::frontend {
 
+ControlText controlText(std::string_view id, const Language& language) {
+    if (std::find(controlIds.begin(), controlIds.end(), id) == controlIds.end()) return {};
+    const std::string key = "control." + std::string(id);
+    return {id, text(language, key + ".name"), text(language, key + ".hint")};
+}
+
+std::array<ControlText, controlIds.size()> controlTextsIn(const Language& language) {
+    std::array<ControlText, controlIds.size()> texts{};
+    for (std::size_t i = 0; i < controlIds.size(); ++i) texts[i] = controlText(controlIds[i], language);
+    return texts;
+}
+
+const std::array<ControlText, controlIds.size()> controlTexts = controlTextsIn(defaultLanguage());
+
 const ControlText& controlText(std::string_view id) {
     static constexpr ControlText none{};
     const auto t =

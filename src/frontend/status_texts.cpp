@@ -53,38 +53,40 @@ std::string millisecondsText(std::int64_t microseconds, const NumberFormat& form
     return text;
 }
 
-std::string statusText(const StatusMessage& m, const NumberFormat& format, Wording wording) {
+std::string statusText(const StatusMessage& m, const NumberFormat& format, Wording wording, const Language& l) {
+    const auto say = [&l](std::string_view key) { return std::string(text(l, key)); };
+    const auto with = [&l](std::string_view key, std::initializer_list<std::string_view> args) {
+        return fill(text(l, key), args);
+    };
     switch (m.id) {
         case Status::empty: return "";
-        case Status::welcome: return "welkom bij de Vullo";
-        case Status::sizeChosen: return "plaats groene tegel";
-        case Status::ok: return "OK";
-        case Status::moveCount: return "zet " + number(m.value) + " / " + number(m.total);
-        case Status::congratulations: return "Gefeliciteerd ! Oplossing gevonden.";
-        case Status::placeGreen: return "zet groene tegel";
+        case Status::welcome: return say("status.welcome");
+        case Status::sizeChosen: return say("status.sizeChosen");
+        case Status::ok: return say("status.ok");
+        case Status::moveCount: return with("status.moveCount", {number(m.value), number(m.total)});
+        case Status::congratulations: return say("status.congratulations");
+        case Status::placeGreen: return say("status.placeGreen");
         case Status::stepPause:
-            return "pauze zet " + number(m.value) +
-                   (wording == Wording::touch ? " tik op het bord voor volgende zet" : " <spatie> voor volgende zet");
-        case Status::searching: return "searching " + number(m.value) + " secs.";
-        case Status::noSolution: return "geen oplossing";
-        case Status::solved: return "oplossing gevonden (" + millisecondsText(m.value, format) + " msecs)";
-        case Status::aborted: return "zoekproces afgebroken";
-        case Status::noCoveringWithTiles: return "geen oplossing met deze tegels";
-        case Status::noCoveringGreenHere: return "geen oplossing met groene tegel hier";
-        case Status::cannotOpenPage: return "kan pagina niet openen";
-        case Status::newPuzzle: return "nieuwe puzzel";
+            return with(wording == Wording::touch ? "status.stepPauseTouch" : "status.stepPause", {number(m.value)});
+        case Status::searching: return with("status.searching", {number(m.value)});
+        case Status::noSolution: return say("status.noSolution");
+        case Status::solved: return with("status.solved", {millisecondsText(m.value, format)});
+        case Status::aborted: return say("status.aborted");
+        case Status::noCoveringWithTiles: return say("status.noCoveringWithTiles");
+        case Status::noCoveringGreenHere: return say("status.noCoveringGreenHere");
+        case Status::cannotOpenPage: return say("status.cannotOpenPage");
+        case Status::newPuzzle: return say("status.newPuzzle");
         case Status::puzzleCount:
-            return "zet " + number(m.value) + " / " + number(m.total) + " (puzzel " + puzzleNameText(m.puzzle) + ")";
+            return with("status.puzzleCount", {number(m.value), number(m.total), puzzleNameText(m.puzzle)});
         case Status::newPuzzleAtLevel:
-            return "nieuwe puzzel op niveau " + number(m.value) + ": " + number(m.puzzle.dim) + " \u00d7 " +
-                   number(m.puzzle.dim) + " komt niet tot niveau " + number(m.total);
-        case Status::hintOneWay: return "hint: hier past maar \u00e9\u00e9n tegel";
-        case Status::hintRegion: return "hint: een tegel hier sluit een gebied van " + number(m.value) + " cellen af";
-        case Status::hintDryCell: return "hint: een tegel hier laat een cel zonder tegel";
-        case Status::hintDeadEnd: return "hint: een tegel hier loopt vast";
-        case Status::hintRuledOut: return "hint: deze tegel valt af";
-        case Status::wrongTile: return "deze tegel hoort er niet bij";
-        case Status::makingPuzzle: return "puzzel maken...";
+            return with("status.newPuzzleAtLevel", {number(m.value), number(m.puzzle.dim), number(m.total)});
+        case Status::hintOneWay: return say("status.hintOneWay");
+        case Status::hintRegion: return with("status.hintRegion", {number(m.value)});
+        case Status::hintDryCell: return say("status.hintDryCell");
+        case Status::hintDeadEnd: return say("status.hintDeadEnd");
+        case Status::hintRuledOut: return say("status.hintRuledOut");
+        case Status::wrongTile: return say("status.wrongTile");
+        case Status::makingPuzzle: return say("status.makingPuzzle");
     }
     return "";
 }

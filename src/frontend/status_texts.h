@@ -1,13 +1,15 @@
-// The one table of the status line's texts, in Dutch (with the window's few
-// English words), and the one place they are formatted, numbers included.
-// Plain C++ without Qt: the window, the browser page and the command-line
-// solver speak the same words.
+// The status line's texts, from the language's table (text_table.h), and
+// the one place they are formatted, numbers included. Dutch (with the
+// window's few English words) unless a language is given. Plain C++
+// without Qt: the window, the browser page and the command-line solver
+// speak the same words.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "core/status_message.h"
+#include "frontend/text_table.h"
 
 namespace vullo::frontend {
 
@@ -29,6 +31,7 @@ enum class Wording { keys, touch };
 // The status line's text for a message, UTF-8. With touch wording the
 // step pause asks for a tap on the board instead of the space bar; every
 // other text is the same.
-std::string statusText(const StatusMessage& message, const NumberFormat& format = {}, Wording wording = Wording::keys);
+std::string statusText(const StatusMessage& message, const NumberFormat& format = {}, Wording wording = Wording::keys,
+                       const Language& language = defaultLanguage());
 
 }  // namespace vullo::frontend

@@ -4,6 +4,7 @@
 // the search's slices in Unit1_commands.cpp, the keys in Unit1_keys.cpp.
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
 #include "ui/accessible_controls.h"
+#include "ui/board_accessible.h"
 #include "ui/desktop_opener.h"
 #include "ui/event_label.h"
 #include "ui/help_pages.h"
@@ -114,11 +116,10 @@ void TForm1::createControls() {
     Image1->setPixmap(logoPicture(devicePixelRatioF()));
     connect(Image1, &EventLabel::clicked, this, &TForm1::Image1Click);
 
-    Label2 = new QLabel(QStringLiteral("bedek gehele bord  met tegels "), this);
+    Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(144, 16, 179, 16);
     Label2->setFont(arial(13));
-    Label2->setAccessibleName(QStringLiteral("opdracht"));
 
     helpBtn = new QPushButton(QStringLiteral("help"), this);
     helpBtn->setObjectName(QStringLiteral("helpBtn"));
@@ -188,7 +189,11 @@ void TForm1::createControls() {
 
     // A desktop without Arial's metric twin substitutes a wider font; no
     // text may then be cut off. With the intended font nothing changes.
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, helpBtn, Label1, clearBtn, solveBtn, CheckBox1, stopBtn})
+    QStringList instructions;
+    for (const frontend::Language* l : frontend::languages())
+        instructions << QString::fromUtf8(frontend::text(*l, "instruction.text"));
+    shrinkFontToFit(Label2, instructions);
+    for (QWidget* w : std::initializer_list<QWidget*>{helpBtn, Label1, clearBtn, solveBtn, CheckBox1, stopBtn})
         shrinkFontToFit(w, {controlText(w)});
     QStringList sizeCaptions;
     for (std::size_t i = 1; i < dimTable.size(); ++i) sizeCaptions << sizeCaption(dimTable[i]);
@@ -202,7 +207,12 @@ void TForm1::createControls() {
 }
 
 void TForm1::nameControls() {
-    for (const frontend::ControlText& t : frontend::controlTexts) {
+    const auto said = [this](std::string_view key) { return QString::fromUtf8(frontend::text(*language_, key)); };
+    // The instruction's text is its description too, for a screen reader.
+    Label2->setText(said("instruction.text"));
+    Label2->setAccessibleName(said("instruction.name"));
+    Label2->setAccessibleDescription(said("instruction.text"));
+    for (const frontend::ControlText& t : frontend::controlTextsIn(*language_)) {
         auto* w = findChild<QWidget*>(QString::fromUtf8(t.id.data(), static_cast<qsizetype>(t.id.size())));
         if (!w) continue;
         const QString hint = QString::fromUtf8(t.hint.data(), static_cast<qsizetype>(t.hint.size()));
@@ -210,6 +220,23 @@ void TForm1::nameControls() {
         w->setAccessibleDescription(hint);
         w->setToolTip(hint);
     }
+}
+
+void TForm1::chooseLanguage(const frontend::Language& language) {
+    game_.setLanguage(frontend::keptTag(language));
+    if (&language != language_) {
+        language_ = &language;
+        retranslate();
+    }
+    keepGame();
+}
+
+void TForm1::retranslate() {
+    nameControls();
+    if (shownStatus_) setStatus(*shownStatus_);
+    msgtext->setAccessibleDescription(QString::fromStdString(frontend::markedCellsText(game_.view(), *language_)));
+    PaintBox1->setSpeech(*language_, game_.layableFromCursor());
+    announceAllCells(PaintBox1);
 }
 
 void TForm1::makeNoControlActive() {
@@ -240,14 +267,18 @@ void TForm1::setStatus(const QString& text) {
     emit statusShown(text);
 }
 
-void TForm1::setStatus(const StatusMessage& message) { setStatus(statusString(message)); }
+void TForm1::setStatus(const StatusMessage& message) {
+    shownStatus_ = message;
+    setStatus(statusString(message, QLocale(), *language_));
+}
 
 QString TForm1::sizeCaption(int dim) { return SizeSelector::caption(dim); }
 
 GameChanges TForm1::play(const Command& command) {
     emit commandGiven(command);
+    const BoardView before = game_.view();
     const GameChanges changes = game_.apply(command);
-    showGame(changes);
+    showGame(changes, command.action == Action::hint ? &before : nullptr);
     keepGame();
     // A puzzle that takes long to make goes on in slices, as a search.
     if (command.action == Action::newPuzzle && game_.searching()) scheduleSearchSlice();
@@ -257,6 +288,10 @@ GameChanges TForm1::play(const Command& command) {
 void TForm1::keepGameIn(const QString& path) {
     gameFile_.emplace(path);
     if (!gameFile_->restoreInto(game_)) return;
+    if (const frontend::Language& kept = frontend::languageOf(game_.language()); &kept != language_) {
+        language_ = &kept;
+        retranslate();
+    }
     // The status line as the game's last step left it, not the welcome.
     GameChanges back;
     back.status = game_.comebackStatus();
@@ -267,7 +302,7 @@ void TForm1::keepGame() {
     if (gameFile_ && !game_.searching()) gameFile_->keep(game_);
 }
 
-void TForm1::showGame(const GameChanges& changes) {
+void TForm1::showGame(const GameChanges& changes, const BoardView* hintBefore) {
     const BoardView& view = game_.view();
     const bool resized = view.dim != picture_.painted().dim;
     picture_.paint(view);
@@ -278,10 +313,23 @@ void TForm1::showGame(const GameChanges& changes) {
         // The board's focus frame follows its size.
         if (PaintBox1->hasFocus()) update(focusFrameArea(before.united(PaintBox1->geometry())));
     }
+    PaintBox1->setSpeech(*language_, game_.layableFromCursor());
     PaintBox1->showView(view);
+    if (changes.unchanged != Unchanged::no)
+        PaintBox1->sayUnchanged(QString::fromStdString(frontend::unchangedText(changes.unchanged, *language_)));
     if (changes.status) setStatus(*changes.status);
-    // The cells a hint marks, for a screen reader after the status line.
-    msgtext->setAccessibleDescription(QString::fromStdString(frontend::markedCellsText(view)));
+    // The cells a hint marks or lays, for a screen reader after the status
+    // line.
+    const QString cells = QString::fromStdString(hintBefore ? frontend::hintCellsText(*hintBefore, view, *language_)
+                                                            : frontend::markedCellsText(view, *language_));
+    if (cells != msgtext->accessibleDescription()) {
+        msgtext->setAccessibleDescription(cells);
+        if (!cells.isEmpty() && QAccessible::isActive()) {
+            QAccessibleEvent event(msgtext, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (changes.switchLanguage) chooseLanguage(frontend::nextLanguage(*language_));
     if (changes.openHelp) helpBtnClick();
     if (changes.toggleStepMode) CheckBox1->toggle();
 }
@@ -309,7 +357,8 @@ void TForm1::dimlabelMouseLeave() { setDimFrame(FrameLook::flat); }
 
 void TForm1::helpBtnClick() {
     leaveFocusAfterClick();
-    if (!openPage(openUrl_, helpPageAddress())) setStatus({Status::cannotOpenPage});
+    if (!openPage(openUrl_, helpPageAddress(frontend::text(*language_, "help.page"))))
+        setStatus({Status::cannotOpenPage});
 }
 
 void TForm1::Image1Click() {

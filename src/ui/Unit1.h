@@ -19,6 +19,7 @@
 
 #include "core/game.h"
 #include "core/status_message.h"
+#include "frontend/text_table.h"
 #include "ui/board_picture.h"
 #include "ui/focus_ring.h"
 #include "ui/frame_look.h"
@@ -67,6 +68,12 @@ public:
     // change is written there, but none while a search runs.
     void keepGameIn(const QString& path);
 
+    // The language of every text the window shows or speaks; Dutch until
+    // the player chooses another (the key L, vullo --lang), which the game
+    // keeps with its state. Choosing one shows it at once and keeps it.
+    const vullo::frontend::Language& language() const { return *language_; }
+    void chooseLanguage(const vullo::frontend::Language& language);
+
     // The size selector's text for a board of side dim: "10 * 10".
     static QString sizeCaption(int dim);
 
@@ -95,8 +102,12 @@ protected:
 private:
     void createControls();
     // Every control's accessible name, description and tooltip, from the
-    // one table of them (frontend/control_texts.h).
+    // one table of them (frontend/control_texts.h), and the instruction,
+    // in the window's language.
     void nameControls();
+    // Shows every text in the language chosen: the controls', the
+    // instruction, the status line's message and the board's cells.
+    void retranslate();
     void makeNoControlActive();
     // After a control's click: a click by mouse leaves no control the
     // focus; one by key (the space bar on the focused control) keeps it.
@@ -136,7 +147,9 @@ private:
     vullo::GameChanges play(const vullo::Command& command);
     // Paints the game's view, follows its size, and shows the status and
     // the help page the game asks for.
-    void showGame(const vullo::GameChanges& changes);
+    // A hint's view before it (hintBefore) lets the status line's
+    // description name the cells the hint laid.
+    void showGame(const vullo::GameChanges& changes, const vullo::BoardView* hintBefore = nullptr);
     // The next slice of a running search, as an event of its own, that
     // runs for about budgetMs.
     void scheduleSearchSlice(double budgetMs = searchSliceMs);
@@ -153,6 +166,9 @@ private:
     double sliceBudgetMs_ = searchSliceMs;
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;
     vullo::ui::FocusRing focusRing_;
+    const vullo::frontend::Language* language_ = &vullo::frontend::defaultLanguage();
+    // The status line's message, to say again in another language.
+    std::optional<vullo::StatusMessage> shownStatus_;
     // The last input the window saw was a key, not a mouse button.
     bool lastInputByKey_ = false;
 

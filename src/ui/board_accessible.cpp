@@ -48,8 +48,15 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid()) return {};
-        return fromUtf8(frontend::cellText(board_->view().at(column_ + 1, row_ + 1), column_ + 1, row_ + 1));
+        if (!isValid()) return {};
+        const u8 look = board_->view().at(column_ + 1, row_ + 1);
+        const frontend::Language& language = board_->language();
+        if (t == QAccessible::Name) return fromUtf8(frontend::cellText(look, column_ + 1, row_ + 1, language));
+        if (t != QAccessible::Description) return {};
+        const bool cursorHere = cursorCell(board_->view()) == QPoint(column_ + 1, row_ + 1);
+        QString said = fromUtf8(frontend::cellDescriptionText(look, cursorHere, board_->fitsFromCursor(), language));
+        if (cursorHere && !board_->note().isEmpty()) said = board_->note() + QStringLiteral("; ") + said;
+        return said;
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -71,7 +78,7 @@ public:
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return isValid() ? column_ : -1; }
     int rowIndex() const override { return isValid() ? row_ : -1; }
     int columnExtent() const override { return isValid() ? 1 : 0; }
@@ -82,6 +89,48 @@ private:
     QPointer<PaintBox> board_;
     int row_;
     int column_;
+};
+
+// A row's header: named as the row ("rij 5"), described by the row's
+// cells in one string, so that a row can be read as a whole. Lives as the
+// table's cells do.
+class RowHeaderAccessible : public QAccessibleInterface {
+public:
+    RowHeaderAccessible(PaintBox* board, int row) : board_(board), row_(row) {}
+
+    bool isValid() const override { return board_ && row_ >= 0 && row_ < board_->view().dim; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return fromUtf8(frontend::rowText(row_ + 1, board_->language()));
+        if (t == QAccessible::Description)
+            return fromUtf8(frontend::rowCellsText(board_->view(), row_ + 1, board_->language()));
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect first = BoardPicture::cellArea(1, row_ + 1);
+        const QRect last = BoardPicture::cellArea(board_->view().dim, row_ + 1);
+        const QRect area = first.united(last);
+        return {board_->mapToGlobal(area.topLeft()), area.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::RowHeader; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invalid = !isValid();
+        return s;
+    }
+
+private:
+    QPointer<PaintBox> board_;
+    int row_;
 };
 
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -131,10 +180,20 @@ public:
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
-        return onBoard(column) ? fromUtf8(frontend::columnText(column + 1)) : QString();
+        return onBoard(column) ? fromUtf8(frontend::columnText(column + 1, board()->language())) : QString();
     }
     QString rowDescription(int row) const override {
-        return onBoard(row) ? fromUtf8(frontend::rowText(row + 1)) : QString();
+        return onBoard(row) ? fromUtf8(frontend::rowText(row + 1, board()->language())) : QString();
+    }
+
+    // Row row's header, made when first asked for; null off the board.
+    QAccessibleInterface* rowHeader(int row) const {
+        if (!onBoard(row)) return nullptr;
+        cellOnBoard(row, 0);  // a new size drops the old headers with the cells
+        if (headers_.size() != static_cast<std::size_t>(dim())) headers_.assign(static_cast<std::size_t>(dim()), 0);
+        QAccessible::Id& id = headers_[static_cast<std::size_t>(row)];
+        if (!id) id = QAccessible::registerAccessibleInterface(new RowHeaderAccessible(board(), row));
+        return QAccessible::accessibleInterface(id);
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -172,14 +231,25 @@ private:
     void dropCells() const {
         for (QAccessible::Id id : cells_)
             if (id) QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : headers_)
+            if (id) QAccessible::deleteAccessibleInterface(id);
         cells_.clear();
+        headers_.clear();
         cellsDim_ = 0;
     }
 
     mutable std::vector<QAccessible::Id> cells_;
+    mutable std::vector<QAccessible::Id> headers_;
     mutable int cellsDim_ = 0;
     QAccessible::Id offBoard_;
 };
+
+QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
+    if (!isValid()) return {};
+    auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_.data()));
+    QAccessibleInterface* header = table ? table->rowHeader(row_) : nullptr;
+    return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
 
 QAccessibleInterface* cellOf(PaintBox* board, QPoint cell) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
@@ -218,6 +288,20 @@ void announceBoardChanges(PaintBox* board, const BoardView& before, const BoardV
     }
     const QPoint cursor = cursorCell(after);
     if (cursor != cursorCell(before) || before.dim != after.dim) tellFocused(board, cursor);
+}
+
+void announceCursorDescription(PaintBox* board) {
+    if (!QAccessible::isActive()) return;
+    if (QAccessibleInterface* c = cellOf(board, cursorCell(board->view()))) {
+        QAccessibleEvent event(c, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void announceAllCells(PaintBox* board) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTableModelChangeEvent event(board, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
 }
 
 void announceCurrentCell(PaintBox* board) {

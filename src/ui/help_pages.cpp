@@ -17,14 +17,15 @@ QUrl pageAddress(const QString& configured, const QString& fileName, const QStri
 
 namespace {
 
-QUrl installedPage(const char* configured, const char* fileName) {
-    return pageAddress(QString::fromUtf8(configured), QString::fromLatin1(fileName),
+QUrl installedPage(const char* configured, std::string_view fileName) {
+    return pageAddress(QString::fromUtf8(configured),
+                       QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())),
                        QCoreApplication::applicationDirPath(), QString::fromUtf8(vullo_config::helpDirFromProgram));
 }
 
 }  // namespace
 
-QUrl helpPageAddress() { return installedPage(vullo_config::helpUrl, "help.html"); }
+QUrl helpPageAddress(std::string_view fileName) { return installedPage(vullo_config::helpUrl, fileName); }
 
 QUrl homePageAddress() { return installedPage(vullo_config::homeUrl, "index.html"); }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <string_view>
 
 namespace vullo::ui {
 
@@ -16,7 +17,9 @@ QUrl pageAddress(const QString& configured, const QString& fileName, const QStri
 
 // The help page and the home page of this program, found from the folder
 // of the running executable. Needs a QCoreApplication.
-QUrl helpPageAddress();
+// The help page is help.html, or the file of another language's help
+// ("help-en.html").
+QUrl helpPageAddress(std::string_view fileName = "help.html");
 QUrl homePageAddress();
 
 using UrlOpener = std::function<bool(const QUrl&)>;

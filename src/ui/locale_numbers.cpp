@@ -10,8 +10,8 @@ frontend::NumberFormat numberFormat(const QLocale& locale) {
     return f;
 }
 
-QString statusString(const StatusMessage& message, const QLocale& locale) {
-    return QString::fromStdString(frontend::statusText(message, numberFormat(locale)));
+QString statusString(const StatusMessage& message, const QLocale& locale, const frontend::Language& language) {
+    return QString::fromStdString(frontend::statusText(message, numberFormat(locale), frontend::Wording::keys, language));
 }
 
 }  // namespace vullo::ui

@@ -14,6 +14,7 @@ frontend::NumberFormat numberFormat(const QLocale& locale);
 
 // The status line's text for a message (frontend/status_texts.h), with the
 // locale's numbers.
-QString statusString(const StatusMessage& message, const QLocale& locale = QLocale());
+QString statusString(const StatusMessage& message, const QLocale& locale = QLocale(),
+                     const frontend::Language& language = frontend::defaultLanguage());
 
 }  // namespace vullo::ui

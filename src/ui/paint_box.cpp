@@ -35,6 +35,17 @@ void PaintBox::showView(const BoardView& view) {
     announceBoardChanges(this, before, view_);
 }
 
+void PaintBox::setSpeech(const frontend::Language& language, u8 fitsFromCursor) {
+    language_ = &language;
+    fits_ = fitsFromCursor;
+    note_.clear();
+}
+
+void PaintBox::sayUnchanged(const QString& note) {
+    note_ = note;
+    announceCursorDescription(this);
+}
+
 bool PaintBox::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         if (tipShownThisVisit_) return true;

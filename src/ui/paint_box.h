@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "core/board_view.h"
+#include "frontend/text_table.h"
 
 namespace vullo::ui {
 
@@ -29,6 +30,16 @@ public:
     // The cell the keyboard cursor is drawn on; a null point: none. The
     // cursor is painted over the picture, never into it.
     QPoint cursorCell() const { return cursorCell_; }
+
+    // What a screen reader hears of the cells: the language, the
+    // directions in which a tile fits from the cursor's cell, and a short
+    // note of a key that changed nothing there (empty: none), said once as
+    // a change of the cursor cell's description.
+    void setSpeech(const frontend::Language& language, u8 fitsFromCursor);
+    void sayUnchanged(const QString& note);
+    const frontend::Language& language() const { return *language_; }
+    u8 fitsFromCursor() const { return fits_; }
+    const QString& note() const { return note_; }
 
 signals:
     // Positions in the surface's logical pixels; any button counts.
@@ -52,6 +63,9 @@ private:
     const BoardPicture& picture_;
     BoardView view_;
     QPoint cursorCell_;
+    const frontend::Language* language_ = &frontend::defaultLanguage();
+    u8 fits_ = 0;
+    QString note_;
     bool tipShownThisVisit_ = false;
 };
 

@@ -24,6 +24,7 @@
 import createVullo from './vullo.js';
 import { BoardCanvas } from './board_canvas.js';
 import { BoardCells } from './board_cells.js';
+import { languageAsked, nameThePage } from './page_language.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
 
@@ -43,7 +44,12 @@ const { answer, pointer, shapes, commands, touchButtons } = JSON.parse(text('vul
 const look = JSON.parse(text('vullo_look'));
 const board = new BoardCanvas($('PaintBox1'), look.cellPitch, shapes);
 const cells = new BoardCells($('boardCells'), look.bits, (x, y) => text('vullo_cell_text', x, y),
-                             (y) => text('vullo_row_text', y));
+                             (y) => text('vullo_row_text', y), {
+                                 cell: (x, y) => text('vullo_cell_description', x, y),
+                                 row: (y) => text('vullo_row_cells_text', y),
+                             });
+// The texts of the language the module speaks now.
+let texts = {};
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
 
 const searchPhase = () => vullo._vullo_search_phase();
@@ -62,6 +68,7 @@ function show(flags) {
         board.resize(dim, fit.boardZoom(dim, $('PaintBox1')), fit.phone);
         fit.settle($('PaintBox1'), $('boardCells'));
     }
+    if (flags & answer.language) nameEverything();
     const drawn = vullo._vullo_board_shapes();
     board.draw(vullo.HEAPF64.subarray(drawn / 8, drawn / 8 + vullo._vullo_board_shape_count() * shapes.size));
     const view = vullo._vullo_view();
@@ -80,12 +87,23 @@ function show(flags) {
             $('msgtext').append(said);
         }
     }
-    if (flags & answer.help) openPage('help/help.html');
+    // The cells the free board's hint laid, and why a key changed nothing:
+    // for a screen reader only, in a live region of their own.
+    say(text(flags & answer.unchanged ? 'vullo_unchanged_text' : 'vullo_laid_cells_text'));
+    if (flags & answer.help) openPage(helpPage());
     if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
     if (otherTabKept && !searching()) takeOtherTabsGame();
     else if (flags & answer.state) keepGame();
     keepSearching();
     return flags;
+}
+
+// Words for a screen reader beside the status line; said again when they repeat.
+function say(words) {
+    const region = $('said');
+    if (!words) return;
+    region.textContent = '';
+    requestAnimationFrame(() => { region.textContent = words; });
 }
 
 // --- the game in progress, kept ----------------------------------------------------
@@ -127,7 +145,7 @@ window.addEventListener('storage', (e) => {
 });
 function takeOtherTabsGame() {
     otherTabKept = false;
-    if (restoreGame()) show(answer.size);
+    if (restoreGame()) show(answer.size | answer.language);
 }
 
 // A text of any length handed to the module: call(at, bytes) gets it as
@@ -172,21 +190,22 @@ function leaveFocusAfterClick(e) {
     if (e.detail !== 0) makeNoControlActive();
 }
 
-// Every control's name and tooltip, from the module's one table of them.
-for (const [id, { name, hint }] of Object.entries(JSON.parse(text('vullo_control_texts')))) {
-    // The board's name and hint belong to its cells' grid too; the canvas shows the tooltip.
-    for (const el of id === 'PaintBox1' ? [$(id), $('boardCells')] : [$(id), $(id).closest('label')]) {
-        if (!el) continue;
-        el.title = hint;
-        if (name && el.getAttribute('aria-label')) el.setAttribute('aria-label', name);
-    }
+// Every text of the page in the module's language: the controls' names and
+// tooltips from its one table of them, the rest from its table of texts.
+function nameEverything() {
+    const language = JSON.parse(text('vullo_language_texts'));
+    texts = language.texts;
+    nameThePage(language, JSON.parse(text('vullo_control_texts')));
+    cells.renameAll();
+    boardTip = $('boardCells').title;
 }
+const helpPage = () => `help/${texts['help.page']}`;
 $('dimlabel').setAttribute('aria-valuemin', vullo._vullo_smallest_dim());
 $('dimlabel').setAttribute('aria-valuemax', vullo._vullo_largest_dim());
 
 // --- the board ---------------------------------------------------------------------
 const canvas = $('PaintBox1');
-const boardTip = canvas.title;
+let boardTip = canvas.title;
 canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
     // The tooltip stays out of the way of play until the pointer comes back.
@@ -242,7 +261,13 @@ for (const [id, name] of [['clearBtn', 'clear'], ['solveBtn', 'solve'], ['stopBt
 $('CheckBox1').addEventListener('click', leaveFocusAfterClick);
 $('helpBtn').addEventListener('click', (e) => {
     leaveFocusAfterClick(e);
-    openPage('help/help.html');
+    openPage(helpPage());
+});
+// The other language, as the key L.
+$('langBtn').addEventListener('mousedown', (e) => e.preventDefault());
+$('langBtn').addEventListener('click', (e) => {
+    leaveFocusAfterClick(e);
+    command('language');
 });
 // The board taking the focus shows the cursor, where the arrows act.
 $('boardCells').addEventListener('focus', () => command('cursor'));
@@ -292,7 +317,9 @@ touchWords();
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
 restoreGame();
-show(vullo._vullo_open(plainSearch ? 1 : 0));
+show(vullo._vullo_open(plainSearch ? 1 : 0) | answer.language);
+// ?lang=en: the page in that language, kept as L keeps it.
+if (languageAsked()) show(vullo.ccall('vullo_language', 'number', ['string'], [languageAsked()]));
 // Once the page has been painted: a task posted from the frame's own
 // callback runs after that frame.
 requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));

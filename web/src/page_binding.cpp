@@ -55,6 +55,10 @@ struct Page {
     std::string look = pageLookJson();
     std::string boundary = boundaryJson();
     std::string controlTexts = controlTextsJson();
+    const frontend::Language* language = &frontend::defaultLanguage();
+    std::string languageTexts;
+    std::string unchanged;  // why the last cursor key changed nothing
+    std::string hintCells;  // the cells the last input's hint laid, if it was one
     std::string said;  // the last cell or size text asked for
     u8 shownDim = 0;
     std::uint64_t shownRevision = 0;
@@ -80,10 +84,24 @@ int searchFlags() {
     return 0;
 }
 
+// Shows and speaks every text in this language from now on, and keeps the
+// choice with the game. Returns the flags of what changed.
+int takeLanguage(const frontend::Language& language) {
+    Page& p = page();
+    p.game.setLanguage(frontend::keptTag(language));
+    if (&language == p.language) return 0;
+    p.language = &language;
+    p.controlTexts = controlTextsJson(language);
+    return answerLanguage | answerStatus;
+}
+
 // What the page must show after an input, the search's phase always.
 int answer(const GameChanges& c) {
     Page& p = page();
     int flags = searchFlags();
+    if (c.switchLanguage) flags |= takeLanguage(frontend::nextLanguage(*p.language));
+    p.unchanged = frontend::unchangedText(c.unchanged, *p.language);
+    if (!p.unchanged.empty()) flags |= answerUnchanged;
     if (!c.ignored) flags |= answerTaken;
     if (c.openHelp) flags |= answerHelp;
     if (c.toggleStepMode) flags |= answerStepMode;
@@ -102,7 +120,13 @@ int answer(const GameChanges& c) {
     return flags;
 }
 
-int play(const Command& command) { return answer(page().game.apply(command)); }
+int play(const Command& command) {
+    Page& p = page();
+    const BoardView before = p.game.view();
+    const int flags = answer(p.game.apply(command));
+    p.hintCells = command.action == Action::hint ? frontend::hintCellsText(before, p.game.view(), *p.language) : "";
+    return flags;
+}
 
 }  // namespace
 
@@ -149,7 +173,9 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(const char* text, int bytes) {
     }
     const auto refusal = p.game.readStateText({text, static_cast<std::size_t>(bytes)});
     p.refusal = refusal.value_or("");
-    // A game taken is the one kept: not written back.
+    // A game taken is the one kept: not written back; its language is the
+    // page's.
+    takeLanguage(frontend::languageOf(p.game.language()));
     p.shownRevision = p.game.stateRevision();
     return refusal ? 0 : 1;
 }
@@ -165,13 +191,50 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_control_texts() { return page().controlTe
 EMSCRIPTEN_KEEPALIVE const char* vullo_cell_text(int x, int y) {
     Page& p = page();
     const BoardView& view = p.game.view();
-    p.said = x >= 1 && y >= 1 && x <= view.dim && y <= view.dim ? frontend::cellText(view.at(x, y), x, y) : "";
+    p.said = x >= 1 && y >= 1 && x <= view.dim && y <= view.dim
+                 ? frontend::cellText(view.at(x, y), x, y, *p.language)
+                 : "";
+    return p.said.c_str();
+}
+// What a screen reader hears beside cell (x, y)'s name: the part of its
+// tile, and on the cursor's cell the directions in which a tile fits.
+EMSCRIPTEN_KEEPALIVE const char* vullo_cell_description(int x, int y) {
+    Page& p = page();
+    const BoardView& view = p.game.view();
+    if (x < 1 || y < 1 || x > view.dim || y > view.dim) {
+        p.said.clear();
+        return p.said.c_str();
+    }
+    const u8 look = view.at(x, y);
+    p.said = frontend::cellDescriptionText(look, look & lookCursor, p.game.layableFromCursor(), *p.language);
     return p.said.c_str();
 }
 // A row of the board as a screen reader names it: "rij 5".
 EMSCRIPTEN_KEEPALIVE const char* vullo_row_text(int y) {
-    page().said = frontend::rowText(y);
+    page().said = frontend::rowText(y, *page().language);
     return page().said.c_str();
+}
+// A row's cells in one string, to read the row as a whole.
+EMSCRIPTEN_KEEPALIVE const char* vullo_row_cells_text(int y) {
+    Page& p = page();
+    p.said = y >= 1 && y <= p.game.view().dim ? frontend::rowCellsText(p.game.view(), y, *p.language) : "";
+    return p.said.c_str();
+}
+// Why the last cursor key changed nothing ("geen ruimte"); empty when it did.
+EMSCRIPTEN_KEEPALIVE const char* vullo_unchanged_text() { return page().unchanged.c_str(); }
+// The language's tag and every text of its table, JSON (web/src/page_texts.h).
+EMSCRIPTEN_KEEPALIVE const char* vullo_language_texts() {
+    Page& p = page();
+    p.languageTexts = languageTextsJson(*p.language);
+    return p.languageTexts.c_str();
+}
+// Takes the language of this tag ("en", as ?lang=en asks) and keeps it
+// with the game; an unknown tag changes nothing. Answers as an input does.
+EMSCRIPTEN_KEEPALIVE int vullo_language(const char* tag) {
+    const frontend::Language* language = frontend::findLanguage(tag ? tag : "");
+    if (!language) return searchFlags();
+    const int taken = takeLanguage(*language);  // before answer(), which sees the state moved
+    return taken | answer(GameChanges{}) | answerTaken;
 }
 // The size as a screen reader says it: "10 × 10".
 EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
@@ -180,7 +243,7 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
 }
 EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() {
     Page& p = page();
-    p.statusText = frontend::statusText(p.status, {}, p.wording);
+    p.statusText = frontend::statusText(p.status, {}, p.wording, *p.language);
     return p.statusText.c_str();
 }
 // Whether the status line speaks to a finger (touch != 0: the page's main
@@ -201,8 +264,15 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() { return page().game.view
 // The cells the hint marks, as a screen reader hears them after the status
 // line (frontend/cell_texts.h); empty when none.
 EMSCRIPTEN_KEEPALIVE const char* vullo_marked_cells_text() {
-    page().said = frontend::markedCellsText(page().game.view());
+    page().said = frontend::markedCellsText(page().game.view(), *page().language);
     return page().said.c_str();
+}
+// After the free board's hint, which lays a tile, the cells it laid
+// ("gelegd: kolom 1, rij 1; ..."); empty after any other input.
+EMSCRIPTEN_KEEPALIVE const char* vullo_laid_cells_text() {
+    Page& p = page();
+    p.said = frontend::markedCellsText(p.game.view()).empty() ? p.hintCells : "";
+    return p.said.c_str();
 }
 
 // The board as the view shows it now, as the shapes of its description

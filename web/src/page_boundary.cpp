@@ -18,6 +18,7 @@ constexpr Named answers[] = {
     {"searching", answerSearching}, {"stepWaiting", answerStepWaiting},
     {"help", answerHelp},           {"taken", answerTaken},
     {"state", answerState},         {"stepMode", answerStepMode},
+    {"language", answerLanguage},   {"unchanged", answerUnchanged},
 };
 
 constexpr Named pointerKinds[] = {

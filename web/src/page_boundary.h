@@ -25,6 +25,8 @@ enum Answer : int {
     answerTaken = 32,       // the game took the input
     answerState = 64,       // the game's state moved: the page keeps it anew
     answerStepMode = 128,   // the step-mode box flips
+    answerLanguage = 256,   // every text anew, in the language the game keeps now
+    answerUnchanged = 512,  // a cursor key changed nothing: vullo_unchanged_text() says why
 };
 
 // What the pointer does on the board.
@@ -61,6 +63,7 @@ inline constexpr std::array pageCommands = {
     PageCommand{"puzzle2", Command::puzzle(2)},
     PageCommand{"puzzle3", Command::puzzle(3)},
     PageCommand{"cursor", Command::of(Action::showCursor)},
+    PageCommand{"language", Command::of(Action::switchLanguage)},
 };
 
 // The command of a number of the table; none for any other number.

@@ -24,13 +24,24 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
-std::string controlTextsJson() {
+std::string controlTextsJson(const frontend::Language& language) {
     std::string out = "{";
-    for (const frontend::ControlText& t : frontend::controlTexts) {
+    for (const frontend::ControlText& t : frontend::controlTextsIn(language)) {
         if (out.size() > 1) out += ',';
         out += jsonString(t.id) + ":{\"name\":" + jsonString(t.name) + ",\"hint\":" + jsonString(t.hint) + "}";
     }
     return out + "}";
+}
+
+std::string languageTextsJson(const frontend::Language& language) {
+    std::string out = "{\"tag\":" + jsonString(language.tag) + ",\"texts\":{";
+    bool first = true;
+    for (const frontend::TextEntry& e : language.texts) {
+        if (!first) out += ',';
+        first = false;
+        out += jsonString(e.key) + ":" + jsonString(e.text);
+    }
+    return out + "}}";
 }
 
 }  // namespace vullo::web

@@ -53,7 +53,7 @@ TEST(PageBoundary, EveryCommandGoesByItsNumberAndNoOtherNumberDoesAnything) {
 TEST(PageBoundary, AnswerBitsPointerKindsAndShapeKindsAreThere) {
     const std::string json = boundaryJson();
     for (const char* part : {"\"answer\":{\"status\":1,\"size\":2,\"searching\":4,\"stepWaiting\":8,\"help\":16,"
-                             "\"taken\":32,\"state\":64,\"stepMode\":128}",
+                             "\"taken\":32,\"state\":64,\"stepMode\":128,\"language\":256,\"unchanged\":512}",
                              "\"pointer\":{\"down\":0,\"move\":1,\"up\":2,\"leave\":3,\"overWindow\":4}",
                              "\"shapes\":{\"rect\":0,\"line\":1,\"ring\":2,\"disc\":3,\"size\":9}"})
         EXPECT_NE(json.find(part), std::string::npos) << part;

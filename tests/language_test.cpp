@@ -1,0 +1,250 @@
+// The game's words in every language: one table per language with the same
+// keys as Dutch's, the places of their numbers, English where the player
+// asks for it, and the words a screen reader hears beside a cell's name
+// (its tile's part, where a tile fits from the cursor, a key that changed
+// nothing, the cells a hint marked or laid, a row as a whole). And the
+// game's side of it: the key L, the language kept with the game's state,
+// and what a cursor key that changed nothing reports.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "core/game.h"
+#include "core/key_table.h"
+#include "frontend/cell_texts.h"
+#include "frontend/control_texts.h"
+#include "frontend/status_texts.h"
+#include "frontend/text_table.h"
+#include "support/game_inputs.h"
+
+namespace vullo::test {
+namespace {
+
+using frontend::Language;
+
+const Language& dutch() { return frontend::defaultLanguage(); }
+const Language& english() { return *frontend::findLanguage("en"); }
+
+// The places "{1}", "{2}" ... a text has.
+std::set<std::string> places(std::string_view text) {
+    std::set<std::string> found;
+    const std::string s(text);
+    const std::regex place("\\{[1-9]\\}");
+    for (auto m = std::sregex_iterator(s.begin(), s.end(), place); m != std::sregex_iterator(); ++m)
+        found.insert(m->str());
+    return found;
+}
+
+TEST(TextTables, EveryLanguageHasDutchsKeysOnceWithTheSamePlaces) {
+    std::map<std::string_view, std::string_view> keys;
+    for (const frontend::TextEntry& e : dutch().texts) EXPECT_TRUE(keys.emplace(e.key, e.text).second) << e.key;
+    ASSERT_GE(frontend::languages().size(), 2u);
+    for (const Language* l : frontend::languages()) {
+        SCOPED_TRACE(std::string(l->tag));
+        std::set<std::string_view> seen;
+        for (const frontend::TextEntry& e : l->texts) {
+            EXPECT_TRUE(seen.insert(e.key).second) << "twice: " << e.key;
+            const auto dutchText = keys.find(e.key);
+            if (dutchText == keys.end()) {
+                ADD_FAILURE() << "not a key of Dutch's: " << e.key;
+                continue;
+            }
+            EXPECT_EQ(places(e.text), places(dutchText->second)) << e.key;
+        }
+        for (const auto& [key, text] : keys) EXPECT_TRUE(seen.count(key)) << "missing: " << key;
+        EXPECT_FALSE(l->name.empty());
+        EXPECT_EQ(frontend::findLanguage(l->tag), l);
+    }
+}
+
+// English leaves no Dutch: a text is the same in both only where it is no
+// word of either (OK, a number's place) or one of the window's English
+// words.
+TEST(TextTables, EnglishLeavesNoTextDutch) {
+    const std::set<std::string_view> sameByDesign = {
+        "status.ok", "status.searching", "control.Image1.name",
+        "control.helpBtn.name", "control.clearBtn.name", "control.solveBtn.name", "control.CheckBox1.name",
+        "control.stopBtn.name", "control.msgtext.name", "page.hint", "page.hint.name",
+    };
+    for (const frontend::TextEntry& e : dutch().texts) {
+        const std::string_view en = frontend::text(english(), e.key);
+        if (sameByDesign.count(e.key))
+            EXPECT_EQ(en, e.text) << e.key;
+        else
+            EXPECT_NE(en, e.text) << e.key << " is still Dutch";
+    }
+}
+
+TEST(TextTables, FillPutsTheArgumentsInTheirPlaces) {
+    const struct {
+        const char* pattern;
+        std::initializer_list<std::string_view> arguments;
+        const char* filled;
+    } cases[] = {
+        {"zet {1} / {2}", {"3", "33"}, "zet 3 / 33"},
+        {"{2} \u00d7 {2} of {1}", {"a", "13"}, "13 \u00d7 13 of a"},
+        {"no places", {"x"}, "no places"},
+        {"{3} has no argument", {"x"}, "{3} has no argument"},
+        {"{0}, {x}, {1", {"x"}, "{0}, {x}, {1"},
+        {"", {}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frontend::fill(c.pattern, c.arguments), c.filled) << c.pattern;
+}
+
+TEST(TextTables, ALanguageIsFoundByItsTagAndLNextRoundTheList) {
+    EXPECT_EQ(&frontend::languageOf(""), &dutch());
+    EXPECT_EQ(&frontend::languageOf("nl"), &dutch());
+    EXPECT_EQ(&frontend::languageOf("en"), &english());
+    EXPECT_EQ(&frontend::languageOf("xx"), &dutch()) << "an unknown tag is the default";
+    EXPECT_EQ(frontend::findLanguage("EN"), nullptr);
+    EXPECT_EQ(&frontend::nextLanguage(dutch()), &english());
+    EXPECT_EQ(&frontend::nextLanguage(english()), &dutch());
+    EXPECT_EQ(frontend::keptTag(dutch()), "") << "a Dutch game is kept as before there were languages";
+    EXPECT_EQ(frontend::keptTag(english()), "en");
+    EXPECT_EQ(frontend::text(english(), "no.such.key"), "no.such.key");
+}
+
+TEST(EnglishTexts, TheStatusLineInEnglish) {
+    const frontend::NumberFormat plain;
+    const auto en = [&](const StatusMessage& m, frontend::Wording w = frontend::Wording::keys) {
+        return frontend::statusText(m, plain, w, english());
+    };
+    EXPECT_EQ(en({Status::welcome}), "welcome to Vullo");
+    EXPECT_EQ(en({Status::moveCount, 3, 33}), "move 3 / 33");
+    EXPECT_EQ(en({Status::solved, 1234500}), "solution found (1234.5 msecs)");
+    EXPECT_EQ(en({Status::searching, 7}), "searching 7 secs.");
+    EXPECT_EQ(en({Status::stepPause, 7}), "pause at move 7 <space> for the next move");
+    EXPECT_EQ(en({Status::stepPause, 7}, frontend::Wording::touch), "pause at move 7 tap the board for the next move");
+    EXPECT_EQ(en({Status::hintRegion, 4}), "hint: a tile here closes off a region of 4 cells");
+    EXPECT_EQ(en({Status::newPuzzleAtLevel, 2, 3, PuzzleName{5, 3, 1}}),
+              "new puzzle at level 2: 5 \u00d7 5 does not reach level 3");
+    EXPECT_EQ(frontend::statusText({Status::welcome}), "welkom bij de Vullo") << "Dutch by default";
+}
+
+TEST(EnglishTexts, CellsAndControlsInEnglish) {
+    EXPECT_EQ(frontend::cellText(cellGreen, 5, 5, english()), "green tile, column 5, row 5");
+    EXPECT_EQ(frontend::cellText(cellVTop | lookFixed, 1, 2, english()), "given vertical tile, column 1, row 2");
+    EXPECT_EQ(frontend::cellText(cellEmpty | lookDisc, 4, 4, english()), "empty, green dot, column 4, row 4");
+    EXPECT_EQ(frontend::controlText("PaintBox1", english()).name, "board");
+    EXPECT_EQ(frontend::controlText("PaintBox1", dutch()).name, frontend::controlText("PaintBox1").name);
+    EXPECT_EQ(frontend::controlText("Label2", english()).hint, "") << "no control of the table";
+    EXPECT_EQ(frontend::text(english(), "help.page"), "help-en.html");
+}
+
+struct PartCase {
+    u8 look;
+    const char* dutch;
+    const char* english;
+};
+
+TEST(CellDescriptions, ATilesCellSaysWhichPartItIs) {
+    const PartCase cases[] = {
+        {cellHLeft, "linkerdeel van een liggende tegel", "left part of a horizontal tile"},
+        {cellHMiddle, "midden", "middle"},
+        {cellHRight | lookFixed, "rechterdeel", "right part"},
+        {cellVTop, "bovendeel van een staande tegel", "top part of a vertical tile"},
+        {cellVMiddle | lookCursor, "midden", "middle"},
+        {cellVBottom, "onderdeel", "bottom part"},
+        {cellGreen, "", ""},
+        {cellEmpty | lookDisc, "", ""},
+    };
+    for (const PartCase& c : cases) {
+        EXPECT_EQ(frontend::cellPartText(c.look), c.dutch) << int(c.look);
+        EXPECT_EQ(frontend::cellPartText(c.look, english()), c.english) << int(c.look);
+    }
+}
+
+TEST(CellDescriptions, TheCursorsCellSaysWhereATileFits) {
+    EXPECT_EQ(frontend::fitsText(dirRight | dirDown), "tegel past naar rechts, onder");
+    EXPECT_EQ(frontend::fitsText(dirLeft | dirUp | dirRight | dirDown, english()), "a tile fits left, right, up, down");
+    EXPECT_EQ(frontend::fitsText(0), "hier past geen tegel");
+    EXPECT_EQ(frontend::cellDescriptionText(cellEmpty, true, dirUp), "tegel past naar boven");
+    EXPECT_EQ(frontend::cellDescriptionText(cellHLeft, true, 0), "linkerdeel van een liggende tegel; hier past geen tegel");
+    EXPECT_EQ(frontend::cellDescriptionText(cellEmpty, false, dirUp), "") << "only the cursor's cell";
+}
+
+TEST(CellDescriptions, AKeyThatChangedNothingSaysWhy) {
+    EXPECT_EQ(frontend::unchangedText(Unchanged::noRoom), "geen ruimte");
+    EXPECT_EQ(frontend::unchangedText(Unchanged::nothingThere, english()), "no tile to lift");
+    EXPECT_EQ(frontend::unchangedText(Unchanged::no), "");
+}
+
+TEST(CellDescriptions, ARowReadsAsAWholeAndAHintNamesItsCells) {
+    Game g = gameOn(5, 3, 3);
+    const BoardView empty = g.view();
+    apply(g, Cursor(dirDown));  // shows the cursor on (1, 1)
+    apply(g, Lay(dirRight));
+    EXPECT_EQ(frontend::rowCellsText(g.view(), 1), "liggende tegel; liggende tegel; liggende tegel; leeg; leeg");
+    EXPECT_EQ(frontend::rowCellsText(g.view(), 3, english()), "empty; empty; green tile; empty; empty");
+    EXPECT_EQ(frontend::hintCellsText(empty, g.view()), "gelegd: kolom 1, rij 1; kolom 2, rij 1; kolom 3, rij 1");
+    EXPECT_EQ(frontend::hintCellsText(g.view(), g.view(), english()), "") << "nothing marked, nothing laid";
+    BoardView marked = g.view();
+    marked.hints[static_cast<std::size_t>(1 * marked.dim + 3)] = hintMarked;  // cell (4, 2)
+    EXPECT_EQ(frontend::hintCellsText(empty, marked, english()), "marked: column 4, row 2");
+}
+
+TEST(GameLanguage, LAsksTheFrontEndForItsNextLanguageEvenDuringASearch) {
+    EXPECT_EQ(commandForKey("L"), Command::of(Action::switchLanguage));
+    Game g;
+    const GameChanges c = g.apply(Command::of(Action::switchLanguage));
+    EXPECT_TRUE(c.switchLanguage && !c.ignored);
+    EXPECT_EQ(g.language(), "") << "the front-end chooses; the game only keeps";
+    EXPECT_TRUE(actsDuringSearch(Action::switchLanguage));
+}
+
+TEST(GameLanguage, IsKeptWithTheStateAndADutchGameAsBefore) {
+    Game g = gameOn(5, 3, 3);
+    const std::string dutchText = g.stateText();
+    EXPECT_EQ(dutchText.find("language"), std::string::npos);
+    const std::uint64_t revision = g.stateRevision();
+    g.setLanguage("en");
+    EXPECT_GT(g.stateRevision(), revision) << "a front-end keeps the game anew";
+    const std::string englishText = g.stateText();
+    EXPECT_NE(englishText.find("\nlanguage en\n"), std::string::npos) << englishText;
+
+    Game back;
+    EXPECT_FALSE(back.readStateText(englishText));
+    EXPECT_EQ(back.language(), "en");
+    EXPECT_FALSE(back.readStateText(dutchText)) << "a game kept before there were languages";
+    EXPECT_EQ(back.language(), "");
+
+    const struct {
+        const char* line;
+        const char* reason;
+    } bad[] = {
+        {"language E", "expected \"language <tag>\""},
+        {"language english-uk", "expected \"language <tag>\""},
+        {"language e1", "expected \"language <tag>\""},
+        {"language", "expected \"language <tag>\""},
+        {"language en\nlanguage en", "a second \"language\" section"},
+    };
+    for (const auto& b : bad) {
+        std::string text = englishText;
+        text.replace(text.find("language en"), 11, b.line);
+        const auto refusal = back.readStateText(text);
+        ASSERT_TRUE(refusal) << b.line;
+        EXPECT_NE(refusal->find(b.reason), std::string::npos) << *refusal;
+        EXPECT_EQ(back.language(), "") << "the game as it was";
+    }
+    g.setLanguage("E");
+    EXPECT_EQ(g.language(), "en") << "a tag that cannot be kept is not taken";
+    g.setLanguage("");
+    EXPECT_EQ(g.stateText(), dutchText);
+}
+
+TEST(GameUnchanged, ACursorKeyThatChangesNothingSaysWhy) {
+    Game g = gameOn(5, 3, 3);
+    apply(g, Cursor(dirDown));  // the cursor on (1, 1)
+    EXPECT_EQ(g.layableFromCursor(), dirRight | dirDown);
+    EXPECT_EQ(apply(g, Lay(dirLeft)).unchanged, Unchanged::noRoom);
+    EXPECT_EQ(apply(g, Lift()).unchanged, Unchanged::nothingThere);
+    EXPECT_EQ(apply(g, Lay(dirRight)).unchanged, Unchanged::no);
+    EXPECT_EQ(g.layableFromCursor(), 0) << "a tile lies there now";
+    EXPECT_EQ(apply(g, Lift()).unchanged, Unchanged::no);
+}
+
+}  // namespace
+}  // namespace vullo::test
