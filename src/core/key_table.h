@@ -49,6 +49,10 @@ inline constexpr std::array keyBindings = {
     KeyBinding{"Enter", Command::of(Action::solve)},
     KeyBinding{"C", Command::of(Action::clear)},
     KeyBinding{"T", Command::of(Action::toggleStepMode)},
+    KeyBinding{"D", Command::of(Action::dailyPuzzle)},
+    KeyBinding{"S", Command::of(Action::showRecord)},
+    KeyBinding{"Ctrl+C", Command::of(Action::copyName)},
+    KeyBinding{"Ctrl+V", Command::of(Action::pasteName)},
 };
 
 // The command of a named key press, or none. Shift may be needed to type

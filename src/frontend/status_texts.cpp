@@ -1,5 +1,7 @@
 #include "frontend/status_texts.h"
 
+#include "frontend/puzzle_texts.h"
+
 namespace vullo::frontend {
 namespace {
 
@@ -54,6 +56,7 @@ std::string millisecondsText(std::int64_t microseconds, const NumberFormat& form
 }
 
 std::string statusText(const StatusMessage& m, const NumberFormat& format, Wording wording) {
+    if (auto named = puzzleStatusText(m, wording)) return *named;
     switch (m.id) {
         case Status::empty: return "";
         case Status::welcome: return "welkom bij de Vullo";
@@ -73,8 +76,7 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::noCoveringGreenHere: return "geen oplossing met groene tegel hier";
         case Status::cannotOpenPage: return "kan pagina niet openen";
         case Status::newPuzzle: return "nieuwe puzzel";
-        case Status::puzzleCount:
-            return "zet " + number(m.value) + " / " + number(m.total) + " (puzzel " + puzzleNameText(m.puzzle) + ")";
+        case Status::puzzleCount: break;  // puzzle_texts.h
         case Status::newPuzzleAtLevel:
             return "nieuwe puzzel op niveau " + number(m.value) + ": " + number(m.puzzle.dim) + " \u00d7 " +
                    number(m.puzzle.dim) + " komt niet tot niveau " + number(m.total);
@@ -85,6 +87,12 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::hintRuledOut: return "hint: deze tegel valt af";
         case Status::wrongTile: return "deze tegel hoort er niet bij";
         case Status::makingPuzzle: return "puzzel maken...";
+        // The named puzzles' texts (puzzle_texts.h).
+        case Status::puzzleOpened:
+        case Status::puzzleSolved:
+        case Status::badPuzzleName:
+        case Status::nameCopied:
+        case Status::noPuzzleInPlay: break;
     }
     return "";
 }
