@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +94,8 @@ TForm1::TForm1(QWidget* parent)
     // The game starts on its start-up board, green tile on (5, 5).
     showGame(GameChanges{});
     setStatus({Status::welcome});
+    // A puzzle's time waits for the window to show.
+    game_.setShown(false);
 
     // Key preview: every key press for this window passes here first.
     qApp->installEventFilter(this);
@@ -249,12 +253,17 @@ GameChanges TForm1::play(const Command& command) {
     showGame(changes);
     keepGame();
     // A puzzle that takes long to make goes on in slices, as a search.
-    if (command.action == Action::newPuzzle && game_.searching()) scheduleSearchSlice();
+    const Action a = command.action;
+    if ((a == Action::newPuzzle || a == Action::openPuzzle || a == Action::dailyPuzzle) && game_.searching())
+        scheduleSearchSlice();
     return changes;
 }
 
 void TForm1::keepGameIn(const QString& path) {
     gameFile_.emplace(path);
+    // The record beside the game; a damaged one is set aside first.
+    recordFile_.emplace(QFileInfo(path).dir().filePath(QStringLiteral("record.txt")));
+    record_ = recordFile_->read();
     if (!gameFile_->restoreInto(game_)) return;
     // The status line as the game's last step left it, not the welcome.
     GameChanges back;
@@ -283,6 +292,7 @@ void TForm1::showGame(const GameChanges& changes) {
     msgtext->setAccessibleDescription(QString::fromStdString(frontend::markedCellsText(view)));
     if (changes.openHelp) helpBtnClick();
     if (changes.toggleStepMode) CheckBox1->toggle();
+    followNamedPuzzles(changes);
 }
 
 void TForm1::setDimFrame(FrameLook look) {
