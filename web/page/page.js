@@ -21,6 +21,7 @@
 // takes long enough on a large board to watch (and to test) a long search.
 import { BoardCanvas } from './board_canvas.js';
 import { BoardCells } from './board_cells.js';
+import { NamedPuzzles, namedAnswer } from './named_puzzles.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
 
@@ -73,6 +74,7 @@ function show(flags) {
     }
     if (flags & answer.help) openPage('help/help.html');
     if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
+    named?.follow(flags);
     if (otherTabKept && !searching()) takeOtherTabsGame();
     else if (flags & answer.state) keepGame();
     keepSearching();
@@ -128,6 +130,8 @@ function takeOtherTabsGame() {
 
 // The page's buttons, by the module's names for them.
 const command = (name) => show(vullo.ccall('vullo_command', 'number', ['string'], [name]));
+// Puzzles by name, the day's puzzle and the record (named_puzzles.js).
+let named = null;
 
 // Pixels on the board surface, in the window's CSS pixels from its
 // top-left corner (the window may be scaled to fit the screen, or the
@@ -258,7 +262,9 @@ document.addEventListener('keydown', (e) => {
     const modifiers = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
     const onSize = document.activeElement === dimlabel ? 1 : 0;
     const flags = show(vullo.ccall('vullo_key', 'number', ['string', 'number', 'number'], [e.key, modifiers, onSize]));
-    if ((flags & answer.taken) || e.key === 'Enter') e.preventDefault();
+    // Ctrl+C and Ctrl+V go on to the browser's copy and paste.
+    const browsers = flags & (namedAnswer.copyName | namedAnswer.pasteName);
+    if (((flags & answer.taken) && !browsers) || e.key === 'Enter') e.preventDefault();
 });
 
 // Sharp again when the page moves to a screen with another ratio, is
@@ -274,7 +280,10 @@ touchWords();
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
 restoreGame();
+named = new NamedPuzzles(vullo, show, command);
 show(vullo._vullo_open(plainSearch ? 1 : 0));
+// The record, and the puzzle a link names (a step after the game kept).
+named.start();
 // Once the page has been painted: a task posted from the frame's own
 // callback runs after that frame.
 requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));

@@ -12,6 +12,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -19,7 +20,10 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/daily_puzzle.h"
 #include "core/game.h"
+#include "core/play_record.h"
+#include "core/puzzle_name_read.h"
 #include "core/key_table.h"
 #include "core/search_host.h"
 #include "core/solver.h"
@@ -28,6 +32,7 @@
 #include "frontend/board_geometry.h"
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
+#include "frontend/record_texts.h"
 #include "frontend/status_texts.h"
 #include "page_look.h"
 #include "page_texts.h"
@@ -45,6 +50,11 @@ enum Answer : int {
     inputTaken = 32,
     stateChanged = 64,
     stepModeToggled = 128,
+    // Puzzles by name and the record (the page does these).
+    copyNameAsked = 256,
+    pasteNameAsked = 512,
+    recordAsked = 1024,
+    recordChanged = 2048,
 };
 
 // The browser's clock for the slices, the seconds and the whole search.
@@ -80,6 +90,10 @@ struct Page {
     int stateInBytes = 0;
     std::string refusal;
     int countResult = -1;
+    // The record of finished puzzles, its text as kept and as shown.
+    PlayRecord record;
+    std::string recordText;
+    std::string puzzleName;
 };
 
 Page& page() {
@@ -103,6 +117,13 @@ int answer(const GameChanges& c) {
     if (!c.ignored) flags |= inputTaken;
     if (c.openHelp) flags |= helpAsked;
     if (c.toggleStepMode) flags |= stepModeToggled;
+    if (c.copyName) flags |= copyNameAsked;
+    if (c.pasteName) flags |= pasteNameAsked;
+    if (c.showRecord) flags |= recordAsked;
+    if (c.solved) {
+        p.record.add(*c.solved);
+        flags |= recordChanged;
+    }
     if (c.status) {
         p.status = *c.status;
         flags |= statusChanged;
@@ -263,7 +284,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelec
 
 // The page's buttons by name: clear, solve, stop, step, smaller, larger,
 // sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N),
-// puzzle1, puzzle2 and puzzle3 (one at that level);
+// puzzle1, puzzle2 and puzzle3 (one at that level), daily (the puzzle of
+// the day, as D), record (as S);
 // and cursor, which shows the keyboard's cursor where it is (the board
 // took the focus). Unknown names change nothing.
 EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
@@ -282,6 +304,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
     if (n == "puzzle") return play(Command::puzzle(2));
     if (n == "puzzle1" || n == "puzzle2" || n == "puzzle3") return play(Command::puzzle(n.back() - '0'));
     if (n == "cursor") return play(Command::of(Action::showCursor));
+    if (n == "daily") return play(Command::of(Action::dailyPuzzle));
+    if (n == "record") return play(Command::of(Action::showRecord));
     return searchFlags();
 }
 
@@ -319,5 +343,69 @@ EMSCRIPTEN_KEEPALIVE double vullo_solve_count(int dim, int x, int y) {
     return static_cast<double>(outcome.tilesLaid);
 }
 EMSCRIPTEN_KEEPALIVE int vullo_count_result() { return page().countResult; }
+
+// ---- Puzzles by name and the record ----------------------------------------
+
+// Opens the puzzle a text names (a name, a date, or a link with
+// "#puzzel=NAME"), as one step; a text that names none says why in the
+// status line and changes nothing.
+EMSCRIPTEN_KEEPALIVE int vullo_open_named(const char* text) {
+    return answer(page().game.openNamed(text ? text : ""));
+}
+// The name of the puzzle in play as a player passes it on, empty without
+// one; the status line says it was copied (or that there is none).
+EMSCRIPTEN_KEEPALIVE const char* vullo_copy_name() {
+    Page& p = page();
+    const auto& name = p.game.puzzle();
+    p.puzzleName = name ? puzzleNameToShare(*name) : "";
+    GameChanges said;
+    said.status = name ? StatusMessage{Status::nameCopied, 0, 0, *name} : StatusMessage{Status::noPuzzleInPlay};
+    answer(said);
+    return p.puzzleName.c_str();
+}
+// The name of the puzzle in play, empty without one.
+EMSCRIPTEN_KEEPALIVE const char* vullo_puzzle_name() {
+    Page& p = page();
+    const auto& name = p.game.puzzle();
+    p.puzzleName = name ? puzzleNameToShare(*name) : "";
+    return p.puzzleName.c_str();
+}
+// Whether the page is shown (document.visibilityState): a puzzle's time
+// runs only while it is.
+EMSCRIPTEN_KEEPALIVE void vullo_shown(int shown) { page().game.setShown(shown != 0); }
+// The record as kept (core/play_record.h), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vullo_record_text() {
+    Page& p = page();
+    p.recordText = p.record.text();
+    return p.recordText.c_str();
+}
+// Takes the record kept before, handed in through vullo_state_buffer(): 1
+// when taken, 0 when refused whole (vullo_refusal_text() says why; the
+// record is empty).
+EMSCRIPTEN_KEEPALIVE int vullo_read_record(int bytes) {
+    Page& p = page();
+    if (!p.stateIn || bytes < 0 || bytes > p.stateInBytes) {
+        p.refusal = "no text was handed in";
+        return 0;
+    }
+    ReadPlayRecord read =
+        readPlayRecord({reinterpret_cast<const char*>(p.stateIn.get()), static_cast<std::size_t>(bytes)});
+    p.stateIn.reset();
+    p.refusal = read.reason;
+    p.record = read.record ? std::move(*read.record) : PlayRecord{};
+    return read.record ? 1 : 0;
+}
+// The record in words for its view: the title, then one line a size and
+// level, then the daily's streaks, each line ended by a newline.
+EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {
+    Page& p = page();
+    const std::int64_t today = utcDayOf(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    const frontend::RecordTexts t = frontend::recordTexts(p.record, today);
+    p.said = t.title + "\n";
+    for (const std::string& line : t.lines) p.said += line + "\n";
+    p.said += t.daily + "\n";
+    return p.said.c_str();
+}
 
 }  // extern "C"
