@@ -7,9 +7,13 @@
 // board and on the slowest board found for the completion.
 // Every13: one iteration runs all 170 positions of 13 x 13 (169 green cells
 // and no green tile), one process each.
+// Generate/DIM/LEVEL: one iteration makes the puzzles of seeds 0 to 99,
+// one `vullo-solve --generate DIM --level LEVEL --seed S` process each.
 // Counters: child_cpu_ms, the processor time of one vullo-solve process
 // (wall time minus it is mostly waiting for a core on a busy machine);
-// per_process_ms, Every13's wall time per process.
+// per_process_ms, Every13's wall time per process; Generate's median_ms
+// and worst_ms (wall, per process), worst_seed, and cpu_median_ms and
+// cpu_worst_ms (processor time).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -116,6 +121,40 @@ void Every13(benchmark::State& state) {
     state.counters["child_cpu_ms"] = cpuMs / processes;
 }
 
+// The median of some numbers, the mean of the two middle ones when even.
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+constexpr int generateSeeds = 100;
+
+void Generate(benchmark::State& state) {
+    const std::string dim = std::to_string(state.range(0));
+    const std::string level = std::to_string(state.range(1));
+    std::vector<double> wallMs;
+    std::vector<double> cpuMs;
+    for (auto _ : state) {
+        for (int seed = 0; seed < generateSeeds; ++seed) {
+            const auto start = std::chrono::steady_clock::now();
+            const Ended ended = runSolver({"--generate", dim, "--level", level, "--seed", std::to_string(seed)});
+            wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (ended.status != 0) {
+                state.SkipWithError("vullo-solve did not exit with status 0");
+                return;
+            }
+            cpuMs.push_back(ended.cpuMs);
+        }
+    }
+    const auto worst = std::max_element(wallMs.begin(), wallMs.end());
+    state.counters["median_ms"] = median(wallMs);
+    state.counters["worst_ms"] = *worst;
+    state.counters["worst_seed"] = static_cast<double>((worst - wallMs.begin()) % generateSeeds);
+    state.counters["cpu_median_ms"] = median(cpuMs);
+    state.counters["cpu_worst_ms"] = *std::max_element(cpuMs.begin(), cpuMs.end());
+}
+
 }  // namespace
 
 #define VULLO_PROCESS_BENCH(name, ...)                  \
@@ -131,4 +170,10 @@ VULLO_PROCESS_BENCH(hardest_13_green_11_13, "13", "11", "13");
 VULLO_PROCESS_BENCH(board_13_started, "--board", VULLO_STARTED_BOARD);
 VULLO_PROCESS_BENCH(board_13_slowest_completion, "--board", "@slowest");
 BENCHMARK(Every13)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Generate)
+    ->ArgsProduct({{4, 5, 7, 8, 10, 11, 13}, {1, 2, 3}})
+    ->ArgNames({"dim", "level"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 # Makes the help pages' pictures again and compares them with the committed ones: the same
-# files, byte for byte, and no committed picture that is no longer made.
-#   cmake -DGENERATOR=vullo-help-pictures -DCOMMITTED=data/help -DOUT=folder -P help_pictures_current.cmake
+# files, byte for byte, and no committed picture that is no longer made. The rules' PNGs
+# are made only by a generator built with Qt: WITH_PNG says whether this one was.
+#   cmake -DGENERATOR=vullo-help-pictures -DCOMMITTED=data/help -DOUT=folder [-DWITH_PNG=ON]
+#         -P help_pictures_current.cmake
 cmake_policy(VERSION 3.21)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -8,8 +10,12 @@ execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE er
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed (${rc}): ${err}")
 endif()
-file(GLOB made RELATIVE ${OUT} ${OUT}/*.svg)
-file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/board-*.svg)
+file(GLOB made RELATIVE ${OUT} ${OUT}/*.svg ${OUT}/*.png)
+set(kinds ${COMMITTED}/board-*.svg)
+if(WITH_PNG)
+    list(APPEND kinds ${COMMITTED}/rule-*.png)
+endif()
+file(GLOB committed RELATIVE ${COMMITTED} ${kinds})
 set(errors "")
 foreach(name IN LISTS made)
     if(NOT name IN_LIST committed)

@@ -46,6 +46,17 @@ TEST(Reasoning, FindsEachRulesDeductionOnAHandMadeBoard) {
         // Nothing is forced and no tile leaves a dead end at once; but a tile
         // right from (2, 1) forces four more and leaves (1, 4) without a way.
         {"C", ".....\n.....\n..G..\n.....\n.....\n", Rule::lookAhead, false, {kindH, 2, 1}, Reason::dryCell, "(1,4)"},
+        // The help pages' pictures (tools/rule_scenes.cpp). (3, 1), between
+        // a tile and the green tile, has one way left.
+        {"A, help", "...^.\n...|.\n..Gv.\n.....\n.....\n", Rule::oneWay, true, {kindH, 1, 1}, Reason::oneWay,
+         "(3,1)"},
+        // A tile across from (4, 3) takes the last way of (6, 4).
+        {"B, help", "....<->\n.......\n.......\n..<->..\n.......\n...<->.\nG......\n", Rule::region, false,
+         {kindH, 4, 3}, Reason::dryCell, "(6,4)"},
+        // After a tile across from (3, 5), A lays one down from (2, 5), and
+        // (3, 7) has no way left.
+        {"C, help", ".......\n.......\n.......\n.<->...\n.......\n.......\n...G...\n", Rule::lookAhead, false,
+         {kindH, 3, 5}, Reason::dryCell, "(3,7)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

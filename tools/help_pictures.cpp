@@ -1,16 +1,23 @@
 // vullo-help-pictures FOLDER: writes the pictures of the help pages into
-// FOLDER, each a board of a game played by the commands listed here and
-// drawn by boardSvg(). The pictures are kept in data/help/; a test makes
-// them again and compares, so a change of the look or the rules that
-// would change a picture is seen there. After such a change:
+// FOLDER: boards of a game played by the commands listed here, drawn by
+// boardSvg(), and, where the program is built with Qt, the reasoning
+// rules' pictures (rule_scenes.h), drawn by the window's board picture as
+// PNGs. The pictures are kept in data/help/; a test makes them again and
+// compares, so a change of the look or the rules that would change a
+// picture is seen there. After such a change:
 //   build/tools/vullo-help-pictures data/help
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "board_svg.h"
 #include "core/game.h"
+#include "rule_scenes.h"
+#ifdef VULLO_HELP_PNG
+#include "hint_picture.h"
+#endif
 
 namespace {
 
@@ -80,6 +87,21 @@ int main(int argc, char** argv) {
             std::cerr << "vullo-help-pictures: cannot write " << path << "\n";
             return 1;
         }
+    }
+    // Each rule's board is checked even where no PNG is drawn.
+    for (const vullo::RuleScene& scene : vullo::ruleScenes()) {
+        const auto views = vullo::sceneViews(scene);
+        if (const auto* fault = std::get_if<std::string>(&views)) {
+            std::cerr << "vullo-help-pictures: " << *fault << "\n";
+            return 1;
+        }
+#ifdef VULLO_HELP_PNG
+        const std::string path = std::string(argv[1]) + "/" + scene.file;
+        if (!vullo::writeHintPicture(std::get<vullo::HintViews>(views), path)) {
+            std::cerr << "vullo-help-pictures: cannot write " << path << "\n";
+            return 1;
+        }
+#endif
     }
     return 0;
 }

@@ -17,8 +17,7 @@ export default [
         languageOptions: {
             ecmaVersion: 2022,
             sourceType: "module",
-            // The module's factory, from the classic script vullo.js.
-            globals: { ...globals.browser, createVullo: "readonly" },
+            globals: { ...globals.browser },
         },
     },
     {
@@ -28,7 +27,6 @@ export default [
     {
         // The tests hand functions to the page, which runs them there.
         files: ["web/tests/**/*.mjs"],
-        // vulloPage: the page's own hooks for its tests.
-        languageOptions: { globals: { ...globals.node, ...globals.browser, vulloPage: "readonly" } },
+        languageOptions: { globals: { ...globals.node, ...globals.browser } },
     },
 ];

@@ -7,17 +7,20 @@
 // game. A record the module refuses is set aside with one line, and play
 // goes on. A puzzle's time runs only while the page is shown.
 
-// The bits of the module's answers for these (web/src/page_binding.cpp).
-export const namedAnswer = { copyName: 256, pasteName: 512, record: 1024, recordChanged: 2048 };
 const recordKey = 'vullo.record';
 
-// vullo: the module; show(flags): draws what an answer says; command(name):
-// the module's named command, shown.
+// page: the module (vullo), its texts (text(name) reads a C string the
+// named function gives), handText(value, call) (hands it a text), show(flags)
+// (draws what an answer says), command(name) (a page command, shown) and
+// the bits of its answers (answer, web/src/page_boundary.h).
 export class NamedPuzzles {
-    constructor(vullo, show, command) {
+    constructor({ vullo, text, handText, show, command, answer }) {
         this.vullo = vullo;
+        this.text = text;
+        this.handText = handText;
         this.show = show;
         this.command = command;
+        this.answer = answer;
         this.view = document.getElementById('recordView');
     }
 
@@ -47,10 +50,10 @@ export class NamedPuzzles {
         document.addEventListener('copy', (e) => {
             if (!this.copyAsked) return;
             this.copyAsked = false;
-            const name = this.vullo.UTF8ToString(this.vullo._vullo_copy_name());
+            const name = this.text('vullo_copy_name');
             if (name) e.clipboardData.setData('text/plain', name);
             e.preventDefault();
-            this.show(1);
+            this.show(this.answer.status);
         });
         document.addEventListener('paste', (e) => {
             if (!this.pasteAsked) return;
@@ -61,19 +64,18 @@ export class NamedPuzzles {
         this.showBar();
     }
 
-    // What an answer asks of the page beside the board; whether the browser
-    // is to see the key (copy and paste).
+    // What an answer asks of the page beside the board.
     follow(flags) {
-        if (flags & namedAnswer.recordChanged) this.keepRecord();
-        if (flags & namedAnswer.record) this.showRecord();
-        if (flags & namedAnswer.copyName) this.copyAsked = true;
-        if (flags & namedAnswer.pasteName) this.pasteAsked = true;
+        const a = this.answer;
+        if (flags & a.recordChanged) this.keepRecord();
+        if (flags & a.record) this.showRecord();
+        if (flags & a.copyName) this.copyAsked = true;
+        if (flags & a.pasteName) this.pasteAsked = true;
         this.showBar();
-        return (flags & (namedAnswer.copyName | namedAnswer.pasteName)) !== 0;
     }
 
-    open(text) {
-        this.show(this.vullo.ccall('vullo_open_named', 'number', ['string'], [text]));
+    open(name) {
+        this.show(this.handText(name, (at, bytes) => this.vullo._vullo_open_named(at, bytes)));
     }
 
     // The puzzle the address's "#puzzel=NAME" names, then the address
@@ -96,8 +98,8 @@ export class NamedPuzzles {
     }
 
     async share() {
-        const name = this.vullo.UTF8ToString(this.vullo._vullo_copy_name());
-        this.show(1);
+        const name = this.text('vullo_copy_name');
+        this.show(this.answer.status);
         if (!name) return;
         const url = this.link(name);
         if (navigator.share && matchMedia('(pointer: coarse)').matches) {
@@ -119,11 +121,11 @@ export class NamedPuzzles {
     // below the desktop window on a touch screen): the window above stays
     // as it was.
     showBar() {
-        document.documentElement.classList.toggle('inPuzzle', this.vullo.UTF8ToString(this.vullo._vullo_puzzle_name()) !== '');
+        document.documentElement.classList.toggle('inPuzzle', this.text('vullo_puzzle_name') !== '');
     }
 
     showRecord() {
-        const [title, ...lines] = this.vullo.UTF8ToString(this.vullo._vullo_record_view()).trimEnd().split('\n');
+        const [title, ...lines] = this.text('vullo_record_view').trimEnd().split('\n');
         document.getElementById('recordTitle').textContent = title;
         const list = document.getElementById('recordLines');
         list.replaceChildren(...lines.map((line) => {
@@ -136,7 +138,7 @@ export class NamedPuzzles {
 
     keepRecord() {
         try {
-            localStorage.setItem(recordKey, this.vullo.UTF8ToString(this.vullo._vullo_record_text()));
+            localStorage.setItem(recordKey, this.text('vullo_record_text'));
         } catch {
             // No storage, a full one, or one refused: play goes on.
         }
@@ -151,13 +153,8 @@ export class NamedPuzzles {
             return;
         }
         if (text === null) return;
-        const bytes = new TextEncoder().encode(text);
-        const buffer = this.vullo._vullo_state_buffer(bytes.length);
-        if (buffer) {
-            this.vullo.HEAPU8.set(bytes, buffer);
-            if (this.vullo._vullo_read_record(bytes.length)) return;
-        }
-        console.warn(`The kept record is set aside (${this.vullo.UTF8ToString(this.vullo._vullo_refusal_text())}); a new record begins.`);
+        if (this.handText(text, (at, bytes) => this.vullo._vullo_read_record(at, bytes))) return;
+        console.warn(`The kept record is set aside (${this.text('vullo_refusal_text')}); a new record begins.`);
         try {
             localStorage.setItem(`${recordKey}.bad`, text);
             localStorage.removeItem(recordKey);

@@ -3,7 +3,9 @@
 // same sources as the desktop program). Pointer events, key presses and
 // buttons go to the module as they come; what it answers is drawn: the
 // board from its view, the status line, the size. This script keeps no
-// rule and no state of the game, no key name and no colour.
+// rule and no state of the game, no key name and no colour; the answers'
+// bits, the pointer's kinds and the commands' numbers are the module's
+// (vullo_boundary(), web/src/page_boundary.h).
 //
 // A search runs in slices of about sliceMs, each a task of its own, so that
 // between two slices the page handles its input and paints whenever a frame
@@ -19,15 +21,14 @@
 // The address parameter ?search=plain runs the plain loop of the search
 // instead of the fast one: the same search without its shortcuts, which
 // takes long enough on a large board to watch (and to test) a long search.
+import createVullo from './vullo.js';
 import { BoardCanvas } from './board_canvas.js';
 import { BoardCells } from './board_cells.js';
-import { NamedPuzzles, namedAnswer } from './named_puzzles.js';
+import { NamedPuzzles } from './named_puzzles.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
 
 const sliceMs = 16;
-// The bits of the module's answers (web/src/page_binding.cpp).
-const answer = { status: 1, size: 2, searching: 4, stepWaiting: 8, help: 16, taken: 32, state: 64, stepMode: 128 };
 // Where the game in progress is kept.
 const storeKey = 'vullo.game';
 
@@ -35,10 +36,15 @@ const $ = (id) => document.getElementById(id);
 // The window fitted to the screen before the module loads.
 const fit = new ScreenFit();
 const vullo = await createVullo();
-const look = JSON.parse(vullo.UTF8ToString(vullo._vullo_look()));
-const board = new BoardCanvas($('PaintBox1'), look);
-const cells = new BoardCells($('boardCells'), look.bits, (x, y) => vullo.UTF8ToString(vullo._vullo_cell_text(x, y)),
-                             (y) => vullo.UTF8ToString(vullo._vullo_row_text(y)));
+// A text the module gives: the named function's C string, read as UTF-8.
+const text = (name, ...numbers) => vullo.ccall(name, 'string', numbers.map(() => 'number'), numbers);
+// What the module and this script agree on: the bits of its answers, the
+// pointer's kinds, the commands' numbers and the touch buttons.
+const { answer, pointer, shapes, commands, touchButtons } = JSON.parse(text('vullo_boundary'));
+const look = JSON.parse(text('vullo_look'));
+const board = new BoardCanvas($('PaintBox1'), look.cellPitch, shapes);
+const cells = new BoardCells($('boardCells'), look.bits, (x, y) => text('vullo_cell_text', x, y),
+                             (y) => text('vullo_row_text', y));
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
 
 const searchPhase = () => vullo._vullo_search_phase();
@@ -49,7 +55,7 @@ const searching = () => (searchPhase() & answer.searching) !== 0;
 function show(flags) {
     const dim = vullo._vullo_dim();
     if (flags & answer.size) {
-        const sizeText = vullo.UTF8ToString(vullo._vullo_size_text());
+        const sizeText = text('vullo_size_text');
         // The phone layout shows the size as its spoken text, between its − and +.
         $('dimlabel').textContent = fit.phone ? sizeText : `${dim} * ${dim}`;
         $('dimlabel').setAttribute('aria-valuenow', dim);
@@ -57,14 +63,17 @@ function show(flags) {
         board.resize(dim, fit.boardZoom(dim, $('PaintBox1')), fit.phone);
         fit.settle($('PaintBox1'), $('boardCells'));
     }
+    const drawn = vullo._vullo_board_shapes();
+    board.draw(vullo.HEAPF64.subarray(drawn / 8, drawn / 8 + vullo._vullo_board_shape_count() * shapes.size));
     const view = vullo._vullo_view();
-    const hints = vullo._vullo_hints();
-    board.draw(dim, vullo.HEAPU8.subarray(view, view + dim * dim), vullo.HEAPU8.subarray(hints, hints + dim * dim));
     cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
+    // A search at work on the board, as a screen reader learns it.
+    const busy = String(searching());
+    if ($('boardCells').getAttribute('aria-busy') !== busy) $('boardCells').setAttribute('aria-busy', busy);
     if (flags & answer.status) {
-        $('msgtext').textContent = vullo.UTF8ToString(vullo._vullo_status_text());
+        $('msgtext').textContent = text('vullo_status_text');
         // The cells a hint marks, for a screen reader only.
-        const marked = vullo.UTF8ToString(vullo._vullo_marked_cells_text());
+        const marked = text('vullo_marked_cells_text');
         if (marked) {
             const said = document.createElement('span');
             said.className = 'unseen';
@@ -83,9 +92,9 @@ function show(flags) {
 
 // --- the game in progress, kept ----------------------------------------------------
 function keepGame() {
-    const text = vullo.UTF8ToString(vullo._vullo_state_text(), vullo._vullo_state_length());
+    const state = text('vullo_state_text');
     try {
-        localStorage.setItem(storeKey, text);
+        localStorage.setItem(storeKey, state);
     } catch {
         // No storage, a full one, or one refused (a private window): play goes on.
     }
@@ -94,20 +103,15 @@ function keepGame() {
 // The kept game, given to the module; false when there was none or the
 // module refused it (then it is removed).
 function restoreGame() {
-    let text = null;
+    let kept = null;
     try {
-        text = localStorage.getItem(storeKey);
+        kept = localStorage.getItem(storeKey);
     } catch {
         return false;
     }
-    if (text === null) return false;
-    const bytes = new TextEncoder().encode(text);
-    const buffer = vullo._vullo_state_buffer(bytes.length);
-    if (buffer) {
-        vullo.HEAPU8.set(bytes, buffer);
-        if (vullo._vullo_read_state(bytes.length)) return true;
-    }
-    console.warn(`The kept game is not read back (${vullo.UTF8ToString(vullo._vullo_refusal_text())}); a new game begins.`);
+    if (kept === null) return false;
+    if (handText(kept, (at, bytes) => vullo._vullo_read_state(at, bytes))) return true;
+    console.warn(`The kept game is not read back (${text('vullo_refusal_text')}); a new game begins.`);
     try {
         localStorage.removeItem(storeKey);
     } catch {
@@ -128,8 +132,24 @@ function takeOtherTabsGame() {
     if (restoreGame()) show(answer.size);
 }
 
-// The page's buttons, by the module's names for them.
-const command = (name) => show(vullo.ccall('vullo_command', 'number', ['string'], [name]));
+// A text of any length handed to the module: call(at, bytes) gets it as
+// UTF-8 in the module's memory, which is freed after the call; 0 when
+// there is no memory for it.
+function handText(value, call) {
+    const bytes = vullo.lengthBytesUTF8(value);
+    const at = vullo._malloc(bytes + 1);
+    if (!at) return 0;
+    try {
+        vullo.stringToUTF8(value, at, bytes + 1);
+        return call(at, bytes);
+    } finally {
+        vullo._free(at);
+    }
+}
+
+// The page's buttons, by the module's numbers of their commands.
+const run = (number) => show(vullo._vullo_command(number));
+const command = (name) => run(commands[name]);
 // Puzzles by name, the day's puzzle and the record (named_puzzles.js).
 let named = null;
 
@@ -140,8 +160,6 @@ function boardPixel(event) {
     const r = $('PaintBox1').getBoundingClientRect();
     return [Math.floor((event.clientX - r.left) / fit.zoom), Math.floor((event.clientY - r.top) / fit.zoom)];
 }
-// The pointer's actions, as the module numbers them.
-const pointer = { down: 0, move: 1, up: 2, leave: 3, overWindow: 4 };
 const point = (kind, event) => show(vullo._vullo_pointer(kind, ...(event ? boardPixel(event) : [0, 0])));
 
 function openPage(url) {
@@ -159,7 +177,7 @@ function leaveFocusAfterClick(e) {
 }
 
 // Every control's name and tooltip, from the module's one table of them.
-for (const [id, { name, hint }] of Object.entries(JSON.parse(vullo.UTF8ToString(vullo._vullo_control_texts())))) {
+for (const [id, { name, hint }] of Object.entries(JSON.parse(text('vullo_control_texts')))) {
     // The board's name and hint belong to its cells' grid too; the canvas shows the tooltip.
     for (const el of id === 'PaintBox1' ? [$(id), $('boardCells')] : [$(id), $(id).closest('label')]) {
         if (!el) continue;
@@ -234,7 +252,7 @@ $('helpBtn').addEventListener('click', (e) => {
 $('boardCells').addEventListener('focus', () => command('cursor'));
 $('Image1').addEventListener('click', () => openPage('help/index.html'));
 // The touch buttons: undo, redo, hint, discs and a new puzzle, ignored during a search as their keys are.
-wireTouchButtons(command);
+wireTouchButtons(touchButtons, commands, run);
 
 // --- the search's slices ---------------------------------------------------------------
 // The next slice as a new task: after the input that arrived meanwhile and,
@@ -263,7 +281,7 @@ document.addEventListener('keydown', (e) => {
     const onSize = document.activeElement === dimlabel ? 1 : 0;
     const flags = show(vullo.ccall('vullo_key', 'number', ['string', 'number', 'number'], [e.key, modifiers, onSize]));
     // Ctrl+C and Ctrl+V go on to the browser's copy and paste.
-    const browsers = flags & (namedAnswer.copyName | namedAnswer.pasteName);
+    const browsers = flags & (answer.copyName | answer.pasteName);
     if (((flags & answer.taken) && !browsers) || e.key === 'Enter') e.preventDefault();
 });
 
@@ -280,7 +298,7 @@ touchWords();
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
 restoreGame();
-named = new NamedPuzzles(vullo, show, command);
+named = new NamedPuzzles({ vullo, text, handText, show, command, answer });
 show(vullo._vullo_open(plainSearch ? 1 : 0));
 // The record, and the puzzle a link names (a step after the game kept).
 named.start();
@@ -289,13 +307,4 @@ named.start();
 requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));
 // Kept for offline play, out of the way of the start.
 import('./offline.js').then((offline) => offline.keepForOffline());
-
-// For tests and players' tools: the exact search on a fresh board, as vullo-solve runs it.
-window.vulloPage = {
-    solveCount(dim, x = 0, y = 0) {
-        const tiles = vullo._vullo_solve_count(dim, x, y);
-        return { result: vullo._vullo_count_result(), tiles };
-    },
-    searching,
-};
 document.documentElement.dataset.ready = 'true';

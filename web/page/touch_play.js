@@ -12,14 +12,14 @@ export function sizeStep(event) {
     return event.clientX < r.left + r.width / 2 ? -1 : 1;
 }
 
-// The touch buttons and the module's names of their commands, those of
-// undo, redo, a hint, the discs and a new puzzle, as their keys do.
-const buttons = { undoBtn: 'undo', redoBtn: 'redo', hintBtn: 'hint', discsBtn: 'discs', puzzleBtn: 'puzzle' };
-
-// run(name): hands the command to the game, as its key would. The puzzle
+// buttons: the module's touch buttons by element id, each with the number
+// of its command (undo, redo, a hint, the discs and a new puzzle, as their
+// keys do), its name and its tooltip, which names the key. commands: the
+// module's numbers of the page's commands by name.
+// run(number): hands the command to the game, as its key would. The puzzle
 // button's puzzle has the level chosen beside it (in the phone layout;
 // elsewhere level 2, as N).
-export function wireTouchButtons(run) {
+export function wireTouchButtons(buttons, commands, run) {
     const levels = Array.from(document.querySelectorAll('#puzzleLevels [data-level]'));
     const level = () => levels.find((b) => b.getAttribute('aria-checked') === 'true').dataset.level;
     const press = (button, action) => {
@@ -30,8 +30,11 @@ export function wireTouchButtons(run) {
             action();
         });
     };
-    for (const [id, name] of Object.entries(buttons)) {
-        press(document.getElementById(id), () => run(id === 'puzzleBtn' ? `puzzle${level()}` : name));
+    for (const [id, { command, name, hint }] of Object.entries(buttons)) {
+        const button = document.getElementById(id);
+        button.setAttribute('aria-label', name);
+        button.title = hint;
+        press(button, () => run(id === 'puzzleBtn' ? commands[`puzzle${level()}`] : command));
     }
     for (const button of levels) {
         press(button, () => {

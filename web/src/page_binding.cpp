@@ -4,20 +4,18 @@
 // core's; this file only turns the page's arguments into commands and
 // answers with what the page must redraw.
 //
-// Every input returns flags (see Answer): whether the status line or the
-// board's size changed, whether the game took the input, whether it asks
-// for the help page, whether the game's state moved (the page then keeps
-// its text, vullo_state_text()), and the search's phase, also when the
-// input was ignored. The page then draws the board from vullo_view().
+// Every input returns flags (web::Answer, page_boundary.h): whether the
+// status line or the board's size changed, whether the game took the
+// input, whether it asks for the help page, whether the game's state moved
+// (the page then keeps its text, vullo_state_text()), and the search's
+// phase, also when the input was ignored. The page then draws the board from vullo_view().
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/board.h"
 #include "core/daily_puzzle.h"
@@ -25,37 +23,23 @@
 #include "core/play_record.h"
 #include "core/puzzle_name_read.h"
 #include "core/key_table.h"
-#include "core/search_host.h"
 #include "core/solver.h"
 #include "core/subtree_table.h"
 #include "dom_keys.h"
 #include "frontend/board_geometry.h"
+#include "frontend/cell_picture.h"
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
 #include "frontend/record_texts.h"
 #include "frontend/status_texts.h"
+#include "page_boundary.h"
 #include "page_look.h"
 #include "page_texts.h"
 
 using namespace vullo;
+using namespace vullo::web;
 
 namespace {
-
-enum Answer : int {
-    statusChanged = 1,
-    sizeChanged = 2,
-    searchRunning = 4,
-    stepWaiting = 8,
-    helpAsked = 16,
-    inputTaken = 32,
-    stateChanged = 64,
-    stepModeToggled = 128,
-    // Puzzles by name and the record (the page does these).
-    copyNameAsked = 256,
-    pasteNameAsked = 512,
-    recordAsked = 1024,
-    recordChanged = 2048,
-};
 
 // The browser's clock for the slices, the seconds and the whole search.
 class PageClock final : public SearchClock {
@@ -67,30 +51,26 @@ public:
     }
 };
 
-struct FreeBytes {
-    void operator()(unsigned char* bytes) const { std::free(bytes); }
-};
-
 struct Page {
     PageClock clock;
     Game game{clock};
     StatusMessage status;
     frontend::Wording wording = frontend::Wording::keys;
     std::string statusText;
-    std::string look = web::pageLookJson();
-    std::string controlTexts = web::controlTextsJson();
+    std::string look = pageLookJson();
+    std::string boundary = boundaryJson();
+    std::string controlTexts = controlTextsJson();
     std::string said;  // the last cell or size text asked for
     u8 shownDim = 0;
     std::uint64_t shownRevision = 0;
-    // The text vullo_state_text() gave last, one being handed in (from
-    // malloc, whose failure is an answer here), and why the last one handed
+    // The text vullo_state_text() gave last, and why the last one handed
     // in was refused.
     std::string stateText;
-    std::unique_ptr<unsigned char, FreeBytes> stateIn;
-    int stateInBytes = 0;
     std::string refusal;
-    int countResult = -1;
-    // The record of finished puzzles, its text as kept and as shown.
+    // The board's shapes as vullo_board_shapes() gave them last.
+    std::vector<double> shapes;
+    // The record of finished puzzles, its text as kept, and the name of
+    // the puzzle in play as last asked.
     PlayRecord record;
     std::string recordText;
     std::string puzzleName;
@@ -103,8 +83,8 @@ Page& page() {
 
 int searchFlags() {
     switch (page().game.searchPhase()) {
-        case Game::SearchPhase::running: return searchRunning;
-        case Game::SearchPhase::waitingForStep: return searchRunning | stepWaiting;
+        case Game::SearchPhase::running: return answerSearching;
+        case Game::SearchPhase::waitingForStep: return answerSearching | answerStepWaiting;
         case Game::SearchPhase::idle: break;
     }
     return 0;
@@ -114,27 +94,27 @@ int searchFlags() {
 int answer(const GameChanges& c) {
     Page& p = page();
     int flags = searchFlags();
-    if (!c.ignored) flags |= inputTaken;
-    if (c.openHelp) flags |= helpAsked;
-    if (c.toggleStepMode) flags |= stepModeToggled;
-    if (c.copyName) flags |= copyNameAsked;
-    if (c.pasteName) flags |= pasteNameAsked;
-    if (c.showRecord) flags |= recordAsked;
+    if (!c.ignored) flags |= answerTaken;
+    if (c.openHelp) flags |= answerHelp;
+    if (c.toggleStepMode) flags |= answerStepMode;
+    if (c.copyName) flags |= answerCopyName;
+    if (c.pasteName) flags |= answerPasteName;
+    if (c.showRecord) flags |= answerRecord;
     if (c.solved) {
         p.record.add(*c.solved);
-        flags |= recordChanged;
+        flags |= answerRecordChanged;
     }
     if (c.status) {
         p.status = *c.status;
-        flags |= statusChanged;
+        flags |= answerStatus;
     }
     if (p.game.view().dim != p.shownDim) {
         p.shownDim = p.game.view().dim;
-        flags |= sizeChanged;
+        flags |= answerSize;
     }
     if (p.game.stateRevision() != p.shownRevision) {
         p.shownRevision = p.game.stateRevision();
-        flags |= stateChanged;
+        flags |= answerState;
     }
     return flags;
 }
@@ -167,38 +147,24 @@ EMSCRIPTEN_KEEPALIVE void vullo_seed_puzzles(double seed) {
     page().game.seedPuzzles(whole ? static_cast<std::uint64_t>(seed) : 0);
 }
 
-// The game's whole state as text (core/game_state_text.h), ASCII, of
-// vullo_state_length() bytes; valid until the next call.
+// The game's whole state as text (core/game_state_text.h), ASCII; valid
+// until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_state_text() {
     Page& p = page();
     p.stateText = p.game.stateText();
     return p.stateText.c_str();
 }
-EMSCRIPTEN_KEEPALIVE int vullo_state_length() { return static_cast<int>(page().stateText.size()); }
 
-// A text kept before, handed in through a buffer of the module's: the page
-// asks for one of `bytes` bytes, fills it and reads it back with
-// vullo_read_state(). Null when there is no memory for it.
-EMSCRIPTEN_KEEPALIVE unsigned char* vullo_state_buffer(int bytes) {
+// Gives the game a text kept before, of `bytes` bytes (a NUL among them is
+// part of the text, which the game then refuses): 1 when taken, 0 when
+// refused (vullo_refusal_text() says why; the game is as it was).
+EMSCRIPTEN_KEEPALIVE int vullo_read_state(const char* text, int bytes) {
     Page& p = page();
-    p.stateIn.reset();
-    if (bytes < 0) return nullptr;
-    p.stateIn.reset(static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(bytes) + 1)));
-    p.stateInBytes = p.stateIn ? bytes : 0;
-    return p.stateIn.get();
-}
-// Gives the game the state the buffer holds (its first `bytes` bytes): 1
-// when taken, 0 when refused (vullo_refusal_text() says why; the game is
-// as it was).
-EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
-    Page& p = page();
-    if (!p.stateIn || bytes < 0 || bytes > p.stateInBytes) {
+    if (!text || bytes < 0) {
         p.refusal = "no text was handed in";
         return 0;
     }
-    const auto refusal =
-        p.game.readStateText({reinterpret_cast<const char*>(p.stateIn.get()), static_cast<std::size_t>(bytes)});
-    p.stateIn.reset();
+    const auto refusal = p.game.readStateText({text, static_cast<std::size_t>(bytes)});
     p.refusal = refusal.value_or("");
     // A game taken is the one kept: not written back.
     p.shownRevision = p.game.stateRevision();
@@ -207,6 +173,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(int bytes) {
 EMSCRIPTEN_KEEPALIVE const char* vullo_refusal_text() { return page().refusal.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* vullo_look() { return page().look.c_str(); }
+// What the page and the module agree on, JSON (web/src/page_boundary.h).
+EMSCRIPTEN_KEEPALIVE const char* vullo_boundary() { return page().boundary.c_str(); }
 // The controls' names and hints, JSON (web/src/page_texts.h).
 EMSCRIPTEN_KEEPALIVE const char* vullo_control_texts() { return page().controlTexts.c_str(); }
 // What lies on cell (x, y) of the board now, and where, as a screen reader
@@ -247,9 +215,6 @@ EMSCRIPTEN_KEEPALIVE int vullo_search_phase() { return searchFlags(); }
 // dim x dim bytes, row by row (index (y - 1) * dim + x - 1); see
 // core/board_view.h and vullo_look()'s bits.
 EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() { return page().game.view().cells.data(); }
-// The hint's marks in the same order (core/board_view.h, vullo_look()'s
-// bits hintMarked and hintCrossed).
-EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_hints() { return page().game.view().hints.data(); }
 // The cells the hint marks, as a screen reader hears them after the status
 // line (frontend/cell_texts.h); empty when none.
 EMSCRIPTEN_KEEPALIVE const char* vullo_marked_cells_text() {
@@ -257,15 +222,32 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_marked_cells_text() {
     return page().said.c_str();
 }
 
-// The pointer on the board, in the board surface's CSS pixels: 0 down,
-// 1 move, 2 up, 3 leaving the board, 4 over the window beside it.
+// The board as the view shows it now, as the shapes of its description
+// (frontend/cell_picture.h) on the window's face: shapeNumbers numbers a
+// shape (page_boundary.h), vullo_board_shape_count() of them; valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const double* vullo_board_shapes() {
+    Page& p = page();
+    const std::vector<frontend::Shape> shapes = frontend::boardShapes(p.game.view(), frontend::windowFace);
+    p.shapes.clear();
+    for (const frontend::Shape& s : shapes) {
+        const auto rgb = [](frontend::Rgb c) { return double(c.r << 16 | c.g << 8 | c.b); };
+        p.shapes.insert(p.shapes.end(), {double(static_cast<int>(s.kind)), s.x, s.y, s.w, s.h, double(s.width),
+                                         rgb(s.fill), rgb(s.outline), s.outlined ? 1.0 : 0.0});
+    }
+    return p.shapes.data();
+}
+EMSCRIPTEN_KEEPALIVE int vullo_board_shape_count() { return static_cast<int>(page().shapes.size() / shapeNumbers); }
+
+// The pointer on the board (a PointerKind), in the board surface's CSS
+// pixels.
 EMSCRIPTEN_KEEPALIVE int vullo_pointer(int kind, int px, int py) {
     switch (kind) {
-        case 0: return play(frontend::pointerCommand(Action::press, px, py));
-        case 1: return play(frontend::pointerCommand(Action::move, px, py));
-        case 2: return play(Command::of(Action::release));
-        case 3: return play(Command::of(Action::leaveBoard));
-        case 4: return play(Command::of(Action::overWindow));
+        case pointerDown: return play(frontend::pointerCommand(Action::press, px, py));
+        case pointerMove: return play(frontend::pointerCommand(Action::move, px, py));
+        case pointerUp: return play(Command::of(Action::release));
+        case pointerLeave: return play(Command::of(Action::leaveBoard));
+        case pointerOverWindow: return play(Command::of(Action::overWindow));
         default: return searchFlags();
     }
 }
@@ -274,7 +256,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_pointer(int kind, int px, int py) {
 // 2 Shift, 4 Alt, 8 Meta), and whether the size selector has the focus
 // (it takes the arrows, as a spin box). Untaken keys are the browser's.
 EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelectorFocused) {
-    const std::string name = web::keyPressFromDom(key ? key : "", modifiers);
+    const std::string name = keyPressFromDom(key ? key : "", modifiers);
     std::optional<Command> command;
     if (sizeSelectorFocused) command = sizeSelectorCommandForKey(name);
     if (!command) command = commandForKey(name);
@@ -282,31 +264,11 @@ EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelec
     return play(*command);
 }
 
-// The page's buttons by name: clear, solve, stop, step, smaller, larger,
-// sameSize, undo, redo, hint, discs, puzzle (a new one at level 2, as N),
-// puzzle1, puzzle2 and puzzle3 (one at that level), daily (the puzzle of
-// the day, as D), record (as S);
-// and cursor, which shows the keyboard's cursor where it is (the board
-// took the focus). Unknown names change nothing.
-EMSCRIPTEN_KEEPALIVE int vullo_command(const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "clear") return play(Command::of(Action::clear));
-    if (n == "solve") return play(Command::of(Action::solve));
-    if (n == "stop") return play(Command::of(Action::stop));
-    if (n == "step") return play(Command::of(Action::step));
-    if (n == "smaller") return play(Command::size(-1));
-    if (n == "larger") return play(Command::size(+1));
-    if (n == "sameSize") return play(Command::size(0));
-    if (n == "undo") return play(Command::of(Action::undo));
-    if (n == "redo") return play(Command::of(Action::redo));
-    if (n == "hint") return play(Command::of(Action::hint));
-    if (n == "discs") return play(Command::of(Action::toggleDiscs));
-    if (n == "puzzle") return play(Command::puzzle(2));
-    if (n == "puzzle1" || n == "puzzle2" || n == "puzzle3") return play(Command::puzzle(n.back() - '0'));
-    if (n == "cursor") return play(Command::of(Action::showCursor));
-    if (n == "daily") return play(Command::of(Action::dailyPuzzle));
-    if (n == "record") return play(Command::of(Action::showRecord));
-    return searchFlags();
+// The page's buttons by their number in pageCommands (page_boundary.h).
+// Other numbers change nothing.
+EMSCRIPTEN_KEEPALIVE int vullo_command(int number) {
+    const std::optional<Command> command = pageCommand(number);
+    return command ? play(*command) : searchFlags();
 }
 
 // One slice of the running search, of about budgetMs.
@@ -327,76 +289,57 @@ EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
     }
 }
 
-// For tests: the tile count and result of vullo::search on a fresh board of
-// side dim with the green tile at (x, y), or none when x is 0. Returns the
-// tiles laid (exact below 2^53); vullo_count_result() gives the result.
-EMSCRIPTEN_KEEPALIVE double vullo_solve_count(int dim, int x, int y) {
-    if (!isBoardSize(dim)) {
-        page().countResult = -1;
-        return 0;
-    }
-    BoardModel board = emptyBoardOfSize(static_cast<u8>(dim));
-    if (x != 0) board.setGreen(x, y);
-    SilentHost host;
-    const SearchOutcome outcome = vullo::search(board, host);
-    page().countResult = outcome.result;
-    return static_cast<double>(outcome.tilesLaid);
-}
-EMSCRIPTEN_KEEPALIVE int vullo_count_result() { return page().countResult; }
-
 // ---- Puzzles by name and the record ----------------------------------------
 
-// Opens the puzzle a text names (a name, a date, or a link with
-// "#puzzel=NAME"), as one step; a text that names none says why in the
-// status line and changes nothing.
-EMSCRIPTEN_KEEPALIVE int vullo_open_named(const char* text) {
-    return answer(page().game.openNamed(text ? text : ""));
+// Opens the puzzle a text of `bytes` bytes names (a name, a date, or a link
+// with "#puzzel=NAME"), as one step; a text that names none says why in
+// the status line and changes nothing.
+EMSCRIPTEN_KEEPALIVE int vullo_open_named(const char* text, int bytes) {
+    if (!text || bytes < 0) return searchFlags();
+    return answer(page().game.openNamed({text, static_cast<std::size_t>(bytes)}));
 }
 // The name of the puzzle in play as a player passes it on, empty without
-// one; the status line says it was copied (or that there is none).
-EMSCRIPTEN_KEEPALIVE const char* vullo_copy_name() {
-    Page& p = page();
-    const auto& name = p.game.puzzle();
-    p.puzzleName = name ? puzzleNameToShare(*name) : "";
-    GameChanges said;
-    said.status = name ? StatusMessage{Status::nameCopied, 0, 0, *name} : StatusMessage{Status::noPuzzleInPlay};
-    answer(said);
-    return p.puzzleName.c_str();
-}
-// The name of the puzzle in play, empty without one.
+// one; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_puzzle_name() {
     Page& p = page();
     const auto& name = p.game.puzzle();
     p.puzzleName = name ? puzzleNameToShare(*name) : "";
     return p.puzzleName.c_str();
 }
+// The same, for a copy: the status line says it was copied (or that no
+// puzzle is in play), which the answer's status bit shows.
+EMSCRIPTEN_KEEPALIVE const char* vullo_copy_name() {
+    Page& p = page();
+    const auto& name = p.game.puzzle();
+    GameChanges said;
+    said.status = name ? StatusMessage{Status::nameCopied, 0, 0, *name} : StatusMessage{Status::noPuzzleInPlay};
+    answer(said);
+    return vullo_puzzle_name();
+}
 // Whether the page is shown (document.visibilityState): a puzzle's time
 // runs only while it is.
 EMSCRIPTEN_KEEPALIVE void vullo_shown(int shown) { page().game.setShown(shown != 0); }
-// The record as kept (core/play_record.h), valid until the next call.
+// The record as kept (core/play_record.h); valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_text() {
     Page& p = page();
     p.recordText = p.record.text();
     return p.recordText.c_str();
 }
-// Takes the record kept before, handed in through vullo_state_buffer(): 1
-// when taken, 0 when refused whole (vullo_refusal_text() says why; the
-// record is empty).
-EMSCRIPTEN_KEEPALIVE int vullo_read_record(int bytes) {
+// Takes a record kept before, of `bytes` bytes: 1 when taken, 0 when
+// refused whole (vullo_refusal_text() says why; the record is empty).
+EMSCRIPTEN_KEEPALIVE int vullo_read_record(const char* text, int bytes) {
     Page& p = page();
-    if (!p.stateIn || bytes < 0 || bytes > p.stateInBytes) {
+    if (!text || bytes < 0) {
         p.refusal = "no text was handed in";
         return 0;
     }
-    ReadPlayRecord read =
-        readPlayRecord({reinterpret_cast<const char*>(p.stateIn.get()), static_cast<std::size_t>(bytes)});
-    p.stateIn.reset();
+    ReadPlayRecord read = readPlayRecord({text, static_cast<std::size_t>(bytes)});
     p.refusal = read.reason;
     p.record = read.record ? std::move(*read.record) : PlayRecord{};
     return read.record ? 1 : 0;
 }
-// The record in words for its view: the title, then one line a size and
-// level, then the daily's streaks, each line ended by a newline.
+// The record in words for its view: the title, one line a size and level,
+// then the daily's streaks, each line ended by a newline.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {
     Page& p = page();
     const std::int64_t today = utcDayOf(

@@ -1,7 +1,8 @@
-// The board's look for the page's canvas, as one JSON object: the colours,
-// the measures of the shapes in a cell and the bits of the game's view, all
-// from the values the desktop window draws with (frontend/board_look.h,
-// core/board_view.h). The page's script holds none of them.
+// What the page's script needs of the board's look besides the shapes it
+// draws (frontend/cell_picture.h), as one JSON object: the cell pitch, which
+// sizes the canvas, and the bits of the game's view, which its grid of cells
+// for screen readers reads (core/board_view.h). The script holds none of
+// them.
 #pragma once
 
 #include <string>

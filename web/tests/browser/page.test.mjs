@@ -30,6 +30,8 @@ test('the page loads from the loopback address alone, without console errors, as
     };
     for (const [id, place] of Object.entries(places)) assert.deepEqual(await p.place(id), place, id);
     assert.equal(await p.page.evaluate(() => document.getElementById('CheckBox1').checked), false);
+    // The shipped page carries no hooks for tests: they play it as a player does.
+    assert.equal(await p.page.evaluate(() => 'vulloPage' in window), false);
     await p.page.close();
     assert.deepEqual(browser.consoleErrors, []);
     const foreign = browser.requests.filter((url) => !url.startsWith(`${browser.origin}/`));
@@ -165,7 +167,7 @@ test('a change of pixel ratio during a search leaves it running, and space and E
                                      before, { polling: 'raf' });
         await p.page.keyboard.press('Escape');
         await p.waitForStatus('zoekproces afgebroken');
-        assert.equal(await p.page.evaluate(() => vulloPage.searching()), false);
+        assert.equal(await p.searchBusy(), false);
         await p.page.close();
     });
     await t.test('step mode: space goes on from each pause, Escape acts after the next space', async () => {
@@ -216,7 +218,7 @@ test('step mode on 4 x 4 pauses after each of the five tiles and waits for the s
     for (let n = 1; n <= 5; ++n) {
         await p.waitForStatus(`pauze zet ${n} <spatie> voor volgende zet`);
         // The pause holds: the search is still there and waits.
-        assert.equal(await p.page.evaluate(() => vulloPage.searching()), true);
+        assert.equal(await p.searchBusy(), true);
         await p.page.keyboard.press(' ');
     }
     await p.waitForStatus(/^oplossing gevonden/);
@@ -242,7 +244,7 @@ test('a long 13 x 13 search keeps the page painting, ignores the board, and stop
     assert.match(await p.status(), /^searching/);
     await p.page.click('#stopBtn');
     await p.waitForStatus('zoekproces afgebroken');
-    assert.equal(await p.page.evaluate(() => vulloPage.searching()), false);
+    assert.equal(await p.searchBusy(), false);
     // The partial tiling stays on the board.
     assert.deepEqual(await p.cellColour(1, 1), colours.tile);
     await p.page.close();
@@ -275,16 +277,17 @@ test('the help button and the logo open the shipped pages in a new tab', async (
 });
 
 const solver = process.env.VULLO_SOLVE;
-test('tile counts in the page equal vullo-solve\'s', { skip: !(solver && existsSync(solver)) && 'vullo-solve not built' }, async () => {
-    const p = await open();
+// The page's search, built as its module is, beside the site (web/tests/solve_count.cpp).
+const moduleCount = process.env.VULLO_SOLVE_COUNT ?? `${process.env.VULLO_WEB_DIR}/../tests/vullo_solve_count.js`;
+test('tile counts of the page\'s build of the search equal vullo-solve\'s', { skip: !(solver && existsSync(solver)) && 'vullo-solve not built' }, () => {
     for (const position of [[13], [13, 11, 13], [13, 7, 7], [10, 4, 4], [10, 5, 5], [7, 1, 1], [4, 1, 1]]) {
         const native = spawnSync(solver, position.map(String), { encoding: 'utf8' });
         assert.equal(native.status, 0, native.stderr);
         const [, result, tiles] = native.stdout.match(/^result=(\d+) tiles=(\d+) /);
-        const inPage = await p.page.evaluate((args) => vulloPage.solveCount(...args), position);
-        assert.deepEqual(inPage, { result: Number(result), tiles: Number(tiles) }, position.join(' '));
+        const built = spawnSync(process.execPath, [moduleCount, ...position.map(String)], { encoding: 'utf8' });
+        assert.equal(built.status, 0, built.stderr);
+        assert.equal(built.stdout, `result=${result} tiles=${tiles}\n`, position.join(' '));
     }
-    await p.page.close();
 });
 
 export { patience };

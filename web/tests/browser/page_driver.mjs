@@ -36,6 +36,12 @@ export class PageDriver {
         return this.text('#msgtext');
     }
 
+    // Whether a search is at work on the board, as the board's grid tells a
+    // screen reader (aria-busy).
+    async searchBusy() {
+        return (await this.page.getAttribute('#boardCells', 'aria-busy')) === 'true';
+    }
+
     // Waits until an element's text is want.
     async waitForText(selector, want) {
         await this.page.waitForFunction(([selector, want]) => document.querySelector(selector).textContent === want,

@@ -290,6 +290,7 @@ test('a step-mode solve asks for taps on the board and goes on by them; the touc
             await p.tapCell([3, 3]);
         }
         await p.waitForStatus(/^oplossing gevonden/);
+        assert.equal(await p.searchBusy(), false);
         assert.deepEqual(await p.cellColour(4, 4), colours.tile);
         await p.page.close();
     }

@@ -87,7 +87,8 @@ async function slowPuzzleThen(p, follow) {
         for (let i = 0; i < 20; ++i) {
             const board = document.getElementById('PaintBox1').toDataURL();
             key('N', true);
-            if (vulloPage.searching()) {
+            // A search at work, as the board's grid tells a screen reader.
+            if (document.getElementById('boardCells').getAttribute('aria-busy') === 'true') {
                 return new Function('key', 'status', 'board', `return (${followSource})(key, status, board);`)(key, status, board);
             }
         }
@@ -103,7 +104,7 @@ test('a 13 x 13 puzzle slow to make is made in slices: the page paints, and take
         key('n');
         const afterKeys = status();
         let frames = 0;
-        while (vulloPage.searching()) {
+        while (document.getElementById('boardCells').getAttribute('aria-busy') === 'true') {
             await new Promise((done) => requestAnimationFrame(done));
             ++frames;
         }
@@ -125,7 +126,7 @@ test('Escape gives up a puzzle being made: the board stays as it was', async () 
     const board = () => document.getElementById('PaintBox1').toDataURL();
     const seen = await slowPuzzleThen(p, (key, status, before) => {
         key('Escape');
-        return { searching: vulloPage.searching(), status: status(), before };
+        return { searching: document.getElementById('boardCells').getAttribute('aria-busy') === 'true', status: status(), before };
     });
     assert.ok(seen, 'every puzzle was made within its first slice');
     assert.equal(seen.searching, false);

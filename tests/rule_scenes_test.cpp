@@ -1,0 +1,42 @@
+// The help pages' pictures of the rules (tools/rule_scenes.h) show what
+// the game's hint shows: the views they are drawn from are the game's own
+// after H and after H again.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/key_table.h"
+#include "core/reasoning.h"
+#include "rule_scenes.h"
+#include "support/test_search_clock.h"
+
+namespace vullo::test {
+namespace {
+
+TEST(RuleScenes, AreTheViewsTheGamesHintShows) {
+    TestSearchClock clock;
+    Game g{clock};
+    g.seedPuzzles(25);
+    g.apply(Command::size(+1));  // 11 x 11
+    g.apply(*commandForKey("Shift+N"));
+    ASSERT_TRUE(g.puzzle());
+    bool laid = false;
+    bool crossed = false;
+    // H pairs up to the first tile crossed out, which stays drawn crossed
+    // after it, where a picture shows one hint alone.
+    for (int pairs = 0; pairs < 200 && !crossed && !HasFailure(); ++pairs) {
+        Reasoning rules(g.board());
+        const auto d = rules.next(Rule::lookAhead);
+        ASSERT_TRUE(d.has_value());
+        const HintViews want = hintViews(g.board(), g.fixedCells(), *d);
+        g.apply(Command::of(Action::hint));
+        EXPECT_EQ(g.view(), want.named);
+        g.apply(Command::of(Action::hint));
+        EXPECT_EQ(g.view(), want.applied);
+        (d->lays ? laid : crossed) = true;
+    }
+    EXPECT_TRUE(laid);
+    EXPECT_TRUE(crossed);
+}
+
+}  // namespace
+}  // namespace vullo::test

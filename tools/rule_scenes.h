@@ -1,0 +1,45 @@
+// The help pages' pictures of the three reasoning rules: for each rule a
+// small hand-made board on which the rules' first deduction (Reasoning::
+// next) is one of that rule, and what a puzzle's hint shows on it: after
+// the first H the cells of the deduction marked, after the second the tile
+// laid or crossed out. The boards' tiles stand for a puzzle's given tiles.
+// No Qt: vullo-help-pictures draws the views (hint_picture.h).
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/board_view.h"
+#include "core/coverable_cells.h"
+#include "core/reasoning.h"
+
+namespace vullo {
+
+struct RuleScene {
+    const char* file;     // the picture's file name
+    Rule rule;            // the rule of the board's first deduction
+    const char* board;    // the board, as boardToText() writes it
+};
+
+// One scene a rule: A, B and C, in that order.
+const std::vector<RuleScene>& ruleScenes();
+
+// The board as the game's view shows it after the first H and after the
+// second.
+struct HintViews {
+    BoardView named;
+    BoardView applied;
+};
+
+// The views of a puzzle's board, the cells of its given tiles `given`,
+// when the hint names the deduction d and then applies it. Precondition: d
+// is the rules' first deduction on the board, no tile crossed out before.
+HintViews hintViews(const BoardModel& board, const CellFlags& given, const Deduction& d);
+
+// The two views of a scene, its tiles taken as given, or why there are
+// none: the board is no board, or its first deduction is not one of the
+// scene's rule.
+std::variant<HintViews, std::string> sceneViews(const RuleScene& scene);
+
+}  // namespace vullo

@@ -1,0 +1,102 @@
+// What the page's script and the module agree on, written here once and
+// handed to the script as JSON (vullo_boundary()): the bits of the answers
+// to its inputs, the pointer's kinds, the shapes' kinds, the page's
+// commands by number, and the touch buttons with their commands and
+// tooltips, whose key names are those of the game's key table. The script
+// copies none of them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/command.h"
+
+namespace vullo::web {
+
+// The bits of the answer to every input (web/src/page_binding.cpp).
+enum Answer : int {
+    answerStatus = 1,       // the status line changed
+    answerSize = 2,         // the board's size changed
+    answerSearching = 4,    // a search runs (also while it waits for the step key)
+    answerStepWaiting = 8,  // it waits in a step pause
+    answerHelp = 16,        // the help page is asked for
+    answerTaken = 32,       // the game took the input
+    answerState = 64,       // the game's state moved: the page keeps it anew
+    answerStepMode = 128,   // the step-mode box flips
+    answerCopyName = 256,       // Ctrl+C: the page copies the puzzle's name
+    answerPasteName = 512,      // Ctrl+V: the page opens the name pasted
+    answerRecord = 1024,        // the record's view is asked for
+    answerRecordChanged = 2048, // a puzzle was finished: the page keeps the record anew
+};
+
+// What the pointer does on the board.
+enum PointerKind : int { pointerDown, pointerMove, pointerUp, pointerLeave, pointerOverWindow };
+
+// How many numbers vullo_board_shapes() gives a shape: its kind
+// (frontend::Shape::Kind as a number), x, y, w, h, width, fill and outline
+// (0xRRGGBB), outlined (0 or 1).
+inline constexpr int shapeNumbers = 9;
+
+// The page's commands, by their number in this table: its buttons, the
+// size selector's steps, a new puzzle at level 2 (as N) or at the level
+// named, and "cursor", which shows the keyboard's cursor where it is (the
+// board took the focus).
+struct PageCommand {
+    std::string_view name;
+    Command command;
+};
+
+inline constexpr std::array pageCommands = {
+    PageCommand{"clear", Command::of(Action::clear)},
+    PageCommand{"solve", Command::of(Action::solve)},
+    PageCommand{"stop", Command::of(Action::stop)},
+    PageCommand{"step", Command::of(Action::step)},
+    PageCommand{"smaller", Command::size(-1)},
+    PageCommand{"larger", Command::size(+1)},
+    PageCommand{"sameSize", Command::size(0)},
+    PageCommand{"undo", Command::of(Action::undo)},
+    PageCommand{"redo", Command::of(Action::redo)},
+    PageCommand{"hint", Command::of(Action::hint)},
+    PageCommand{"discs", Command::of(Action::toggleDiscs)},
+    PageCommand{"puzzle", Command::puzzle(2)},
+    PageCommand{"puzzle1", Command::puzzle(1)},
+    PageCommand{"puzzle2", Command::puzzle(2)},
+    PageCommand{"puzzle3", Command::puzzle(3)},
+    PageCommand{"cursor", Command::of(Action::showCursor)},
+    PageCommand{"daily", Command::of(Action::dailyPuzzle)},
+    PageCommand{"record", Command::of(Action::showRecord)},
+};
+
+// The command of a number of the table; none for any other number.
+std::optional<Command> pageCommand(int number);
+
+// The buttons a touch screen shows for the keys a phone lacks: the
+// element's id, the page's command, the name a screen reader says and the
+// tooltip's text, to which the key that gives the same command is added
+// ("ongedaan maken (Ctrl+Z)").
+struct TouchButton {
+    std::string_view id;
+    std::string_view command;
+    std::string_view name;
+    std::string_view hint;
+    std::string_view key;
+};
+
+inline constexpr std::array touchButtons = {
+    TouchButton{"undoBtn", "undo", "ongedaan maken", "ongedaan maken", "Ctrl+Z"},
+    TouchButton{"redoBtn", "redo", "opnieuw", "opnieuw", "Ctrl+Y"},
+    TouchButton{"hintBtn", "hint", "hint", "hint: de volgende tegel", "H"},
+    TouchButton{"discsBtn", "discs", "stippen", "stippen aan of uit", "M"},
+    TouchButton{"puzzleBtn", "puzzle", "puzzel", "nieuwe puzzel", "N"},
+};
+
+// All of the above as one JSON object:
+// {"answer": {"status": 1, ...}, "pointer": {"down": 0, ...},
+//  "shapes": {"rect": 0, "line": 1, "ring": 2, "disc": 3, "size": 9},
+//  "commands": {"clear": 0, ...},
+//  "touchButtons": {"undoBtn": {"command": 7, "name": "...", "hint": "... (Ctrl+Z)"}, ...}}
+std::string boundaryJson();
+
+}  // namespace vullo::web
