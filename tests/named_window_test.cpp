@@ -43,6 +43,7 @@ TEST_F(NamedWindowTest, CtrlVOpensTheClipboardsPuzzleAndCtrlCCopiesItsName) {
     waitWhileMaking(form);
     ASSERT_EQ(form.game().puzzle(), (PuzzleName{8, 2, 77}));
     EXPECT_EQ(d.status(), "puzzel 8-2-77/2");
+    EXPECT_EQ(form.accessibleDescription(), "puzzel 8-2-77/2") << "for a screen reader, whatever the status says";
     EXPECT_EQ(boardToText(form.game().board()), boardToText(makePuzzle({8, 2, 77}).board));
     EXPECT_EQ(pictureFault(), "");
 

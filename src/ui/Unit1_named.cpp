@@ -38,6 +38,11 @@ std::int64_t TForm1::today() const {
 }
 
 void TForm1::followNamedPuzzles(const GameChanges& changes) {
+    // The puzzle in play, named for a screen reader whatever the status line says now.
+    const auto& inPlay = game_.puzzle();
+    const QString described =
+        inPlay ? QStringLiteral("puzzel ") + QString::fromStdString(puzzleNameToShare(*inPlay)) : QString();
+    if (accessibleDescription() != described) setAccessibleDescription(described);
     if (changes.copyName) {
         if (const auto& name = game_.puzzle()) {
             QGuiApplication::clipboard()->setText(QString::fromStdString(puzzleNameToShare(*name)));

@@ -120,8 +120,14 @@ export class NamedPuzzles {
     // The bar of these controls shows while a puzzle is in play (and always
     // below the desktop window on a touch screen): the window above stays
     // as it was.
+    // The puzzle in play is named for a screen reader too, whatever the
+    // status line says now.
     showBar() {
-        document.documentElement.classList.toggle('inPuzzle', this.text('vullo_puzzle_name') !== '');
+        const name = this.text('vullo_puzzle_name');
+        document.documentElement.classList.toggle('inPuzzle', name !== '');
+        const form = document.getElementById('Form1');
+        if (name) form.setAttribute('aria-description', `puzzel ${name}`);
+        else form.removeAttribute('aria-description');
     }
 
     showRecord() {
