@@ -40,7 +40,7 @@ const vullo = await createVullo();
 const text = (name, ...numbers) => vullo.ccall(name, 'string', numbers.map(() => 'number'), numbers);
 // What the module and this script agree on: the bits of its answers, the
 // pointer's kinds, the commands' numbers and the touch buttons.
-const { answer, pointer, shapes, commands, touchButtons } = JSON.parse(text('vullo_boundary'));
+const { answer, named: namedAnswer, pointer, shapes, commands, touchButtons } = JSON.parse(text('vullo_boundary'));
 const look = JSON.parse(text('vullo_look'));
 const board = new BoardCanvas($('PaintBox1'), look.cellPitch, shapes);
 const cells = new BoardCells($('boardCells'), look.bits, (x, y) => text('vullo_cell_text', x, y),
@@ -281,7 +281,7 @@ document.addEventListener('keydown', (e) => {
     const onSize = document.activeElement === dimlabel ? 1 : 0;
     const flags = show(vullo.ccall('vullo_key', 'number', ['string', 'number', 'number'], [e.key, modifiers, onSize]));
     // Ctrl+C and Ctrl+V go on to the browser's copy and paste.
-    const browsers = flags & (answer.copyName | answer.pasteName);
+    const browsers = flags & (namedAnswer.copyName | namedAnswer.pasteName);
     if (((flags & answer.taken) && !browsers) || e.key === 'Enter') e.preventDefault();
 });
 
@@ -298,7 +298,7 @@ touchWords();
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
 restoreGame();
-named = new NamedPuzzles({ vullo, text, handText, show, command, answer });
+named = new NamedPuzzles({ vullo, text, handText, show, command, answer: { ...answer, ...namedAnswer } });
 show(vullo._vullo_open(plainSearch ? 1 : 0));
 // The record, and the puzzle a link names (a step after the game kept).
 named.start();

@@ -16,6 +16,10 @@ struct Named {
 constexpr Named answers[] = {
     {"status", answerStatus}, {"size", answerSize},   {"searching", answerSearching}, {"stepWaiting", answerStepWaiting},
     {"help", answerHelp},     {"taken", answerTaken}, {"state", answerState},         {"stepMode", answerStepMode},
+};
+
+// The answer's bits of puzzles by name and the record (named_puzzles.js).
+constexpr Named namedAnswers[] = {
     {"copyName", answerCopyName}, {"pasteName", answerPasteName}, {"record", answerRecord},
     {"recordChanged", answerRecordChanged},
 };
@@ -61,6 +65,8 @@ std::optional<Command> pageCommand(int number) {
 std::string boundaryJson() {
     std::string out = "{";
     numbers(out, "answer", answers, std::size(answers));
+    out += ',';
+    numbers(out, "named", namedAnswers, std::size(namedAnswers));
     out += ',';
     numbers(out, "pointer", pointerKinds, std::size(pointerKinds));
     out += ',';

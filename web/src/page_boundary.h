@@ -25,6 +25,7 @@ enum Answer : int {
     answerTaken = 32,       // the game took the input
     answerState = 64,       // the game's state moved: the page keeps it anew
     answerStepMode = 128,   // the step-mode box flips
+    // Puzzles by name and the record, given apart as "named".
     answerCopyName = 256,       // Ctrl+C: the page copies the puzzle's name
     answerPasteName = 512,      // Ctrl+V: the page opens the name pasted
     answerRecord = 1024,        // the record's view is asked for
