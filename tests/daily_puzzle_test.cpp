@@ -42,8 +42,8 @@ TEST(DailyPuzzle, theCalendarKnowsItsDatesAndWeekdays) {
         std::int64_t day;
         int weekday;
     };
-    const Known known[] = {{1970, 1, 1, 0, 3}, {2000, 2, 29, 11016, 1}, {2026, 12, 16, 20803, 2},
-                           {2024, 12, 31, 20088, 1}, {2025, 1, 1, 20089, 2}, {9999, 12, 31, dailyLastDay, 4}};
+    const Known known[] = {{1970, 1, 1, 0, 3},       {2000, 2, 29, 11016, 1}, {2026, 12, 16, 20803, 2},
+                           {2024, 12, 31, 20088, 1}, {2025, 1, 1, 20089, 2},  {9999, 12, 31, dailyLastDay, 4}};
     for (const Known& k : known) {
         EXPECT_EQ(dayOfDate(k.y, k.m, k.d), k.day) << k.y << "-" << k.m << "-" << k.d;
         EXPECT_EQ(weekdayOf(k.day), k.weekday) << k.day;

@@ -211,9 +211,9 @@ TEST(GameNamed, aPuzzleSolvedBySearchOrAFreeBoardFilledCountsForNothing) {
     free.apply(Command::size(-1));  // 4 x 4, green tile to place
     ASSERT_EQ(free.board().dim, 4);
     GameChanges last;
-    for (const GameInput& in : {Press(1, 1), Press(2, 1), Move(3, 1), Release(), Press(1, 2), Move(2, 2), Release(),
-                                Press(1, 3), Move(2, 3), Release(), Press(1, 4), Move(2, 4), Release(), Press(4, 2),
-                                Move(4, 3), Release()}) {
+    for (const GameInput& in :
+         {Press(1, 1), Press(2, 1), Move(3, 1), Release(), Press(1, 2), Move(2, 2), Release(), Press(1, 3), Move(2, 3),
+          Release(), Press(1, 4), Move(2, 4), Release(), Press(4, 2), Move(4, 3), Release()}) {
         const GameChanges c = apply(free, in);
         if (c.status) last = c;
     }

@@ -46,9 +46,7 @@ struct Child {
     }
 };
 
-QString rows(const BoardModel& board) {
-    return QString::fromStdString(boardToText(board)).replace('\n', '/');
-}
+QString rows(const BoardModel& board) { return QString::fromStdString(boardToText(board)).replace('\n', '/'); }
 
 TEST(NamedProgram, ANameOnTheCommandLineOpensItsPuzzle) {
     QTemporaryDir home;

@@ -93,7 +93,8 @@ TEST_F(NamedWindowTest, TheCongratulationSaysTheTimeAndTheRecordCountsIt) {
     EXPECT_EQ(form.recordView()->windowTitle(), "Statistieken");
     const QString text = form.recordView()->findChild<QLabel*>()->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("7 \u00d7 7, niveau 1: 1 opgelost, beste 0:0"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("puzzel van de dag: reeks 0 dagen, langste 0 dagen"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("puzzel van de dag: reeks 0 dagen, langste 0 dagen")))
+        << text.toStdString();
 }
 
 // The window keeps its record beside the game in a private folder.

@@ -101,21 +101,21 @@ TEST(PlayRecord, damagedTextsAreRefusedWhole) {
         "",
         "vullo-record 2\ndaily-longest 0\ndaily\nend\n",
         "vullo-game 1\ndaily-longest 0\ndaily\nend\n",
-        "vullo-record 1\ndaily-longest 0\ndaily\n",                                  // cut before its end
-        "vullo-record 1\ndaily-longest 0\nend\n",                                    // no daily line
-        "vullo-record 1\ndaily\nend\n",                                              // no longest
-        "vullo-record 1\npuzzles 9 1 1 5 5 0\ndaily-longest 0\ndaily\nend\n",        // no such size
-        "vullo-record 1\npuzzles 10 4 1 5 5 0\ndaily-longest 0\ndaily\nend\n",       // no such level
-        "vullo-record 1\npuzzles 10 2 0 5 5 0\ndaily-longest 0\ndaily\nend\n",       // none solved
-        "vullo-record 1\npuzzles 10 2 1 6 5 0\ndaily-longest 0\ndaily\nend\n",       // best over total
-        "vullo-record 1\npuzzles 10 2 1 5 5\ndaily-longest 0\ndaily\nend\n",         // a field short
+        "vullo-record 1\ndaily-longest 0\ndaily\n",                             // cut before its end
+        "vullo-record 1\ndaily-longest 0\nend\n",                               // no daily line
+        "vullo-record 1\ndaily\nend\n",                                         // no longest
+        "vullo-record 1\npuzzles 9 1 1 5 5 0\ndaily-longest 0\ndaily\nend\n",   // no such size
+        "vullo-record 1\npuzzles 10 4 1 5 5 0\ndaily-longest 0\ndaily\nend\n",  // no such level
+        "vullo-record 1\npuzzles 10 2 0 5 5 0\ndaily-longest 0\ndaily\nend\n",  // none solved
+        "vullo-record 1\npuzzles 10 2 1 6 5 0\ndaily-longest 0\ndaily\nend\n",  // best over total
+        "vullo-record 1\npuzzles 10 2 1 5 5\ndaily-longest 0\ndaily\nend\n",    // a field short
         "vullo-record 1\npuzzles 10 2 1 5 5 -1\ndaily-longest 0\ndaily\nend\n",
         "vullo-record 1\npuzzles 10 2 1 5 05 0\ndaily-longest 0\ndaily\nend\n",
         "vullo-record 1\npuzzles 10 2 1 5 5 0\npuzzles 7 1 1 5 5 0\ndaily-longest 0\ndaily\nend\n",  // out of order
         "vullo-record 1\npuzzles 10 2 1 5 5 0\npuzzles 10 2 1 5 5 0\ndaily-longest 0\ndaily\nend\n",
-        "vullo-record 1\ndaily-longest 1\ndaily 2026-12-15 2026-12-14\nend\n",      // days out of order
+        "vullo-record 1\ndaily-longest 1\ndaily 2026-12-15 2026-12-14\nend\n",  // days out of order
         "vullo-record 1\ndaily-longest 1\ndaily 2026-02-30\nend\n",
-        "vullo-record 1\ndaily-longest 1\ndaily 2026-12-15 2026-12-16\nend\n",      // longest too short
+        "vullo-record 1\ndaily-longest 1\ndaily 2026-12-15 2026-12-16\nend\n",  // longest too short
         "vullo-record 1\ndaily-longest 0\ndaily-longest 0\ndaily\nend\n",
         "vullo-record 1\ndaily-longest 0\ndaily\ndaily\nend\n",
         "vullo-record 1\ndaily-longest 0\ndaily\nwins 3\nend\n",

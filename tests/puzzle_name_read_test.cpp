@@ -20,7 +20,8 @@ TEST(PuzzleNameRead, everyNameOfEverySizeLevelAndGeneratorReadsBackAsItself) {
             for (const std::uint8_t generator : {puzzleGeneratorFirst, puzzleGeneratorGraded}) {
                 // The graded generator makes no name with a level its size does not reach.
                 if (generator == puzzleGeneratorGraded && puzzleLevelReached(p.dim, p.level) != p.level) continue;
-                const PuzzleName name{static_cast<std::uint8_t>(p.dim), static_cast<std::uint8_t>(p.level), seed, generator};
+                const PuzzleName name{static_cast<std::uint8_t>(p.dim), static_cast<std::uint8_t>(p.level), seed,
+                                      generator};
                 const std::string text = puzzleNameToShare(name);
                 const PuzzleNameRead read = readPuzzleName(text);
                 ASSERT_TRUE(read.name) << text;

@@ -14,8 +14,9 @@ using frontend::Language;
 using frontend::Wording;
 
 TEST(PuzzleTexts, timesAreMinutesAndSeconds) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0:00"}, {999, "0:00"}, {1000, "0:01"}, {151'000, "2:31"}, {151'999, "2:31"}, {3'600'000, "60:00"}, {-5, "0:00"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0:00"},       {999, "0:00"},     {1000, "0:01"},
+                                                          {151'000, "2:31"}, {151'999, "2:31"}, {3'600'000, "60:00"},
+                                                          {-5, "0:00"}};
     for (const auto& [ms, text] : cases) EXPECT_EQ(frontend::minutesSecondsText(ms), text) << ms;
 }
 

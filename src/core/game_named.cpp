@@ -35,9 +35,10 @@ Game::HistoryTouch Game::openPuzzle(const PuzzleName& name, GameChanges& c) {
 
 std::int64_t Game::today() const {
     const std::int64_t seconds =
-        utcSeconds_ ? utcSeconds_()
-                    : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+        utcSeconds_
+            ? utcSeconds_()
+            : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
     return utcDayOf(seconds);
 }
 

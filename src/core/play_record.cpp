@@ -27,7 +27,8 @@ void PlayRecord::add(const PuzzleSolved& s) {
         at->totalMs = std::min(at->totalMs + ms, totalMsCap);
     }
     at->bestMs = std::min(at->bestMs, ms);
-    at->hints = static_cast<std::uint32_t>(std::min<std::int64_t>(std::int64_t{at->hints} + std::max(s.hints, 0), countCap));
+    at->hints =
+        static_cast<std::uint32_t>(std::min<std::int64_t>(std::int64_t{at->hints} + std::max(s.hints, 0), countCap));
 
     const auto day = dailyDayOf(s.name);
     if (!day) return;
@@ -66,8 +67,8 @@ int PlayRecord::currentStreak(std::int64_t today) const {
 std::string PlayRecord::text() const {
     std::string out = std::string(playRecordFormat) + " " + std::to_string(playRecordVersion) + "\n";
     for (const SizeRecord& r : sizes_)
-        out += "puzzles " + std::to_string(r.dim) + " " + std::to_string(r.level) + " " + std::to_string(r.solved) + " " +
-               std::to_string(r.bestMs) + " " + std::to_string(r.totalMs) + " " + std::to_string(r.hints) + "\n";
+        out += "puzzles " + std::to_string(r.dim) + " " + std::to_string(r.level) + " " + std::to_string(r.solved) +
+               " " + std::to_string(r.bestMs) + " " + std::to_string(r.totalMs) + " " + std::to_string(r.hints) + "\n";
     out += "daily-longest " + std::to_string(longest_) + "\n";
     out += "daily";
     for (const std::int64_t d : days_) out += " " + dateText(d);
@@ -110,7 +111,8 @@ struct PlayRecordReader {
         const std::vector<std::string_view> head = fieldsOf(lines[0]);
         if (head.size() != 2 || head[0] != playRecordFormat) return refused(0, "not a Vullo record");
         if (head[1] != std::to_string(playRecordVersion))
-            return refused(0, "version \"" + std::string(head[1]) + "\" of the record is not known; this Vullo reads version " +
+            return refused(0, "version \"" + std::string(head[1]) +
+                                  "\" of the record is not known; this Vullo reads version " +
                                   std::to_string(playRecordVersion));
         PlayRecord r;
         bool seenLongest = false, seenDaily = false, ended = false;
@@ -124,19 +126,21 @@ struct PlayRecordReader {
             if (f[0] == "end" && f.size() == 1) {
                 ended = true;
             } else if (f[0] == "puzzles") {
-                if (f.size() != 7) return refused(n, "expected \"puzzles <size> <level> <solved> <best ms> <total ms> <hints>\"");
+                if (f.size() != 7)
+                    return refused(n, "expected \"puzzles <size> <level> <solved> <best ms> <total ms> <hints>\"");
                 const auto dim = decimalIn(f[1], 0, maxDim);
                 const auto level = decimalIn(f[2], puzzleLevelMin, puzzleLevelMax);
                 const auto solved = decimalIn(f[3], 1, PlayRecord::countCap);
                 const auto best = decimalIn(f[4], 0, PlayRecord::totalMsCap);
                 const auto total = decimalIn(f[5], 0, PlayRecord::totalMsCap);
                 const auto hints = decimalIn(f[6], 0, PlayRecord::countCap);
-                if (!dim || !isBoardSize(static_cast<long long>(*dim)) || !level || !solved || !best || !total || !hints)
+                if (!dim || !isBoardSize(static_cast<long long>(*dim)) || !level || !solved || !best || !total ||
+                    !hints)
                     return refused(n, "a size, level, count or time out of range");
                 if (*best > *total) return refused(n, "the best time is longer than all times together");
-                SizeRecord s{static_cast<std::uint8_t>(*dim), static_cast<std::uint8_t>(*level),
+                SizeRecord s{static_cast<std::uint8_t>(*dim),     static_cast<std::uint8_t>(*level),
                              static_cast<std::uint32_t>(*solved), static_cast<std::int64_t>(*best),
-                             static_cast<std::int64_t>(*total), static_cast<std::uint32_t>(*hints)};
+                             static_cast<std::int64_t>(*total),   static_cast<std::uint32_t>(*hints)};
                 if (!r.sizes_.empty()) {
                     const SizeRecord& last = r.sizes_.back();
                     if (last.dim > s.dim || (last.dim == s.dim && last.level >= s.level))
@@ -163,7 +167,8 @@ struct PlayRecordReader {
             }
         }
         if (!ended) return ReadPlayRecord{std::nullopt, "the record ends before its \"end\""};
-        if (!seenLongest || !seenDaily) return ReadPlayRecord{std::nullopt, "no \"daily-longest\" or no \"daily\" line"};
+        if (!seenLongest || !seenDaily)
+            return ReadPlayRecord{std::nullopt, "no \"daily-longest\" or no \"daily\" line"};
         for (const std::int64_t d : r.days_)
             if (r.runEndingOn(d) > r.longest_)
                 return ReadPlayRecord{std::nullopt, "the longest streak is shorter than the days kept"};

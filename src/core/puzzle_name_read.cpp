@@ -42,8 +42,8 @@ PuzzleNameRead readPuzzleName(std::string_view text) {
     const Decimal dim = part(text.substr(0, a));
     const Decimal level = part(text.substr(a + 1, b - a - 1));
     const Decimal seed = part(text.substr(b + 1, slash == std::string_view::npos ? slash : slash - b - 1));
-    const Decimal generator =
-        slash == std::string_view::npos ? Decimal{DecimalKind::number, puzzleGeneratorFirst} : part(text.substr(slash + 1));
+    const Decimal generator = slash == std::string_view::npos ? Decimal{DecimalKind::number, puzzleGeneratorFirst}
+                                                              : part(text.substr(slash + 1));
     for (const Decimal* d : {&dim, &level, &seed, &generator})
         if (d->kind == DecimalKind::notANumber || d->kind == DecimalKind::leadingZero)
             return refused(PuzzleNameProblem::notAName);
@@ -62,8 +62,8 @@ PuzzleNameRead readPuzzleName(std::string_view text) {
         const int top = puzzleLevelReached(static_cast<int>(n), puzzleLevelMax);
         if (l > top) return refused(PuzzleNameProblem::levelNotReached, n, top);
     }
-    return PuzzleNameRead{
-        PuzzleName{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(l), seed.value, static_cast<std::uint8_t>(g)}};
+    return PuzzleNameRead{PuzzleName{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(l), seed.value,
+                                     static_cast<std::uint8_t>(g)}};
 }
 
 StatusMessage puzzleNameProblemMessage(const PuzzleNameRead& read) {

@@ -22,13 +22,15 @@ std::string nameProblem(const StatusMessage& m, bool nl) {
             return prefix + (nl ? "geen bord van " + n + " \u00d7 " + n : "no board is " + n + " \u00d7 " + n);
         case PuzzleNameProblem::noSuchLevel:
             if (m.total < 0) return prefix + (nl ? "dat niveau bestaat niet" : "no such level");
-            return prefix + (nl ? "niveau " + n + " bestaat niet (1, 2 of 3)" : "level " + n + " does not exist (1, 2 or 3)");
+            return prefix +
+                   (nl ? "niveau " + n + " bestaat niet (1, 2 of 3)" : "level " + n + " does not exist (1, 2 or 3)");
         case PuzzleNameProblem::levelNotReached:
             return prefix + n + " \u00d7 " + n +
                    (nl ? " komt tot niveau " + number(m.puzzle.level) : " reaches level " + number(m.puzzle.level));
         case PuzzleNameProblem::unknownGenerator:
             if (m.total < 0) return prefix + (nl ? "onbekende generator" : "unknown generator");
-            return prefix + (nl ? "generator " + n + " kent deze Vullo niet" : "this Vullo does not know generator " + n);
+            return prefix +
+                   (nl ? "generator " + n + " kent deze Vullo niet" : "this Vullo does not know generator " + n);
         case PuzzleNameProblem::noSuchDate: return prefix + (nl ? "die datum bestaat niet" : "no such date");
     }
     return prefix;
@@ -46,18 +48,18 @@ std::optional<std::string> puzzleStatusText(const StatusMessage& m, Wording word
     const bool nl = language == Language::dutch;
     switch (m.id) {
         case Status::puzzleCount:
-            return (nl ? "zet " : "move ") + number(m.value) + " / " + number(m.total) + (nl ? " (puzzel " : " (puzzle ") +
-                   puzzleNameToShare(m.puzzle) + ")";
+            return (nl ? "zet " : "move ") + number(m.value) + " / " + number(m.total) +
+                   (nl ? " (puzzel " : " (puzzle ") + puzzleNameToShare(m.puzzle) + ")";
         case Status::puzzleOpened:
             if (dailyDayOf(m.puzzle))
                 return (nl ? "puzzel van de dag " : "puzzle of the day ") + puzzleNameToShare(m.puzzle);
             return (nl ? "puzzel " : "puzzle ") + puzzleNameToShare(m.puzzle);
         case Status::puzzleSolved: {
-            const std::string next =
-                wording == Wording::touch ? (nl ? " Volgende: knop puzzel." : " Next: the puzzle button.")
-                                          : (nl ? " Volgende: N." : " Next: N.");
-            return (nl ? "Gefeliciteerd ! Opgelost in " : "Congratulations ! Solved in ") + minutesSecondsText(m.value) +
-                   "." + next;
+            const std::string next = wording == Wording::touch
+                                         ? (nl ? " Volgende: knop puzzel." : " Next: the puzzle button.")
+                                         : (nl ? " Volgende: N." : " Next: N.");
+            return (nl ? "Gefeliciteerd ! Opgelost in " : "Congratulations ! Solved in ") +
+                   minutesSecondsText(m.value) + "." + next;
         }
         case Status::badPuzzleName: return nameProblem(m, nl);
         case Status::nameCopied: return (nl ? "gekopieerd: " : "copied: ") + puzzleNameToShare(m.puzzle);

@@ -22,8 +22,9 @@ RecordTexts recordTexts(const PlayRecord& record, std::int64_t today, Language l
                           (s.hints == 1 ? " hint" : " hints"));
     }
     if (t.lines.empty()) t.lines.push_back(nl ? "nog geen puzzel opgelost" : "no puzzle solved yet");
-    t.daily = (nl ? "puzzel van de dag: reeks " : "puzzle of the day: streak ") + days(record.currentStreak(today), nl) +
-              (nl ? ", langste " : ", longest ") + days(record.longestStreak(), nl);
+    t.daily = (nl ? "puzzel van de dag: reeks " : "puzzle of the day: streak ") +
+              days(record.currentStreak(today), nl) + (nl ? ", langste " : ", longest ") +
+              days(record.longestStreak(), nl);
     return t;
 }
 

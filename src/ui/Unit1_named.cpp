@@ -33,8 +33,8 @@ void TForm1::setCalendar(std::function<std::int64_t()> utcSeconds) {
 
 std::int64_t TForm1::today() const {
     if (utcSeconds_) return utcDayOf(utcSeconds_());
-    return utcDayOf(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                        .count());
+    return utcDayOf(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 void TForm1::followNamedPuzzles(const GameChanges& changes) {
