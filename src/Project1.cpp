@@ -6,6 +6,8 @@
 #include <random>
 #include <string_view>
 
+#include "core/puzzle_name_read.h"
+#include "frontend/puzzle_texts.h"
 #include "frontend/text_table.h"
 #include "timing/timer_unit.h"
 #include "ui/Unit1.h"
@@ -56,15 +58,33 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.vullo.Vullo"));
     // One window per saved game: a second start brings the first to the front.
     const QString gamePath = vullo::ui::GameFile::defaultPath();
+    // vullo PUZZLE-NAME: that puzzle, in the window already running if any.
+    const QStringList args = QApplication::arguments();
+    const QString puzzleName = args.size() > 1 ? args[1] : QString();
     auto* single = new vullo::ui::SingleWindow(&app);
-    if (single->anotherRuns(vullo::ui::SingleWindow::socketName(QFileInfo(gamePath).absolutePath()))) return 0;
+    if (single->anotherRuns(vullo::ui::SingleWindow::socketName(QFileInfo(gamePath).absolutePath()), puzzleName))
+        return 0;
     TForm1 Form1;
     QObject::connect(single, &vullo::ui::SingleWindow::toFront, &Form1, [&Form1] { vullo::ui::bringToFront(Form1); });
+    QObject::connect(single, &vullo::ui::SingleWindow::openPuzzle, &Form1,
+                     [&Form1](const QString& name) { Form1.openPuzzleNamed(name); });
     std::random_device entropy;
     Form1.seedPuzzles(std::uint64_t{entropy()} << 32 | entropy());
     // The game in progress when the program last ended, if it kept one.
     Form1.keepGameIn(gamePath);
     if (language) Form1.chooseLanguage(**language);
     Form1.show();
+    // The puzzle named, as one step of the game kept.
+    if (!puzzleName.isEmpty()) {
+        const vullo::PuzzleNameRead read = vullo::readPuzzleName(puzzleName.toStdString());
+        if (!read.name) {
+            std::fprintf(stderr, "Vullo: %s: %s\n", puzzleName.toLocal8Bit().constData(),
+                         vullo::frontend::puzzleStatusText(vullo::puzzleNameProblemMessage(read),
+                                                           vullo::frontend::Wording::keys,
+                                                           *vullo::frontend::findLanguage("en"))
+                             ->c_str());
+        }
+        Form1.openPuzzleNamed(puzzleName);
+    }
     return QApplication::exec();
 }

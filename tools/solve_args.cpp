@@ -5,7 +5,10 @@
 
 #include "argument_quote.h"
 #include "core/board.h"
+#include "core/daily_puzzle.h"
 #include "core/decimal_text.h"
+#include "core/puzzle_name_read.h"
+#include "frontend/puzzle_texts.h"
 
 namespace vullo {
 
@@ -88,6 +91,16 @@ std::optional<std::string> levelProblem(const std::string& arg) {
     return "LEVEL " + quotedArgument(arg) + " is not 1, 2 or 3";
 }
 
+// Why a NAME opens no puzzle, in the words the window's status line has
+// for it in English.
+std::string nameProblem(const std::string& arg, const PuzzleNameRead& read) {
+    std::string why = *frontend::puzzleStatusText(puzzleNameProblemMessage(read), frontend::Wording::keys,
+                                                  *frontend::findLanguage("en"));
+    constexpr std::string_view prefix = "no puzzle: ";
+    if (why.starts_with(prefix)) why = why.substr(prefix.size());
+    return "NAME " + quotedArgument(arg) + ": " + why;
+}
+
 ParsedSolveArgs fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
 ParsedSolveArgs only(SolveAction action) {
@@ -116,6 +129,18 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
     bool levelGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (result.daily && (arg == "--grade" || arg == "--count" || arg == "--generate"))
+            return fail("'--daily' cannot go with " + quotedArgument(arg));
+        if (arg == "--daily") {
+            if (result.daily) return fail("'--daily' given twice");
+            if (mode) return fail("'--daily' cannot go with " + quotedArgument(mode == SolveAction::count      ? "--count"
+                                                                            : mode == SolveAction::generate ? "--generate"
+                                                                                                           : "--grade"));
+            if (positional > 0) return fail("'--daily' cannot follow DIM");
+            result.daily = true;
+            mode = SolveAction::generate;
+            continue;
+        }
         if (arg == "--grade") {
             if (mode == SolveAction::grade) return fail("'--grade' given twice");
             if (mode)
@@ -166,6 +191,23 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
         }
         if (looksLikeOption(arg)) return fail("unknown option " + quotedArgument(arg));
         if (result.boardFile) return fail("too many arguments: " + quotedArgument(arg) + " after --board FILE");
+        // --generate NAME and --daily DATE.
+        if (mode == SolveAction::generate && (result.daily || arg.find('-') != std::string::npos)) {
+            if (positional++ > 0)
+                return fail("too many arguments: " + quotedArgument(arg) +
+                            (result.daily ? " after --daily DATE" : " after --generate NAME"));
+            if (result.daily) {
+                const auto day = readDate(arg);
+                if (!day) return fail("DATE " + quotedArgument(arg) + " is not a date YYYY-MM-DD (1970-01-01 to 9999-12-31)");
+                result.name = dailyPuzzle(*day);
+            } else {
+                const PuzzleNameRead read = readPuzzleName(arg);
+                if (!read.name) return fail(nameProblem(arg, read));
+                result.name = read.name;
+            }
+            continue;
+        }
+        if (result.name) return fail("too many arguments: " + quotedArgument(arg) + " after --generate NAME");
         std::optional<std::string> problem;
         switch (positional++) {
             case 0:
@@ -191,7 +233,10 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
     if (mode == SolveAction::grade && !result.boardFile) return fail("'--grade' needs --board FILE");
     if (mode != SolveAction::generate && (levelGiven || result.seed))
         return fail(std::string(levelGiven ? "'--level'" : "'--seed'") + " needs --generate");
-    if (!result.boardFile && positional == 0) return fail("missing DIM");
+    if ((result.name || result.daily) && (levelGiven || result.seed))
+        return fail(std::string(levelGiven ? "'--level'" : "'--seed'") +
+                    (result.daily ? " cannot go with --daily" : " cannot go with a puzzle's NAME"));
+    if (!result.boardFile && positional == 0 && !result.daily) return fail("missing DIM");
     if (positional == 2) return fail("X given without Y");
     if (mode) result.action = *mode;
     return {result, {}};

@@ -1,12 +1,15 @@
 // Command-line arguments of vullo-solve: DIM [X Y], --board FILE (or
 // --board=FILE), --count with either, --grade [--explain] with --board,
-// --generate DIM [--level L] [--seed S], --help, --version.
+// --generate DIM [--level L] [--seed S], --generate NAME, --daily [DATE],
+// --help, --version.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/puzzle_name.h"
 
 namespace vullo {
 
@@ -24,6 +27,11 @@ struct SolveArgs {
     // is to pick one.
     int level = 2;
     std::optional<std::uint64_t> seed;
+    // With --generate NAME or --daily DATE: the puzzle named (and then no
+    // dim, level or seed). --daily alone names today's, which the program
+    // finds from its clock.
+    std::optional<PuzzleName> name;
+    bool daily = false;
     // With --grade: a line for every deduction as well.
     bool explain = false;
 };

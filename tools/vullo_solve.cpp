@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <new>
 #include <random>
 #include <string>
@@ -30,6 +31,8 @@
 #include "core/board_text.h"
 #include "core/complete.h"
 #include "core/covering_count.h"
+#include "core/daily_puzzle.h"
+#include "core/puzzle_name_read.h"
 #include "core/reasoning.h"
 #include "core/puzzle.h"
 #include "core/puzzle_random.h"
@@ -165,7 +168,21 @@ std::uint64_t freshSeed() {
     return vullo::PuzzleRandom(entropy).below(vullo::puzzleSeedLimit);
 }
 
+// --generate NAME and --daily [DATE]: the named puzzle, its name on
+// standard error.
+vullo::ExitStatus generateNamedPuzzle(const vullo::SolveArgs& args) {
+    const vullo::PuzzleName name =
+        args.name ? *args.name
+                  : vullo::dailyPuzzle(vullo::utcDayOf(static_cast<std::int64_t>(std::time(nullptr))));
+    const vullo::Puzzle puzzle = vullo::makePuzzle(name);
+    const vullo::ExitStatus written = vullo::writeOutput(vullo::boardToText(puzzle.board), "the puzzle");
+    if (written != vullo::exitDone) return written;
+    (void)vullo::writeAll(STDERR_FILENO, "name=" + vullo::puzzleNameToShare(name) + '\n');
+    return vullo::interruptRequested() ? vullo::exitInterrupted : vullo::exitDone;
+}
+
 vullo::ExitStatus generatePuzzle(const vullo::SolveArgs& args) {
+    if (args.name || args.daily) return generateNamedPuzzle(args);
     const vullo::PuzzleName name{static_cast<vullo::u8>(args.dim), static_cast<vullo::u8>(args.level),
                                  args.seed ? *args.seed : freshSeed()};
     const vullo::Puzzle puzzle = vullo::makePuzzle(name);

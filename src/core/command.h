@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/board.h"
+#include "core/puzzle_name.h"
 
 namespace vullo {
 
@@ -35,6 +36,12 @@ enum class Action : std::uint8_t {
     newPuzzle,  // level: a new puzzle of the size in play at this level (1 to 3)
     showCursor,  // shows the keyboard cursor where it is (the board has the focus)
     switchLanguage,  // the front-end's texts switch to its next language
+
+    openPuzzle,  // name: sets out the named puzzle (one step, as a new puzzle)
+    dailyPuzzle,  // sets out the puzzle of the day (daily_puzzle.h), by the game's calendar
+    copyName,     // copies the puzzle's name (the front-end does, from Game::puzzle())
+    pasteName,    // opens the puzzle named on the clipboard (the front-end reads it)
+    showRecord,   // shows the record of solved puzzles (the front-end does)
 };
 
 struct Command {
@@ -44,12 +51,14 @@ struct Command {
     u8 direction = 0;
     int sizeStep = 0;
     int level = 0;
+    PuzzleName name{};
 
     static constexpr Command of(Action a) { return Command{a}; }
     static constexpr Command at(Action a, int x, int y) { return Command{a, x, y}; }
     static constexpr Command toward(Action a, u8 direction) { return Command{a, 0, 0, direction}; }
     static constexpr Command size(int step) { return Command{Action::selectSize, 0, 0, 0, step}; }
     static constexpr Command puzzle(int level) { return Command{Action::newPuzzle, 0, 0, 0, 0, level}; }
+    static constexpr Command open(const PuzzleName& name) { return Command{Action::openPuzzle, 0, 0, 0, 0, 0, name}; }
 
     friend bool operator==(const Command&, const Command&) = default;
 };

@@ -82,6 +82,12 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::newPuzzle: return newPuzzle(k.level, c);
         case Action::showCursor: cursor_.visible = true; break;
         case Action::switchLanguage: c.switchLanguage = true; break;
+
+        case Action::openPuzzle: return openPuzzle(k.name, c);
+        case Action::dailyPuzzle: return openDaily(c);
+        case Action::copyName: c.copyName = true; break;
+        case Action::pasteName: c.pasteName = true; break;
+        case Action::showRecord: c.showRecord = true; break;
     }
     return HistoryTouch::record;
 }
@@ -146,6 +152,7 @@ void Game::refresh() {
         forTileCells(t, [&](int x, int y, u8) { open = open && board_.inBoard(x, y) && board_.cell(x, y) == cellEmpty; });
         if (open) forTileCells(t, [&](int x, int y, u8) { view_.hintAt(x, y) |= hintCrossed; });
     }
+    followTimer();
 }
 
 // ---- Changes shared by the inputs -------------------------------------
@@ -163,7 +170,7 @@ void Game::layTile(u8 direction, int x, int y, GameChanges& c) {
     // covers another one whatever the caller recorded earlier.
     if (!(board_.candidateSet(x, y).set & direction)) return;
     if (!board_.layTileInDirection(direction, x, y)) return;
-    c.status = tileCountMessage();
+    c.status = laidTileMessage(c);
 }
 
 void Game::liftTileAt(int x, int y, GameChanges& c) {

@@ -35,6 +35,13 @@
 // searches from the given tiles. The status line counts the player's
 // tiles against the tiles the puzzle leaves to lay, with the puzzle's name.
 //
+// A puzzle can be opened by its name (core/puzzle_name_read.h) or as the
+// puzzle of the day (core/daily_puzzle.h), as one step like a new puzzle.
+// A puzzle's time runs while the game is shown and the puzzle is in play,
+// and stops when the player lays its last tile: the congratulation then
+// says the time, and the answer carries the finish for the record, with
+// the hints asked in it.
+//
 // Two aids help the player win. Green-cell discs mark the empty cells
 // where the green tile could lie in a covering of the whole board; they
 // show while the board waits for the green tile, and on any board while
@@ -50,6 +57,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +75,7 @@
 #include "core/puzzle.h"
 #include "core/puzzle_name.h"
 #include "core/puzzle_random.h"
+#include "core/puzzle_timer.h"
 #include "core/reasoning.h"
 #include "core/search_clock.h"
 #include "core/search_run.h"
@@ -106,6 +115,22 @@ public:
     // front-end gives it something new at every start; until then it is 0,
     // so that a game's puzzles follow from its inputs alone.
     void seedPuzzles(std::uint64_t seed) { seeds_ = PuzzleRandom(seed); }
+
+    // Opens the puzzle a text names (core/puzzle_name_read.h) as the
+    // command openPuzzle does; a text that names none leaves the game as it
+    // is and only says why. Ignored while a search runs.
+    GameChanges openNamed(std::string_view text);
+    // Where the puzzle of the day comes from: seconds since 1970-01-01 UTC
+    // (the system's clock unless set).
+    void setCalendar(std::function<std::int64_t()> utcSeconds) { utcSeconds_ = std::move(utcSeconds); }
+    // Whether the game is shown (its window or page is visible): a
+    // puzzle's time runs only while it is. Shown unless said otherwise.
+    void setShown(bool shown);
+    // The time the puzzle in play has run, in milliseconds (0 without
+    // one), the hints asked in it, and its time when the player finished it.
+    std::int64_t puzzleTimeMs() const;
+    int puzzleHints() const { return hints_; }
+    const std::optional<std::int64_t>& puzzleSolvedMs() const { return solvedMs_; }
 
     // The game's whole state as text (game_state_text.h), for a front-end
     // to keep between two runs: while a search runs, the game as it was
@@ -181,8 +206,16 @@ private:
     void beginSearch();
     void endSearch(GameChanges& c);
     HistoryTouch newPuzzle(int level, GameChanges& c);
+    // Makes the named puzzle, at once or in slices, as asked at levelAsked;
+    // opened: by its name (the status line names it).
+    HistoryTouch startPuzzle(const PuzzleName& name, int levelAsked, bool opened, GameChanges& c);
+    HistoryTouch openPuzzle(const PuzzleName& name, GameChanges& c);
+    HistoryTouch openDaily(GameChanges& c);
+    // The UTC day of the calendar (daily_puzzle.h).
+    std::int64_t today() const;
     // Sets out the puzzle the maker has made (the caller makes it a step).
     void takeMadePuzzle(GameChanges& c);
+    void setOutPuzzle(const Puzzle& puzzle, GameChanges& c);
     // Puts the puzzle in play: its board, the cells of its given tiles and
     // its name.
     void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
@@ -210,6 +243,14 @@ private:
     // The move counter: of the whole board, or of the player's tiles in a
     // puzzle.
     StatusMessage tileCountMessage();
+    // The move counter after the player laid a tile; when it finished the
+    // puzzle in play, stops its time and says so for the record. (A
+    // puzzle a hint's tile fills is not the player's finish: its time
+    // runs on, and the congratulation is the plain one.)
+    StatusMessage laidTileMessage(GameChanges& c);
+    // Starts the time afresh when another puzzle is in play, and runs or
+    // stops it as the game now stands.
+    void followTimer();
     // Puts back the board the history went to by `step` (back: undone),
     // and when the step switched games, that game's puzzle.
     void restore(const BoardModel& to, const StepChange& step, bool back, GameChanges& c);
@@ -255,6 +296,15 @@ private:
     std::vector<Cell> hintCells_;
     std::vector<Tile> crossed_;
     BoardView view_;
+    // The puzzle being made was asked for by its name.
+    bool makingOpened_ = false;
+    std::function<std::int64_t()> utcSeconds_;
+    bool shown_ = true;
+    // The puzzle the time is of, its time, hints and finish.
+    std::optional<PuzzleInPlay> timedPuzzle_;
+    PuzzleTimer timer_;
+    int hints_ = 0;
+    std::optional<std::int64_t> solvedMs_;
 };
 
 }  // namespace vullo

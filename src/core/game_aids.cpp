@@ -21,6 +21,8 @@ void addTileCells(std::vector<Cell>& cells, const Tile& t) {
 }  // namespace
 
 void Game::hint(GameChanges& c) {
+    // Every hint asked in a puzzle counts, until it is finished.
+    if (puzzle_ && !solvedMs_) ++hints_;
     if (!puzzle_) {
         layNextTile(c);
         return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/puzzle_name.h"
 #include "core/status_message.h"
 
 namespace vullo {
@@ -15,6 +16,15 @@ enum class Unchanged : std::uint8_t {
     no,
     noRoom,       // no tile fits from the cursor that way
     nothingThere, // no tile of the player's to lift under the cursor
+};
+
+// A puzzle the player has just finished: its name, the time it ran
+// (milliseconds) and the hints asked while it ran.
+struct PuzzleSolved {
+    PuzzleName name;
+    std::int64_t ms = 0;
+    int hints = 0;
+    friend bool operator==(const PuzzleSolved&, const PuzzleSolved&) = default;
 };
 
 struct GameChanges {
@@ -32,6 +42,13 @@ struct GameChanges {
     // The game did not take the input (a search runs, or the step key with
     // no search): a front-end may pass a key it names on.
     bool ignored = false;
+    // The input asks to copy the name of the puzzle in play, to read a
+    // name from the clipboard (Game::openNamed()), or to show the record.
+    bool copyName = false;
+    bool pasteName = false;
+    bool showRecord = false;
+    // The player's input finished the puzzle in play: for the record.
+    std::optional<PuzzleSolved> solved;
 };
 
 }  // namespace vullo

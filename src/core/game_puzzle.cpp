@@ -8,9 +8,20 @@
 namespace vullo {
 
 Game::HistoryTouch Game::newPuzzle(int level, GameChanges& c) {
-    levelAsked_ = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
-    making_.emplace(PuzzleName{board_.dim, static_cast<u8>(levelAsked_), seeds_.below(puzzleSeedLimit)});
+    const int asked = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
+    return startPuzzle(PuzzleName{board_.dim, static_cast<u8>(asked), seeds_.below(puzzleSeedLimit)}, asked, false, c);
+}
+
+Game::HistoryTouch Game::startPuzzle(const PuzzleName& name, int levelAsked, bool opened, GameChanges& c) {
+    levelAsked_ = levelAsked;
+    makingOpened_ = opened;
     dropPress();
+    if (name.generator == puzzleGeneratorFirst) {
+        // The first generator's puzzles are made at once.
+        setOutPuzzle(makePuzzle(name), c);
+        return HistoryTouch::record;
+    }
+    making_.emplace(name);
     SearchClock* clock = clock_;
     if (making_->advance(makingFirstSliceMs, [clock] { return clock->milliseconds(); })) {
         takeMadePuzzle(c);
@@ -25,6 +36,10 @@ Game::HistoryTouch Game::newPuzzle(int level, GameChanges& c) {
 void Game::takeMadePuzzle(GameChanges& c) {
     const Puzzle puzzle = std::move(*making_).puzzle();
     making_.reset();
+    setOutPuzzle(puzzle, c);
+}
+
+void Game::setOutPuzzle(const Puzzle& puzzle, GameChanges& c) {
     forgetHints();
     CellFlags given{};
     for (int y = 1; y <= puzzle.board.dim; ++y)
@@ -32,7 +47,9 @@ void Game::takeMadePuzzle(GameChanges& c) {
     dropPress();
     setPuzzle(puzzle.board, given, puzzle.name);
     c.status = StatusMessage{Status::newPuzzle};
-    if (puzzle.name.level != levelAsked_)
+    if (makingOpened_)
+        c.status = StatusMessage{Status::puzzleOpened, 0, 0, puzzle.name};
+    else if (puzzle.name.level != levelAsked_)
         c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, levelAsked_, puzzle.name};
 }
 
@@ -67,6 +84,8 @@ BoardModel Game::givenTilesOnly() const {
 StatusMessage Game::tileCountMessage() {
     settleCounts();
     if (!puzzle_) return moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
+    if (solvedMs_ && board_.tilesPlaced == board_.tilesNeeded)
+        return StatusMessage{Status::puzzleSolved, *solvedMs_, hints_, *puzzle_};
     return puzzleCountMessage(board_.tilesPlaced - fixedTiles_, board_.tilesNeeded - fixedTiles_, *puzzle_);
 }
 

@@ -50,6 +50,11 @@ inline constexpr std::array keyBindings = {
     KeyBinding{"C", Command::of(Action::clear)},
     KeyBinding{"T", Command::of(Action::toggleStepMode)},
     KeyBinding{"L", Command::of(Action::switchLanguage)},
+
+    KeyBinding{"D", Command::of(Action::dailyPuzzle)},
+    KeyBinding{"S", Command::of(Action::showRecord)},
+    KeyBinding{"Ctrl+C", Command::of(Action::copyName)},
+    KeyBinding{"Ctrl+V", Command::of(Action::pasteName)},
 };
 
 // The command of a named key press, or none. Shift may be needed to type

@@ -36,6 +36,12 @@ enum class Status : std::uint8_t {
     hintRuledOut,         // the tile the hint named is crossed out
     wrongTile,            // the marked tile is not in the puzzle's covering
     makingPuzzle,         // a new puzzle is being made
+    puzzleOpened,         // the puzzle named (puzzle) has been set out
+    puzzleSolved,         // the player finished the puzzle in value milliseconds
+    badPuzzleName,        // a name that opens no puzzle: value is its PuzzleNameProblem,
+                          // total and puzzle.dim / puzzle.level its numbers
+    nameCopied,           // the name of the puzzle in play (puzzle) was copied
+    noPuzzleInPlay,       // Ctrl+C with no puzzle in play
 };
 
 struct StatusMessage {

@@ -1,5 +1,7 @@
 #include "frontend/status_texts.h"
 
+#include "frontend/puzzle_texts.h"
+
 namespace vullo::frontend {
 namespace {
 
@@ -54,6 +56,7 @@ std::string millisecondsText(std::int64_t microseconds, const NumberFormat& form
 }
 
 std::string statusText(const StatusMessage& m, const NumberFormat& format, Wording wording, const Language& l) {
+    if (auto named = puzzleStatusText(m, wording, l)) return *named;
     const auto say = [&l](std::string_view key) { return std::string(text(l, key)); };
     const auto with = [&l](std::string_view key, std::initializer_list<std::string_view> args) {
         return fill(text(l, key), args);
@@ -76,8 +79,7 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::noCoveringGreenHere: return say("status.noCoveringGreenHere");
         case Status::cannotOpenPage: return say("status.cannotOpenPage");
         case Status::newPuzzle: return say("status.newPuzzle");
-        case Status::puzzleCount:
-            return with("status.puzzleCount", {number(m.value), number(m.total), puzzleNameText(m.puzzle)});
+        case Status::puzzleCount: break;  // puzzle_texts.h
         case Status::newPuzzleAtLevel:
             return with("status.newPuzzleAtLevel", {number(m.value), number(m.puzzle.dim), number(m.total)});
         case Status::hintOneWay: return say("status.hintOneWay");
@@ -87,6 +89,12 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::hintRuledOut: return say("status.hintRuledOut");
         case Status::wrongTile: return say("status.wrongTile");
         case Status::makingPuzzle: return say("status.makingPuzzle");
+        // The named puzzles' texts (puzzle_texts.h).
+        case Status::puzzleOpened:
+        case Status::puzzleSolved:
+        case Status::badPuzzleName:
+        case Status::nameCopied:
+        case Status::noPuzzleInPlay: break;
     }
     return "";
 }

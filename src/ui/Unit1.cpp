@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,6 +96,8 @@ TForm1::TForm1(QWidget* parent)
     // The game starts on its start-up board, green tile on (5, 5).
     showGame(GameChanges{});
     setStatus({Status::welcome});
+    // A puzzle's time waits for the window to show.
+    game_.setShown(false);
 
     // Key preview: every key press for this window passes here first.
     qApp->installEventFilter(this);
@@ -281,12 +285,17 @@ GameChanges TForm1::play(const Command& command) {
     showGame(changes, command.action == Action::hint ? &before : nullptr);
     keepGame();
     // A puzzle that takes long to make goes on in slices, as a search.
-    if (command.action == Action::newPuzzle && game_.searching()) scheduleSearchSlice();
+    const Action a = command.action;
+    if ((a == Action::newPuzzle || a == Action::openPuzzle || a == Action::dailyPuzzle) && game_.searching())
+        scheduleSearchSlice();
     return changes;
 }
 
 void TForm1::keepGameIn(const QString& path) {
     gameFile_.emplace(path);
+    // The record beside the game; a damaged one is set aside first.
+    recordFile_.emplace(QFileInfo(path).dir().filePath(QStringLiteral("record.txt")));
+    record_ = recordFile_->read();
     if (!gameFile_->restoreInto(game_)) return;
     if (const frontend::Language& kept = frontend::languageOf(game_.language()); &kept != language_) {
         language_ = &kept;
@@ -332,6 +341,7 @@ void TForm1::showGame(const GameChanges& changes, const BoardView* hintBefore) {
     if (changes.switchLanguage) chooseLanguage(frontend::nextLanguage(*language_));
     if (changes.openHelp) helpBtnClick();
     if (changes.toggleStepMode) CheckBox1->toggle();
+    followNamedPuzzles(changes);
 }
 
 void TForm1::setDimFrame(FrameLook look) {

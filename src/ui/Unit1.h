@@ -18,12 +18,14 @@
 #include <optional>
 
 #include "core/game.h"
+#include "core/play_record.h"
 #include "core/status_message.h"
 #include "frontend/text_table.h"
 #include "ui/board_picture.h"
 #include "ui/focus_ring.h"
 #include "ui/frame_look.h"
 #include "ui/game_file.h"
+#include "ui/record_file.h"
 #include "ui/window_clock.h"
 
 class QCheckBox;
@@ -74,6 +76,18 @@ public:
     const vullo::frontend::Language& language() const { return *language_; }
     void chooseLanguage(const vullo::frontend::Language& language);
 
+    // Opens the puzzle a text names (a name, a date or the page's link), as
+    // Ctrl+V does with the clipboard's text: one step of the game, or one
+    // line in the status line that says why the text names none.
+    void openPuzzleNamed(const QString& text);
+    // The record of finished puzzles, kept beside the game (keepGameIn()),
+    // and its view (key S), when shown.
+    const vullo::PlayRecord& record() const { return record_; }
+    QWidget* recordView() const { return recordView_; }
+    // Where today comes from, for the puzzle of the day and the streaks:
+    // seconds since 1970-01-01 UTC (the system's clock unless set).
+    void setCalendar(std::function<std::int64_t()> utcSeconds);
+
     // The size selector's text for a board of side dim: "10 * 10".
     static QString sizeCaption(int dim);
 
@@ -93,6 +107,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A puzzle's time runs only while the window is shown and not minimised.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab, from any control of the window: round the
@@ -156,12 +174,21 @@ private:
     void runSearchSlice();
     // Writes the game, if it is kept, has changed and no search runs.
     void keepGame();
+    // What an input asks of the window beside the board: copy the puzzle's
+    // name, open the clipboard's, show the record, note a finished puzzle.
+    void followNamedPuzzles(const vullo::GameChanges& changes);
+    void showRecord();
+    std::int64_t today() const;
 
     vullo::ui::WindowClock clock_;
     vullo::Game game_{clock_};
     vullo::ui::BoardPicture picture_;
     PageOpener openUrl_;
     std::optional<vullo::ui::GameFile> gameFile_;
+    std::optional<vullo::ui::RecordFile> recordFile_;
+    vullo::PlayRecord record_;
+    QWidget* recordView_ = nullptr;
+    std::function<std::int64_t()> utcSeconds_;
     bool sliceScheduled_ = false;
     double sliceBudgetMs_ = searchSliceMs;
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;

@@ -123,13 +123,15 @@ int replaceFile(const QByteArray& target, const std::string& text, mode_t mode) 
 
 }  // namespace
 
-QString GameFile::write(const std::string& text) const {
-    const QString folder = QFileInfo(path_).absolutePath();
+QString GameFile::write(const std::string& text) const { return replaceFileText(path_, text); }
+
+QString replaceFileText(const QString& path, const std::string& text) {
+    const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) return QStringLiteral("the folder %1 cannot be made").arg(folder);
     // A link is written through, to the file it names at the end of its
     // chain; a link to nothing is left alone.
-    const QFileInfo info(path_);
-    QString target = path_;
+    const QFileInfo info(path);
+    QString target = path;
     if (info.isSymLink()) {
         if (!info.exists()) return QStringLiteral("it is a link to %1, which does not exist").arg(info.symLinkTarget());
         target = info.canonicalFilePath();

@@ -64,6 +64,11 @@ private:
     bool failureSaid_ = false;
 };
 
+// Writes text to the file at path as GameFile writes the game: to a new
+// file that then takes its place, through a link, keeping its permissions.
+// Returns why it could not, or nothing when it did.
+QString replaceFileText(const QString& path, const std::string& text);
+
 // Why a write failed, for a person: the cause of the error number errno
 // gave, in words.
 QString writeFailureCause(int error);

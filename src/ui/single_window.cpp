@@ -11,18 +11,23 @@ namespace vullo::ui {
 
 namespace {
 
-// What a later start sends, and what the running window answers.
+// What a later start sends, and what the running window answers: the
+// request is one line, "to front", or "open " and a puzzle's name for a
+// start given one (the window opens it, and comes to the front).
 constexpr char request[] = "to front\n";
+constexpr char openRequest[] = "open ";
 constexpr char reply[] = "done\n";
+// A name is short; a longer line is no request.
+constexpr qint64 longestRequest = 256;
 // Long enough for a window busy with a slice of a search.
 constexpr int patienceMs = 5000;
 
-// Whether a window listens on the name, and answered the request.
-bool asked(const QString& name) {
+// Whether a window listens on the name, and answered the request line.
+bool askRunning(const QString& name, const QByteArray& line) {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(patienceMs)) return false;
-    socket.write(request);
+    socket.write(line);
     if (!socket.waitForBytesWritten(patienceMs)) return false;
     while (socket.bytesAvailable() < qint64{sizeof reply - 1})
         if (!socket.waitForReadyRead(patienceMs)) return false;
@@ -46,7 +51,14 @@ QString SingleWindow::socketName(const QString& dataFolder) {
     return QStringLiteral("vullo-") + QString::fromLatin1(hash);
 }
 
-bool SingleWindow::anotherRuns(const QString& name) {
+bool SingleWindow::anotherRuns(const QString& name, const QString& puzzleName) {
+    QByteArray line = request;
+    if (!puzzleName.isEmpty()) {
+        const QByteArray utf8 = puzzleName.toUtf8().simplified();
+        if (!utf8.contains('\n') && utf8.size() + qint64{sizeof openRequest} < longestRequest)
+            line = QByteArray(openRequest) + utf8 + '\n';
+    }
+    const auto asked = [&line](const QString& n) { return askRunning(n, line); };
     if (asked(name)) return true;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -65,8 +77,15 @@ void SingleWindow::answer() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() < qint64{sizeof request - 1}) return;
-            if (socket->read(sizeof request - 1) != request) return socket->abort();
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > longestRequest) socket->abort();
+                return;
+            }
+            const QByteArray line = socket->readLine(longestRequest + 1);
+            if (line.startsWith(openRequest) && line.endsWith('\n'))
+                emit openPuzzle(QString::fromUtf8(line.mid(sizeof openRequest - 1).chopped(1)));
+            else if (line != request)
+                return socket->abort();
             emit toFront();
             socket->write(reply);
             socket->disconnectFromServer();

@@ -27,12 +27,15 @@ public:
     static QString socketName(const QString& dataFolder);
 
     // Whether a window already runs on the name: then it has been asked to
-    // come to the front and has answered. Otherwise this one now listens
-    // on the name and emits toFront() whenever a later start asks.
-    bool anotherRuns(const QString& name);
+    // come to the front (and to open the puzzle named, if one is) and has
+    // answered. Otherwise this one now listens on the name and emits
+    // toFront() whenever a later start asks, after openPuzzle() when that
+    // start was given a puzzle's name.
+    bool anotherRuns(const QString& name, const QString& puzzleName = {});
 
 signals:
     void toFront();
+    void openPuzzle(const QString& name);
 
 private:
     void answer();

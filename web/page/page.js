@@ -25,6 +25,7 @@ import createVullo from './vullo.js';
 import { BoardCanvas } from './board_canvas.js';
 import { BoardCells } from './board_cells.js';
 import { languageAsked, nameThePage } from './page_language.js';
+import { NamedPuzzles } from './named_puzzles.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
 
@@ -40,7 +41,7 @@ const vullo = await createVullo();
 const text = (name, ...numbers) => vullo.ccall(name, 'string', numbers.map(() => 'number'), numbers);
 // What the module and this script agree on: the bits of its answers, the
 // pointer's kinds, the commands' numbers and the touch buttons.
-const { answer, pointer, shapes, commands, touchButtons } = JSON.parse(text('vullo_boundary'));
+const { answer, named: namedAnswer, pointer, shapes, commands, touchButtons } = JSON.parse(text('vullo_boundary'));
 const look = JSON.parse(text('vullo_look'));
 const board = new BoardCanvas($('PaintBox1'), look.cellPitch, shapes);
 const cells = new BoardCells($('boardCells'), look.bits, (x, y) => text('vullo_cell_text', x, y),
@@ -92,6 +93,7 @@ function show(flags) {
     say(text(flags & answer.unchanged ? 'vullo_unchanged_text' : 'vullo_laid_cells_text'));
     if (flags & answer.help) openPage(helpPage());
     if (flags & answer.stepMode) $('CheckBox1').checked = !$('CheckBox1').checked;
+    named?.follow(flags);
     if (otherTabKept && !searching()) takeOtherTabsGame();
     else if (flags & answer.state) keepGame();
     keepSearching();
@@ -166,6 +168,8 @@ function handText(value, call) {
 // The page's buttons, by the module's numbers of their commands.
 const run = (number) => show(vullo._vullo_command(number));
 const command = (name) => run(commands[name]);
+// Puzzles by name, the day's puzzle and the record (named_puzzles.js).
+let named = null;
 
 // Pixels on the board surface, in the window's CSS pixels from its
 // top-left corner (the window may be scaled to fit the screen, or the
@@ -301,7 +305,9 @@ document.addEventListener('keydown', (e) => {
     const modifiers = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
     const onSize = document.activeElement === dimlabel ? 1 : 0;
     const flags = show(vullo.ccall('vullo_key', 'number', ['string', 'number', 'number'], [e.key, modifiers, onSize]));
-    if ((flags & answer.taken) || e.key === 'Enter') e.preventDefault();
+    // Ctrl+C and Ctrl+V go on to the browser's copy and paste.
+    const browsers = flags & (namedAnswer.copyName | namedAnswer.pasteName);
+    if (((flags & answer.taken) && !browsers) || e.key === 'Enter') e.preventDefault();
 });
 
 // Sharp again when the page moves to a screen with another ratio, is
@@ -317,9 +323,12 @@ touchWords();
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
 restoreGame();
+named = new NamedPuzzles({ vullo, text, handText, show, command, answer: { ...answer, ...namedAnswer } });
 show(vullo._vullo_open(plainSearch ? 1 : 0) | answer.language);
 // ?lang=en: the page in that language, kept as L keeps it.
 if (languageAsked()) show(vullo.ccall('vullo_language', 'number', ['string'], [languageAsked()]));
+// The record, and the puzzle a link names (a step after the game kept).
+named.start();
 // Once the page has been painted: a task posted from the frame's own
 // callback runs after that frame.
 requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));

@@ -29,6 +29,13 @@ export function nameThePage(language, controls) {
         $(id).setAttribute('aria-label', t[`${key}.name`]);
         $(id).title = t[`${key}.hint`];
     }
+    $('puzzleBar').setAttribute('aria-label', t['page.puzzleBar']);
+    for (const [id, key] of [['shareBtn', 'page.share'], ['dailyBtn', 'page.daily'], ['statsBtn', 'page.stats']]) {
+        $(id).textContent = t[key];
+        $(id).setAttribute('aria-label', t[`${key}.name`]);
+        $(id).title = t[`${key}.hint`];
+    }
+    $('recordClose').textContent = t['record.close'];
     $('puzzleLevels').setAttribute('aria-label', t['page.levels']);
     for (const b of document.querySelectorAll('#puzzleLevels [data-level]')) {
         b.textContent = t['page.level'].replace('{1}', b.dataset.level);

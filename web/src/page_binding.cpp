@@ -11,13 +11,17 @@
 // phase, also when the input was ignored. The page then draws the board from vullo_view().
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/board.h"
+#include "core/daily_puzzle.h"
 #include "core/game.h"
+#include "core/play_record.h"
+#include "core/puzzle_name_read.h"
 #include "core/key_table.h"
 #include "core/solver.h"
 #include "core/subtree_table.h"
@@ -26,6 +30,7 @@
 #include "frontend/cell_picture.h"
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
+#include "frontend/record_texts.h"
 #include "frontend/status_texts.h"
 #include "page_boundary.h"
 #include "page_look.h"
@@ -68,6 +73,11 @@ struct Page {
     std::string refusal;
     // The board's shapes as vullo_board_shapes() gave them last.
     std::vector<double> shapes;
+    // The record of finished puzzles, its text as kept, and the name of
+    // the puzzle in play as last asked.
+    PlayRecord record;
+    std::string recordText;
+    std::string puzzleName;
 };
 
 Page& page() {
@@ -105,6 +115,13 @@ int answer(const GameChanges& c) {
     if (!c.ignored) flags |= answerTaken;
     if (c.openHelp) flags |= answerHelp;
     if (c.toggleStepMode) flags |= answerStepMode;
+    if (c.copyName) flags |= answerCopyName;
+    if (c.pasteName) flags |= answerPasteName;
+    if (c.showRecord) flags |= answerRecord;
+    if (c.solved) {
+        p.record.add(*c.solved);
+        flags |= answerRecordChanged;
+    }
     if (c.status) {
         p.status = *c.status;
         flags |= answerStatus;
@@ -340,6 +357,68 @@ EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
     SearchRun run(SearchRun::Engine::fast, [] { return emscripten_get_now(); }, table);
     while (run.runSlice(board, 1e9, false) == SearchRun::State::running) {
     }
+}
+
+// ---- Puzzles by name and the record ----------------------------------------
+
+// Opens the puzzle a text of `bytes` bytes names (a name, a date, or a link
+// with "#puzzel=NAME"), as one step; a text that names none says why in
+// the status line and changes nothing.
+EMSCRIPTEN_KEEPALIVE int vullo_open_named(const char* text, int bytes) {
+    if (!text || bytes < 0) return searchFlags();
+    return answer(page().game.openNamed({text, static_cast<std::size_t>(bytes)}));
+}
+// The name of the puzzle in play as a player passes it on, empty without
+// one; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vullo_puzzle_name() {
+    Page& p = page();
+    const auto& name = p.game.puzzle();
+    p.puzzleName = name ? puzzleNameToShare(*name) : "";
+    return p.puzzleName.c_str();
+}
+// The same, for a copy: the status line says it was copied (or that no
+// puzzle is in play), which the answer's status bit shows.
+EMSCRIPTEN_KEEPALIVE const char* vullo_copy_name() {
+    Page& p = page();
+    const auto& name = p.game.puzzle();
+    GameChanges said;
+    said.status = name ? StatusMessage{Status::nameCopied, 0, 0, *name} : StatusMessage{Status::noPuzzleInPlay};
+    answer(said);
+    return vullo_puzzle_name();
+}
+// Whether the page is shown (document.visibilityState): a puzzle's time
+// runs only while it is.
+EMSCRIPTEN_KEEPALIVE void vullo_shown(int shown) { page().game.setShown(shown != 0); }
+// The record as kept (core/play_record.h); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vullo_record_text() {
+    Page& p = page();
+    p.recordText = p.record.text();
+    return p.recordText.c_str();
+}
+// Takes a record kept before, of `bytes` bytes: 1 when taken, 0 when
+// refused whole (vullo_refusal_text() says why; the record is empty).
+EMSCRIPTEN_KEEPALIVE int vullo_read_record(const char* text, int bytes) {
+    Page& p = page();
+    if (!text || bytes < 0) {
+        p.refusal = "no text was handed in";
+        return 0;
+    }
+    ReadPlayRecord read = readPlayRecord({text, static_cast<std::size_t>(bytes)});
+    p.refusal = read.reason;
+    p.record = read.record ? std::move(*read.record) : PlayRecord{};
+    return read.record ? 1 : 0;
+}
+// The record in words for its view: the title, one line a size and level,
+// then the daily's streaks, each line ended by a newline.
+EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {
+    Page& p = page();
+    const std::int64_t today = utcDayOf(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    const frontend::RecordTexts t = frontend::recordTexts(p.record, today, *p.language);
+    p.said = t.title + "\n";
+    for (const std::string& line : t.lines) p.said += line + "\n";
+    p.said += t.daily + "\n";
+    return p.said.c_str();
 }
 
 }  // extern "C"

@@ -21,6 +21,12 @@ constexpr Named answers[] = {
     {"language", answerLanguage},   {"unchanged", answerUnchanged},
 };
 
+// The answer's bits of puzzles by name and the record (named_puzzles.js).
+constexpr Named namedAnswers[] = {
+    {"copyName", answerCopyName}, {"pasteName", answerPasteName}, {"record", answerRecord},
+    {"recordChanged", answerRecordChanged},
+};
+
 constexpr Named pointerKinds[] = {
     {"down", pointerDown},
     {"move", pointerMove},
@@ -69,6 +75,8 @@ std::optional<Command> pageCommand(int number) {
 std::string boundaryJson() {
     std::string out = "{";
     numbers(out, "answer", answers, std::size(answers));
+    out += ',';
+    numbers(out, "named", namedAnswers, std::size(namedAnswers));
     out += ',';
     numbers(out, "pointer", pointerKinds, std::size(pointerKinds));
     out += ',';

@@ -27,6 +27,11 @@ enum Answer : int {
     answerStepMode = 128,   // the step-mode box flips
     answerLanguage = 256,   // every text anew, in the language the game keeps now
     answerUnchanged = 512,  // a cursor key changed nothing: vullo_unchanged_text() says why
+    // Puzzles by name and the record, given apart as "named".
+    answerCopyName = 1024,       // Ctrl+C: the page copies the puzzle's name
+    answerPasteName = 2048,      // Ctrl+V: the page opens the name pasted
+    answerRecord = 4096,         // the record's view is asked for
+    answerRecordChanged = 8192,  // a puzzle was finished: the page keeps the record anew
 };
 
 // What the pointer does on the board.
@@ -64,6 +69,8 @@ inline constexpr std::array pageCommands = {
     PageCommand{"puzzle3", Command::puzzle(3)},
     PageCommand{"cursor", Command::of(Action::showCursor)},
     PageCommand{"language", Command::of(Action::switchLanguage)},
+    PageCommand{"daily", Command::of(Action::dailyPuzzle)},
+    PageCommand{"record", Command::of(Action::showRecord)},
 };
 
 // The command of a number of the table; none for any other number.

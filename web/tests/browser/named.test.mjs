@@ -1,0 +1,151 @@
+// Puzzles by name, the puzzle of the day and the record on the page in
+// headless Chromium: a link's #puzzel=NAME opens its puzzle as one step,
+// a damaged link changes nothing, the share control copies the link, D and
+// the day control open the day's puzzle, and the record of a puzzle solved
+// by hand comes back after a reload (a damaged one is set aside). The rules
+// are the core's; here, the page's wiring.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { startBrowser } from './browser.mjs';
+import { PageDriver } from './page_driver.mjs';
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(async () => { await browser?.close(); });
+
+const clipboard = { viewport: { width: 800, height: 600 }, permissions: ['clipboard-read', 'clipboard-write'] };
+
+async function open(address = '', options = clipboard) {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    page.once('close', () => context.close().catch(() => {}));
+    await page.goto(`${browser.origin}/${address}`);
+    await page.waitForSelector('html[data-ready="true"]');
+    return new PageDriver(page);
+}
+async function reload(p) {
+    await p.page.reload();
+    await p.page.waitForSelector('html[data-ready="true"]');
+}
+const kept = (p, key = 'vullo.game') => p.page.evaluate((k) => localStorage.getItem(k), key);
+
+test('a link\'s #puzzel=NAME opens that puzzle as one step, and leaves the address', async () => {
+    const p = await open('#puzzel=8-2-77/2');
+    await p.waitForStatus('puzzel 8-2-77/2');
+    assert.equal(await p.text('#dimlabel'), '8 * 8');
+    assert.equal(await p.page.evaluate(() => location.hash), '', 'a reload keeps the game as it is');
+    assert.equal(await p.page.getAttribute('#Form1', 'aria-description'), 'puzzel 8-2-77/2', 'for a screen reader');
+    assert.match(await kept(p), /\npuzzle 8 2 77 g2 /);
+    // A reload brings the puzzle back, not a second one.
+    await reload(p);
+    assert.match(await p.status(), /^zet 0 \/ \d+ \(puzzel 8-2-77\/2\)$/);
+    assert.match(await kept(p), /\npuzzle 8 2 77 g2 /);
+    // Undo goes back to the game before it.
+    await p.page.keyboard.press('Control+z');
+    assert.equal(await p.text('#dimlabel'), '10 * 10');
+    assert.doesNotMatch(await kept(p), /\npuzzle /);
+    // A link followed on the page opens its puzzle too.
+    await p.page.evaluate(() => { location.hash = '#puzzel=2026-12-16'; });
+    await p.waitForStatus('puzzel van de dag 2026-12-16');
+    await p.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
+test('a damaged link says why in one line and changes nothing', async () => {
+    const p = await open();
+    await p.drag([1, 1], [2, 1]);
+    const before = await kept(p);
+    for (const [link, said] of [['#puzzel=10-2-5/3', 'geen puzzel: generator 3 kent deze Vullo niet'],
+                                ['#puzzel=9-2-5', 'geen puzzel: geen bord van 9 \u00d7 9'],
+                                ['#puzzel=%E0%A4%A', 'geen puzzelnaam (zoals 10-2-48213/2 of 2026-12-16)']]) {
+        await p.page.evaluate((h) => { location.hash = h; }, link);
+        await p.waitForStatus(said);
+        assert.equal(await kept(p), before, link);
+        assert.equal(await p.text('#dimlabel'), '10 * 10');
+    }
+    await p.page.close();
+});
+
+test('the share control copies the puzzle\'s link, Ctrl+C its name and Ctrl+V opens one', async () => {
+    const p = await open('#puzzel=8-2-77/2');
+    await p.waitForStatus('puzzel 8-2-77/2');
+    assert.ok(await p.page.isVisible('#shareBtn'), 'shown while a puzzle is in play');
+    await p.page.click('#shareBtn');
+    await p.waitForStatus('gekopieerd: 8-2-77/2');
+    const copied = () => p.page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(await copied(), `${browser.origin}/#puzzel=8-2-77/2`);
+    await p.page.evaluate(() => navigator.clipboard.writeText(''));
+    await p.page.keyboard.press('Control+c');
+    await p.waitForStatus('gekopieerd: 8-2-77/2');
+    assert.equal(await copied(), '8-2-77/2');
+    await p.page.evaluate(() => navigator.clipboard.writeText('7-1-9/2'));
+    await p.page.keyboard.press('Control+v');
+    await p.waitForStatus('puzzel 7-1-9/2');
+    assert.equal(await p.text('#dimlabel'), '7 * 7');
+    await p.page.close();
+});
+
+test('D and the day control open the puzzle of the day', async () => {
+    const p = await open();
+    assert.ok(!(await p.page.isVisible('#dailyBtn')), 'the desktop window stays as it was until a puzzle is in play');
+    const today = await p.page.evaluate(() => new Date().toISOString().slice(0, 10));
+    await p.page.keyboard.press('d');
+    await p.waitForStatus(`puzzel van de dag ${today}`);
+    await p.page.keyboard.press('Control+z');
+    await p.page.keyboard.press('n');
+    await p.waitForStatus('nieuwe puzzel');
+    await p.page.click('#dailyBtn');
+    await p.waitForStatus(`puzzel van de dag ${today}`);
+    await p.page.close();
+});
+
+// The puzzle's covering from vullo-solve, its tiles as [x, y, across].
+function tilesToLay(name) {
+    const solver = process.env.VULLO_SOLVE;
+    const board = spawnSync(solver, ['--generate', name], { encoding: 'utf8' }).stdout;
+    const solved = spawnSync(solver, ['--board', '-'], { input: board, encoding: 'utf8' }).stdout.split('\n').slice(1);
+    const given = board.split('\n');
+    const tiles = [];
+    solved.forEach((row, y) => [...row].forEach((c, x) => {
+        if ((c === '<' || c === '^') && given[y][x] === '.') tiles.push([x + 1, y + 1, c === '<']);
+    }));
+    return tiles;
+}
+
+const solver = process.env.VULLO_SOLVE;
+test('a puzzle solved by hand says its time, and the record comes back after a reload',
+     { skip: !(solver && existsSync(solver)) && 'vullo-solve not built' }, async () => {
+    const p = await open('#puzzel=7-1-9/2');
+    await p.waitForStatus('puzzel 7-1-9/2');
+    for (const [x, y, across] of tilesToLay('7-1-9/2')) await p.drag([x, y], across ? [x + 1, y] : [x, y + 1]);
+    await p.waitForStatus(/^Gefeliciteerd ! Opgelost in \d+:\d\d\. Volgende: N\.$/);
+    assert.match(await kept(p, 'vullo.record'), /^vullo-record 1\npuzzles 7 1 1 \d+ \d+ 0\n/);
+    await reload(p);
+    await p.page.keyboard.press('s');
+    await p.page.waitForSelector('#recordView[open]');
+    assert.equal(await p.text('#recordTitle'), 'Statistieken');
+    assert.match(await p.text('#recordLines'), /^7 \u00d7 7, niveau 1: 1 opgelost, beste \d+:\d\d, gemiddeld \d+:\d\d, 0 hints/);
+    await p.page.click('#recordClose');
+    assert.ok(!(await p.page.isVisible('#recordView')));
+    await p.page.close();
+});
+
+test('a damaged record is set aside with one line, and the game stays', async () => {
+    const p = await open();
+    await p.drag([1, 1], [2, 1]);
+    const game = await kept(p);
+    await p.page.evaluate(() => localStorage.setItem('vullo.record', 'vullo-record 1\npuzzles 9 9 9'));
+    const warnings = [];
+    p.page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await reload(p);
+    assert.equal(warnings.filter((w) => w.includes('record')).length, 1, warnings.join('\n'));
+    assert.equal(await kept(p, 'vullo.record'), null);
+    assert.equal(await kept(p, 'vullo.record.bad'), 'vullo-record 1\npuzzles 9 9 9');
+    assert.equal(await kept(p), game);
+    await p.page.keyboard.press('s');
+    await p.page.waitForSelector('#recordView[open]');
+    assert.match(await p.text('#recordLines'), /^nog geen puzzel opgelost/);
+    await p.page.close();
+});
