@@ -41,6 +41,19 @@ std::optional<const vullo::frontend::Language*> languageAsked(int argc, char* ar
     return std::nullopt;
 }
 
+// The puzzle name on the command line: the first argument that is not an
+// option (nor the language --lang takes); empty when there is none.
+QString puzzleNameAsked(const QStringList& args) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--lang")) {
+            ++i;
+            continue;
+        }
+        if (!args[i].startsWith(QLatin1Char('-'))) return args[i];
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,8 +72,7 @@ int main(int argc, char* argv[]) {
     // One window per saved game: a second start brings the first to the front.
     const QString gamePath = vullo::ui::GameFile::defaultPath();
     // vullo PUZZLE-NAME: that puzzle, in the window already running if any.
-    const QStringList args = QApplication::arguments();
-    const QString puzzleName = args.size() > 1 ? args[1] : QString();
+    const QString puzzleName = puzzleNameAsked(QApplication::arguments());
     auto* single = new vullo::ui::SingleWindow(&app);
     if (single->anotherRuns(vullo::ui::SingleWindow::socketName(QFileInfo(gamePath).absolutePath()), puzzleName))
         return 0;

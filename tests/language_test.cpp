@@ -68,6 +68,7 @@ TEST(TextTables, EnglishLeavesNoTextDutch) {
         "status.ok", "status.searching", "control.Image1.name",
         "control.helpBtn.name", "control.clearBtn.name", "control.solveBtn.name", "control.CheckBox1.name",
         "control.stopBtn.name", "control.msgtext.name", "page.hint", "page.hint.name",
+        "page.stats", "record.hintsOne", "record.hintsMany",
     };
     for (const frontend::TextEntry& e : dutch().texts) {
         const std::string_view en = frontend::text(english(), e.key);
