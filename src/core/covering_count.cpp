@@ -61,7 +61,10 @@ Coverings coveringsUpToTwo(const BoardModel& board, const BoardModel& covering) 
     thread_local std::vector<covering::State> path;
     covering::stepsOf(board, steps);
     const bool known = pathOf(steps, covering, path);
-    auto& [now, next] = covering::scratchFrontiers();
+    // Named references, not a structured binding: the lambdas below capture them.
+    covering::Frontiers& frontiers = covering::scratchFrontiers();
+    auto& now = frontiers.now;
+    auto& next = frontiers.next;
     now.clear();
     now.add(0, 1, upToTwo);
     for (std::size_t i = 0; i < steps.size(); ++i) {

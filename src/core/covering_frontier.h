@@ -126,7 +126,10 @@ Frontiers& scratchFrontiers();
 
 template <class Combine, class OnStage>
 std::uint64_t sweep(const std::vector<Step>& steps, Combine combine, OnStage onStage) {
-    auto& [now, next] = scratchFrontiers();
+    // Named references, not a structured binding: the lambdas below capture them.
+    Frontiers& frontiers = scratchFrontiers();
+    auto& now = frontiers.now;
+    auto& next = frontiers.next;
     now.clear();
     now.add(0, 1, combine);
     for (std::size_t i = 0; i < steps.size(); ++i) {
