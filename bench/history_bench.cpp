@@ -110,8 +110,7 @@ void OneStep(benchmark::State& state) {
     for (auto _ : state) {
         if (!can()) {
             state.PauseTiming();
-            while (g.apply(Command::of(back)).status) {
-            }
+            while (g.apply(Command::of(back)).status) {}
             state.ResumeTiming();
         }
         benchmark::DoNotOptimize(g.apply(Command::of(way)));

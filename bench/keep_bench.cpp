@@ -63,8 +63,8 @@ void WindowKeptKey(benchmark::State& state) {
     std::vector<double> times;
     bool lay = form.game().board().tileAt(1, 1) == std::nullopt;
     for (auto _ : state) {
-        const double s = lay ? pressKey(form, Qt::Key_Right, Qt::ShiftModifier)
-                             : pressKey(form, Qt::Key_Delete, Qt::NoModifier);
+        const double s =
+            lay ? pressKey(form, Qt::Key_Right, Qt::ShiftModifier) : pressKey(form, Qt::Key_Delete, Qt::NoModifier);
         lay = !lay;
         state.SetIterationTime(s);
         times.push_back(s);

@@ -57,8 +57,7 @@ Ended runSolver(const std::vector<std::string>& args) {
     if (spawned != 0) return {-1, 0};
     int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
     const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, cpuMs};
@@ -139,7 +138,8 @@ void Generate(benchmark::State& state) {
         for (int seed = 0; seed < generateSeeds; ++seed) {
             const auto start = std::chrono::steady_clock::now();
             const Ended ended = runSolver({"--generate", dim, "--level", level, "--seed", std::to_string(seed)});
-            wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            wallMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             if (ended.status != 0) {
                 state.SkipWithError("vullo-solve did not exit with status 0");
                 return;
@@ -157,11 +157,11 @@ void Generate(benchmark::State& state) {
 
 }  // namespace
 
-#define VULLO_PROCESS_BENCH(name, ...)                  \
-    BENCHMARK_CAPTURE(Solve, name, {__VA_ARGS__})       \
-        ->UseRealTime()                                 \
-        ->Unit(benchmark::kMillisecond)                 \
-        ->Repetitions(5)                                \
+#define VULLO_PROCESS_BENCH(name, ...)            \
+    BENCHMARK_CAPTURE(Solve, name, {__VA_ARGS__}) \
+        ->UseRealTime()                           \
+        ->Unit(benchmark::kMillisecond)           \
+        ->Repetitions(5)                          \
         ->ReportAggregatesOnly(true)
 
 VULLO_PROCESS_BENCH(fastest_13_green_7_7, "13", "7", "7");

@@ -29,10 +29,7 @@ void MakePuzzle(benchmark::State& state) {
     }
     state.counters["toLay"] = benchmark::Counter(static_cast<double>(toLay), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(MakePuzzle)
-    ->ArgsProduct({{4, 5, 7, 8, 10, 11, 13}, {1, 2, 3}})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(MakePuzzle)->ArgsProduct({{4, 5, 7, 8, 10, 11, 13}, {1, 2, 3}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BoardModel greenInTheMiddle(int dim) {
     BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));

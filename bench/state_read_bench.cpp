@@ -28,8 +28,7 @@ void* counted(std::size_t size) {
     if (!p) throw std::bad_alloc();
     const std::size_t now = heapNow += malloc_usable_size(p);
     std::size_t peak = heapPeak.load();
-    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-    }
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {}
     return p;
 }
 

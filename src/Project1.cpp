@@ -90,11 +90,11 @@ int main(int argc, char* argv[]) {
     if (!puzzleName.isEmpty()) {
         const vullo::PuzzleNameRead read = vullo::readPuzzleName(puzzleName.toStdString());
         if (!read.name) {
-            std::fprintf(stderr, "Vullo: %s: %s\n", puzzleName.toLocal8Bit().constData(),
-                         vullo::frontend::puzzleStatusText(vullo::puzzleNameProblemMessage(read),
-                                                           vullo::frontend::Wording::keys,
-                                                           *vullo::frontend::findLanguage("en"))
-                             ->c_str());
+            std::fprintf(
+                stderr, "Vullo: %s: %s\n", puzzleName.toLocal8Bit().constData(),
+                vullo::frontend::puzzleStatusText(vullo::puzzleNameProblemMessage(read), vullo::frontend::Wording::keys,
+                                                  *vullo::frontend::findLanguage("en"))
+                    ->c_str());
         }
         Form1.openPuzzleNamed(puzzleName);
     }

@@ -43,10 +43,14 @@ struct ControlCase {
 
 TEST_F(AccessibleWindowTest, EveryControlHasItsRoleNameDescriptionAndTooltip) {
     const ControlCase table[] = {
-        {"Image1", QAccessible::StaticText, "logo"},     {"helpBtn", QAccessible::Button, "help"},
-        {"dimlabel", QAccessible::SpinBox, "afmeting"},  {"clearBtn", QAccessible::Button, "clear"},
-        {"solveBtn", QAccessible::Button, "solve"},      {"CheckBox1", QAccessible::CheckBox, "stepmode"},
-        {"stopBtn", QAccessible::Button, "stop"},        {"PaintBox1", QAccessible::Table, "bord"},
+        {"Image1", QAccessible::StaticText, "logo"},
+        {"helpBtn", QAccessible::Button, "help"},
+        {"dimlabel", QAccessible::SpinBox, "afmeting"},
+        {"clearBtn", QAccessible::Button, "clear"},
+        {"solveBtn", QAccessible::Button, "solve"},
+        {"CheckBox1", QAccessible::CheckBox, "stepmode"},
+        {"stopBtn", QAccessible::Button, "stop"},
+        {"PaintBox1", QAccessible::Table, "bord"},
         {"msgtext", QAccessible::StatusBar, "welkom bij de Vullo"},
     };
     for (const ControlCase& c : table) {

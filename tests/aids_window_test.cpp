@@ -28,8 +28,9 @@ protected:
     bool discOn(const QImage& img, int x, int y) const {
         const int px = cellTopLeft(x, y).x();
         const int py = cellTopLeft(x, y).y();
-        return img.pixel(px + 14, py + 14) == BoardPicture::greenCellDiscFill && qGray(img.pixel(px + 8, py + 14)) < 64 &&
-               img.pixel(px + 7, py + 14) == background() && img.pixel(px + 2, py + 2) == background();
+        return img.pixel(px + 14, py + 14) == BoardPicture::greenCellDiscFill &&
+               qGray(img.pixel(px + 8, py + 14)) < 64 && img.pixel(px + 7, py + 14) == background() &&
+               img.pixel(px + 2, py + 2) == background();
     }
     // Every cell shows a disc exactly where `cells` says.
     std::string discsDiffer(const CellFlags& cells) const {

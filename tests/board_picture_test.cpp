@@ -235,10 +235,10 @@ TEST(BoardPictureScale, AtTwoALineIsTwoDevicePixelsWide) {
     EXPECT_EQ(w.pixel(61, 90), black);
     EXPECT_EQ(w.pixel(62, 90), faceRgb);
     EXPECT_EQ(w.pixel(59, 90), faceRgb);
-    EXPECT_EQ(w.pixel(3, 30), faceRgb);   // logical pixel 1
-    EXPECT_EQ(w.pixel(4, 30), black);     // tile frame from logical 2
-    EXPECT_EQ(w.pixel(177, 30), black);   // to logical 88
-    EXPECT_EQ(w.pixel(178, 30), faceRgb); // logical 89
+    EXPECT_EQ(w.pixel(3, 30), faceRgb);    // logical pixel 1
+    EXPECT_EQ(w.pixel(4, 30), black);      // tile frame from logical 2
+    EXPECT_EQ(w.pixel(177, 30), black);    // to logical 88
+    EXPECT_EQ(w.pixel(178, 30), faceRgb);  // logical 89
 }
 
 struct PixelCell {
@@ -255,9 +255,8 @@ class PixelToCellTest : public ::testing::TestWithParam<PixelCell> {};
 TEST_P(PixelToCellTest, Maps) { EXPECT_EQ(pixelToCell(GetParam().pixel), GetParam().cell); }
 
 INSTANTIATE_TEST_SUITE_P(Table, PixelToCellTest,
-                         ::testing::Values(PixelCell{29, 1}, PixelCell{30, 2}, PixelCell{0, 1},
-                                           PixelCell{299, 10}, PixelCell{300, 11}, PixelCell{390, 14},
-                                           PixelCell{-29, 1}, PixelCell{-30, 0},
+                         ::testing::Values(PixelCell{29, 1}, PixelCell{30, 2}, PixelCell{0, 1}, PixelCell{299, 10},
+                                           PixelCell{300, 11}, PixelCell{390, 14}, PixelCell{-29, 1}, PixelCell{-30, 0},
                                            PixelCell{1'000'000, 32767 / 30 + 1},
                                            PixelCell{-1'000'000, -32768 / 30 + 1}),
                          NamedParam());

@@ -173,10 +173,9 @@ TEST(BoardModel, TileAtEveryCode) {
         "........G.\n"
         "..........\n");
     const std::vector<std::tuple<int, int, std::optional<Tile>>> cases = {
-        {2, 3, Tile{kindH, 2, 3}}, {3, 3, Tile{kindH, 2, 3}}, {4, 3, Tile{kindH, 2, 3}},
-        {7, 4, Tile{kindV, 7, 4}}, {7, 5, Tile{kindV, 7, 4}}, {7, 6, Tile{kindV, 7, 4}},
-        {1, 1, std::nullopt},      {9, 9, std::nullopt},      {0, 3, std::nullopt},
-        {11, 3, std::nullopt},     {3, 200, std::nullopt},
+        {2, 3, Tile{kindH, 2, 3}}, {3, 3, Tile{kindH, 2, 3}}, {4, 3, Tile{kindH, 2, 3}}, {7, 4, Tile{kindV, 7, 4}},
+        {7, 5, Tile{kindV, 7, 4}}, {7, 6, Tile{kindV, 7, 4}}, {1, 1, std::nullopt},      {9, 9, std::nullopt},
+        {0, 3, std::nullopt},      {11, 3, std::nullopt},     {3, 200, std::nullopt},
     };
     for (const auto& [x, y, expected] : cases) EXPECT_EQ(b.tileAt(x, y), expected) << x << "," << y;
 }

@@ -25,9 +25,8 @@ TEST(BoardView, ShowsTheGreenTileAndEveryPartOfTheTiles) {
         int x, y;
         u8 look;
     } cells[] = {
-        {5, 5, cellGreen},   {1, 1, cellHLeft},    {2, 1, cellHMiddle}, {3, 1, cellHRight},
-        {10, 1, cellVTop},   {10, 2, cellVMiddle}, {10, 3, cellVBottom}, {4, 1, cellEmpty},
-        {10, 4, cellEmpty},
+        {5, 5, cellGreen},    {1, 1, cellHLeft},    {2, 1, cellHMiddle}, {3, 1, cellHRight}, {10, 1, cellVTop},
+        {10, 2, cellVMiddle}, {10, 3, cellVBottom}, {4, 1, cellEmpty},   {10, 4, cellEmpty},
     };
     for (const auto& c : cells) EXPECT_EQ(v.at(c.x, c.y), c.look) << "(" << c.x << ", " << c.y << ")";
 }

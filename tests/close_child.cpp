@@ -49,7 +49,9 @@ public:
 
 private:
     int below(int n) { return picks_.below(n); }
-    void arm() { QTimer::singleShot(below(40), &f_, [this] { tick(); }); }
+    void arm() {
+        QTimer::singleShot(below(40), &f_, [this] { tick(); });
+    }
 
     void tick() {
         if (closed_) return;

@@ -263,23 +263,31 @@ TEST_P(ButtonTable, GivesItsCommandsAndShowsTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, ButtonTable,
-    ::testing::Values(
-        ButtonRow{"clear", [](FormDriver& d) { d.click(d.clearBtn); }, {Command::of(Action::clear)}, ""},
-        ButtonRow{"clearTwice",
-                  [](FormDriver& d) {
-                      d.click(d.clearBtn);
-                      d.click(d.clearBtn);
-                  },
-                  {Command::of(Action::clear), Command::of(Action::clear)}, "zet groene tegel"},
-        ButtonRow{"stopWithoutASearch", [](FormDriver& d) { d.click(d.stopBtn); }, {Command::of(Action::stop)},
-                  "zet 1 / 33"},
-        ButtonRow{"stepModeBox", [](FormDriver& d) { d.click(d.CheckBox1); }, {}, "zet 1 / 33"},
-        ButtonRow{"sizeSelectorLeft", [](FormDriver& d) { d.clickDim(Qt::LeftButton); }, {Command::size(-1)},
-                  "plaats groene tegel"},
-        ButtonRow{"sizeSelectorRight", [](FormDriver& d) { d.clickDim(Qt::RightButton); }, {Command::size(+1)},
-                  "plaats groene tegel"},
-        ButtonRow{"sizeSelectorMiddle", [](FormDriver& d) { d.clickDim(Qt::MiddleButton); }, {Command::size(0)},
-                  "plaats groene tegel"}),
+    ::testing::Values(ButtonRow{"clear", [](FormDriver& d) { d.click(d.clearBtn); }, {Command::of(Action::clear)}, ""},
+                      ButtonRow{"clearTwice",
+                                [](FormDriver& d) {
+                                    d.click(d.clearBtn);
+                                    d.click(d.clearBtn);
+                                },
+                                {Command::of(Action::clear), Command::of(Action::clear)},
+                                "zet groene tegel"},
+                      ButtonRow{"stopWithoutASearch",
+                                [](FormDriver& d) { d.click(d.stopBtn); },
+                                {Command::of(Action::stop)},
+                                "zet 1 / 33"},
+                      ButtonRow{"stepModeBox", [](FormDriver& d) { d.click(d.CheckBox1); }, {}, "zet 1 / 33"},
+                      ButtonRow{"sizeSelectorLeft",
+                                [](FormDriver& d) { d.clickDim(Qt::LeftButton); },
+                                {Command::size(-1)},
+                                "plaats groene tegel"},
+                      ButtonRow{"sizeSelectorRight",
+                                [](FormDriver& d) { d.clickDim(Qt::RightButton); },
+                                {Command::size(+1)},
+                                "plaats groene tegel"},
+                      ButtonRow{"sizeSelectorMiddle",
+                                [](FormDriver& d) { d.clickDim(Qt::MiddleButton); },
+                                {Command::size(0)},
+                                "plaats groene tegel"}),
     NamedParam());
 
 // Things a user may do during a step pause that must leave the search and
@@ -326,35 +334,33 @@ TEST_P(BusyTest, IsIgnoredWhileTheSearchRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     WhileBusy, BusyTest,
-    ::testing::Values(
-        Intrusion{"solve", [](FormDriver& d) { QTest::mouseClick(d.solveBtn, Qt::LeftButton); }},
-        Intrusion{"clear", [](FormDriver& d) { QTest::mouseClick(d.clearBtn, Qt::LeftButton); }},
-        Intrusion{"smaller", [](FormDriver& d) { d.clickDim(Qt::LeftButton); }},
-        Intrusion{"larger", [](FormDriver& d) { d.clickDim(Qt::RightButton); }},
-        Intrusion{"liftTile", [](FormDriver& d) { d.clickCell(3, 1); }},
-        Intrusion{"dragGreen", [](FormDriver& d) { d.dragCells(1, 1, 4, 4); }},
-        Intrusion{"layTile", [](FormDriver& d) { d.dragCells(1, 3, 3, 3); }},
-        Intrusion{"undoKeys",
-                  [](FormDriver& d) {
-                      d.key(Qt::Key_Z, Qt::ControlModifier);
-                      d.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-                      d.key(Qt::Key_Y, Qt::ControlModifier);
-                  }},
-        Intrusion{"playKeys",
-                  [](FormDriver& d) {
-                      for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
-                          d.key(k);
-                      d.key(Qt::Key_Right, Qt::ShiftModifier);
-                      d.key(Qt::Key_Up, Qt::ShiftModifier);
-                      d.key(Qt::Key_Delete);
-                      d.key(Qt::Key_G);
-                  }},
-        Intrusion{"sizeKeys",
-                  [](FormDriver& d) {
-                      for (Qt::Key k : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Minus, Qt::Key_Plus})
-                          d.key(k);
-                  }},
-        Intrusion{"helpKey", [](FormDriver& d) { d.key(Qt::Key_F1); }}),
+    ::testing::Values(Intrusion{"solve", [](FormDriver& d) { QTest::mouseClick(d.solveBtn, Qt::LeftButton); }},
+                      Intrusion{"clear", [](FormDriver& d) { QTest::mouseClick(d.clearBtn, Qt::LeftButton); }},
+                      Intrusion{"smaller", [](FormDriver& d) { d.clickDim(Qt::LeftButton); }},
+                      Intrusion{"larger", [](FormDriver& d) { d.clickDim(Qt::RightButton); }},
+                      Intrusion{"liftTile", [](FormDriver& d) { d.clickCell(3, 1); }},
+                      Intrusion{"dragGreen", [](FormDriver& d) { d.dragCells(1, 1, 4, 4); }},
+                      Intrusion{"layTile", [](FormDriver& d) { d.dragCells(1, 3, 3, 3); }},
+                      Intrusion{"undoKeys",
+                                [](FormDriver& d) {
+                                    d.key(Qt::Key_Z, Qt::ControlModifier);
+                                    d.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                                    d.key(Qt::Key_Y, Qt::ControlModifier);
+                                }},
+                      Intrusion{"playKeys",
+                                [](FormDriver& d) {
+                                    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}) d.key(k);
+                                    d.key(Qt::Key_Right, Qt::ShiftModifier);
+                                    d.key(Qt::Key_Up, Qt::ShiftModifier);
+                                    d.key(Qt::Key_Delete);
+                                    d.key(Qt::Key_G);
+                                }},
+                      Intrusion{"sizeKeys",
+                                [](FormDriver& d) {
+                                    for (Qt::Key k : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Minus, Qt::Key_Plus})
+                                        d.key(k);
+                                }},
+                      Intrusion{"helpKey", [](FormDriver& d) { d.key(Qt::Key_F1); }}),
     NamedParam());
 
 // Closing the window ends a running search and then the program, which
@@ -370,8 +376,10 @@ TEST_P(CloseTest, EndsTheSearchAndTheProgram) {
         d.setUpBoard(11, 1, 2);
     }
     PauseScript script(form, [&](int n, int) {
-        if (n == 2) form.close();
-        else d.pressSpace();
+        if (n == 2)
+            form.close();
+        else
+            d.pressSpace();
         return true;
     });
     // Without step mode: while the window shows the first report.
@@ -403,10 +411,9 @@ TEST_P(CloseTest, EndsTheSearchAndTheProgram) {
     EXPECT_TRUE(boardHasColour(BoardPicture::tileBody));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CloseTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return std::string(p.param ? "stepMode" : "normal");
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, CloseTest, ::testing::Values(false, true), [](const ::testing::TestParamInfo<bool>& p) {
+    return std::string(p.param ? "stepMode" : "normal");
+});
 
 }  // namespace
 }  // namespace vullo::test

@@ -33,8 +33,9 @@ bool hasGreen(const BoardModel& b) { return b.greenPlaced && b.cell(b.greenX, b.
         const bool fits = board.inBoard(t.x, t.y) && board.cell(t.x, t.y) == cellEmpty &&
                           (t.kind == kindH ? board.fitsH(t.x, t.y) : board.fitsV(t.x, t.y));
         if (!fits)
-            return ::testing::AssertionFailure() << t.kind << " at (" << int{t.x} << ", " << int{t.y}
-                                                 << ") does not fit on\n" << boardToText(board);
+            return ::testing::AssertionFailure()
+                   << t.kind << " at (" << int{t.x} << ", " << int{t.y} << ") does not fit on\n"
+                   << boardToText(board);
         board.layTile(t.kind, t.x, t.y);
     }
     u8 x = 1;
@@ -48,9 +49,7 @@ bool hasGreen(const BoardModel& b) { return b.greenPlaced && b.cell(b.greenX, b.
 ::testing::AssertionResult agreesWithReference(const BoardModel& board, CompletionTable& table) {
     const Completion c = completeBoard(board, table);
     const ReferenceCompletion ref = referenceCompletion(board);
-    auto failure = [&]() {
-        return ::testing::AssertionFailure() << "on the board\n" << boardToText(board) << "  ";
-    };
+    auto failure = [&]() { return ::testing::AssertionFailure() << "on the board\n" << boardToText(board) << "  "; };
     CompletionResult expected = CompletionResult::tilesBlock;
     if (ref.solved)
         expected = CompletionResult::solved;
@@ -58,8 +57,7 @@ bool hasGreen(const BoardModel& b) { return b.greenPlaced && b.cell(b.greenX, b.
         expected = CompletionResult::noGreenTile;
     else if (!greenCellCoverable(board.dim, board.greenX, board.greenY))
         expected = CompletionResult::greenCellUncoverable;
-    if (c.result != expected)
-        return failure() << "result " << int(c.result) << ", expected " << int(expected);
+    if (c.result != expected) return failure() << "result " << int(c.result) << ", expected " << int(expected);
     if (ref.solved) {
         if (auto covers = coversExactly(board, c.tiles); !covers) return covers;
         if (c.tiles != ref.tiles) return failure() << "not the first covering in reading order";
@@ -102,8 +100,7 @@ TEST_P(EveryPartialBoard, AgreesWithTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallSizes, EveryPartialBoard,
-                         ::testing::Values(PartialBoards{4, 2312, 335}, PartialBoards{5, 160998, 14706}),
-                         NamedParam());
+                         ::testing::Values(PartialBoards{4, 2312, 335}, PartialBoards{5, 160998, 14706}), NamedParam());
 
 struct Sample {
     int dim;
@@ -124,8 +121,7 @@ TEST_P(HandPlayedBoards, AgreeWithTheReferenceInLargeAndOneBucketTables) {
         HandPlay play;
         play.moves = std::uniform_int_distribution<int>(0, tilesNeededFor(static_cast<u8>(dim)))(rng);
         play.noGreenChance = 0.05;
-        const BoardModel b =
-            handPlayBoard(dim, play, rng);
+        const BoardModel b = handPlayBoard(dim, play, rng);
         EXPECT_TRUE(agreesWithReference(b, shared));
         EXPECT_TRUE(agreesWithReference(b, oneBucket));
     }
@@ -144,8 +140,7 @@ TEST(CompleteBoard, LargeBoardsGiveTheSameAnswerWithAnyTable) {
         for (int i = 0; i < 150 && !HasFailure(); ++i) {
             HandPlay play;
             play.moves = std::uniform_int_distribution<int>(0, 12)(rng);
-            const BoardModel b =
-                handPlayBoard(dim, play, rng);
+            const BoardModel b = handPlayBoard(dim, play, rng);
             SCOPED_TRACE(boardToText(b));
             CompletionTable fresh(std::size_t{1} << 20, 1);
             const Completion c = completeBoard(b, shared);

@@ -19,7 +19,9 @@ namespace {
 struct Row {
     int dim;
     int y;  // 0: the board without the green tile
-    std::string name() const { return "dim" + std::to_string(dim) + (y == 0 ? "_nogreen" : "_greenRow" + std::to_string(y)); }
+    std::string name() const {
+        return "dim" + std::to_string(dim) + (y == 0 ? "_nogreen" : "_greenRow" + std::to_string(y));
+    }
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name(); }

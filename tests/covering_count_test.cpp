@@ -29,7 +29,8 @@ Coverings upToTwo(std::uint64_t n) { return n == 0 ? Coverings::none : n == 1 ? 
     const Coverings quick = coveringsUpToTwo(b);
     if (counted == listed && quick == upToTwo(listed)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "counted " << counted << ", listed " << listed << ", quick answer "
-                                         << int(quick) << " on\n" << boardToText(b);
+                                         << int(quick) << " on\n"
+                                         << boardToText(b);
 }
 
 class EveryGreenCell : public ::testing::TestWithParam<int> {};

@@ -80,17 +80,16 @@ TEST_P(OpenerEnd, IsToldOnce) {
     EXPECT_EQ(settled.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, OpenerEnd,
-    ::testing::Values(EndCase{"exitsWithZero", "exit 0", true},
-                      EndCase{"exitsWithFourAtOnce", "exit 4", false},
-                      EndCase{"exitsWithFourAMomentLater", "sleep 0.3; exit 4", false},
-                      EndCase{"exitsWithOne", "exit 1", false},
-                      EndCase{"killedBySignal", "kill -KILL $$", false},
-                      EndCase{"isNoProgram", "", false},
-                      // Still running when the watch ends: a browser keeps it.
-                      EndCase{"runsOnPastTheWatchThenFails", "sleep 2; exit 4", true, 300}),
-    NamedParam());
+INSTANTIATE_TEST_SUITE_P(Ways, OpenerEnd,
+                         ::testing::Values(EndCase{"exitsWithZero", "exit 0", true},
+                                           EndCase{"exitsWithFourAtOnce", "exit 4", false},
+                                           EndCase{"exitsWithFourAMomentLater", "sleep 0.3; exit 4", false},
+                                           EndCase{"exitsWithOne", "exit 1", false},
+                                           EndCase{"killedBySignal", "kill -KILL $$", false},
+                                           EndCase{"isNoProgram", "", false},
+                                           // Still running when the watch ends: a browser keeps it.
+                                           EndCase{"runsOnPastTheWatchThenFails", "sleep 2; exit 4", true, 300}),
+                         NamedParam());
 
 TEST(DesktopOpener, GetsTheAddressAsOneArgument) {
     OpenerScripts scripts;

@@ -36,8 +36,8 @@ GameShot shotOf(const Game& g) {
 }
 
 void PrintTo(const GameShot& s, std::ostream* os) {
-    *os << "\n" << s.board << (s.puzzle ? "puzzle " + puzzleNameText(*s.puzzle) : "free") << ", " << s.tiles
-        << " tiles";
+    *os << "\n"
+        << s.board << (s.puzzle ? "puzzle " + puzzleNameText(*s.puzzle) : "free") << ", " << s.tiles << " tiles";
 }
 
 Command key(const char* name) { return *commandForKey(name); }
@@ -159,8 +159,8 @@ TEST(UndoAcrossGames, AGameTakenBackSaysItsCount) {
     ASSERT_FALSE(read.readStateText(g.stateText()));
     const auto status = read.comebackStatus();
     ASSERT_TRUE(status);
-    EXPECT_EQ(frontend::statusText(*status), "zet 1 / " + std::to_string(status->total) + " (puzzel " +
-                                                 puzzleNameText(*g.puzzle()) + ")");
+    EXPECT_EQ(frontend::statusText(*status),
+              "zet 1 / " + std::to_string(status->total) + " (puzzel " + puzzleNameText(*g.puzzle()) + ")");
 
     g.apply(Command::size(+1));
     ASSERT_FALSE(read.readStateText(g.stateText()));

@@ -137,29 +137,36 @@ struct TryCase {
 };
 
 const TryCase tries[] = {
-    {"pressAndDragOnIt", [](const Tile& t, const BoardModel&) {
+    {"pressAndDragOnIt",
+     [](const Tile& t, const BoardModel&) {
          return std::vector{Press(t.x, t.y), Move(t.x + 1, t.y), Move(t.x, t.y + 1), Release()};
      }},
-    {"deleteAtTheCursor", [](const Tile& t, const BoardModel&) {
+    {"deleteAtTheCursor",
+     [](const Tile& t, const BoardModel&) {
          auto keys = PuzzleGame::cursorTo(t.x, t.y);
          keys.push_back(Lift());
          return keys;
      }},
-    {"backspaceOnItsLastCell", [](const Tile& t, const BoardModel&) {
+    {"backspaceOnItsLastCell",
+     [](const Tile& t, const BoardModel&) {
          auto keys = PuzzleGame::cursorTo(t.kind == kindH ? t.x + 2 : t.x, t.kind == kindH ? t.y : t.y + 2);
          keys.push_back(Lift());
          return keys;
      }},
-    {"dragTheGreenTile", [](const Tile&, const BoardModel& b) {
+    {"dragTheGreenTile",
+     [](const Tile&, const BoardModel& b) {
          return std::vector{Press(b.greenX, b.greenY), Move(b.greenX == 1 ? 2 : 1, b.greenY), Release()};
      }},
-    {"greenKeyElsewhere", [](const Tile&, const BoardModel& b) {
+    {"greenKeyElsewhere",
+     [](const Tile&, const BoardModel& b) {
          auto keys = PuzzleGame::cursorTo(b.greenX == 1 ? 2 : 1, b.greenY);
          keys.push_back(Green());
          return keys;
      }},
     {"undoToTheGameBeforeAndRedo",
-     [](const Tile&, const BoardModel&) { return std::vector{Undo(), Undo(), Redo(), Redo()}; }},
+     [](const Tile&, const BoardModel&) {
+         return std::vector{Undo(), Undo(), Redo(), Redo()};
+     }},
 };
 
 void PrintTo(const TryCase& c, std::ostream* os) { *os << c.name; }
@@ -264,8 +271,8 @@ TEST(GamePuzzle, UndoTakesBackThePlayersTilesThenTheNewPuzzle) {
     p.lay(puzzle.toLay[0]);
     p.lay(puzzle.toLay[1]);
     ASSERT_EQ(p.playersTiles(), 2);
-    EXPECT_EQ(p.statusText(), "zet 2 / " + std::to_string(puzzle.toLay.size()) + " (puzzel " +
-                                  puzzleNameText(puzzle.name) + ")");
+    EXPECT_EQ(p.statusText(),
+              "zet 2 / " + std::to_string(puzzle.toLay.size()) + " (puzzel " + puzzleNameText(puzzle.name) + ")");
     p({Undo(), Undo()});
     EXPECT_EQ(p.playersTiles(), 0);
     EXPECT_TRUE(givenTilesStay(p));
@@ -273,8 +280,8 @@ TEST(GamePuzzle, UndoTakesBackThePlayersTilesThenTheNewPuzzle) {
     EXPECT_FALSE(p.g.puzzle()) << "the game before the puzzle";
     p({Redo(), Redo()});
     EXPECT_EQ(p.playersTiles(), 1);
-    EXPECT_EQ(p.statusText(), "zet 1 / " + std::to_string(puzzle.toLay.size()) + " (puzzel " +
-                                  puzzleNameText(puzzle.name) + ")");
+    EXPECT_EQ(p.statusText(),
+              "zet 1 / " + std::to_string(puzzle.toLay.size()) + " (puzzel " + puzzleNameText(puzzle.name) + ")");
 
     // A new puzzle over this one: undo brings this one back as it was.
     p.g.apply(*commandForKey("Shift+N"));
@@ -295,8 +302,8 @@ TEST(GamePuzzle, ClearLiftsThePlayersTilesThenEndsThePuzzle) {
     p(Clear());
     EXPECT_TRUE(samePosition(p.g.board(), puzzle.board));
     EXPECT_TRUE(givenTilesStay(p));
-    EXPECT_EQ(p.statusText(), "zet 0 / " + std::to_string(puzzle.toLay.size()) + " (puzzel " +
-                                  puzzleNameText(puzzle.name) + ")");
+    EXPECT_EQ(p.statusText(),
+              "zet 0 / " + std::to_string(puzzle.toLay.size()) + " (puzzel " + puzzleNameText(puzzle.name) + ")");
     p(Undo());
     EXPECT_EQ(p.playersTiles(), 2) << "the first clear is a step";
     p(Clear());

@@ -30,14 +30,22 @@ void playRandomly(Game& g, RandomPicks& picks, int inputs) {
         const u8 dir = static_cast<u8>(1 << below(4));
         GameInput in;
         switch (below(20)) {
-            case 0: case 1: case 2: in = Press(cell(), cell()); break;
-            case 3: case 4: case 5: in = Move(cell(), cell()); break;
-            case 6: case 7: in = Release(); break;
+            case 0:
+            case 1:
+            case 2: in = Press(cell(), cell()); break;
+            case 3:
+            case 4:
+            case 5: in = Move(cell(), cell()); break;
+            case 6:
+            case 7: in = Release(); break;
             case 8: in = below(4) ? Size(below(3) - 1) : Clear(); break;
-            case 9: case 10: in = Cursor(dir); break;
-            case 11: case 12: in = Lay(dir); break;
+            case 9:
+            case 10: in = Cursor(dir); break;
+            case 11:
+            case 12: in = Lay(dir); break;
             case 13: in = below(2) ? Lift() : Green(); break;
-            case 14: case 15: in = Undo(); break;
+            case 14:
+            case 15: in = Undo(); break;
             case 16: in = Redo(); break;
             case 17: in = Hint(); break;
             case 18: in = Discs(); break;
@@ -263,8 +271,7 @@ const Damage damages[] = {
     {"aBadTile", "+H1,1\n", "+X1,1\n", "line 17: the tile '+X1,1' is not"},
     {"aBrokenChain", "step 10 8 g5,5 g5,5\n", "step 10 8 g5,5 g4,4\n",
      "line 13: the step does not end at the board after it"},
-    {"anUndoneTileOverlappingAnother", "+V4,1\n", "+H3,1\n",
-     "line 19: the step does not start at the board before it"},
+    {"anUndoneTileOverlappingAnother", "+V4,1\n", "+H3,1\n", "line 19: the step does not start at the board before it"},
     {"anUndoneTileOffTheBoard", "+V4,1\n", "+V4,4\n", "line 19: the step does not start at the board before it"},
     {"aDoneTileNotOnTheBoard", "+V5,1\n", "+V5,2\n", "line 18: the step does not end at the board after it"},
     {"aTileLaidOnTheGreenTile", "step 5 5 G3,3 G3,3 +H1,1\n", "step 5 5 G3,3 G3,3 +H1,1 +V3,3\n",
@@ -307,8 +314,8 @@ TEST(GameState, ATextAsEditorsWriteItIsTaken) {
         for (const char c : text) c == '\n' ? out += end : out += c;
         return out;
     };
-    for (const std::string& edited : {withLineEnds("\r\n"), withLineEnds("\r"), "\xEF\xBB\xBF" + text,
-                                      "\xEF\xBB\xBF" + withLineEnds("\r\n")}) {
+    for (const std::string& edited :
+         {withLineEnds("\r\n"), withLineEnds("\r"), "\xEF\xBB\xBF" + text, "\xEF\xBB\xBF" + withLineEnds("\r\n")}) {
         Game g;
         EXPECT_FALSE(g.readStateText(edited)) << edited;
         EXPECT_EQ(g.stateText(), text);

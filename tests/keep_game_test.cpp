@@ -118,8 +118,7 @@ TEST_F(KeptGameTest, ComesBackAfterACloseWithItsSizeDiscsCursorAndUndo) {
         before = w.board();
         w.d.dragCells(1, 2, 1, 5);
         w.d.key(Qt::Key_M);
-        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right})
-            w.d.key(k);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right}) w.d.key(k);
         after = w.board();
         w.form.close();
     }
@@ -189,8 +188,10 @@ TEST_P(KeptGameCloseTest, DuringASearchKeepsTheGameFromBeforeIt) {
         if (stepMode) w.d.click(w.d.CheckBox1);
         beforeSearch = w.board();
         PauseScript script(w.form, [&](int n, int) {
-            if (n == 3) w.form.close();
-            else w.d.pressSpace();
+            if (n == 3)
+                w.form.close();
+            else
+                w.d.pressSpace();
             return true;
         });
         std::optional<OnStatus> closeAtReport;

@@ -67,8 +67,9 @@ TEST(KeptProgram, KilledRightAfterAMoveComesBackWithIt) {
     Child report(data, "report");
     const QStringList lines = report.finish();
     EXPECT_EQ(report.process.exitCode(), 0) << report.err().toStdString();
-    EXPECT_TRUE(lines.contains("board <->......./........../........../........../....G...../........../"
-                               "........../........../........../........../"))
+    EXPECT_TRUE(
+        lines.contains("board <->......./........../........../........../....G...../........../"
+                       "........../........../........../........../"))
         << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("discs on")) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("status zet 1 / 33")) << lines.join('\n').toStdString();

@@ -93,7 +93,7 @@ struct KeyRow {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::vector<Command> commands;  // what the window gives the game
-    bool reachesFocus;  // the key goes on to the control typed to: the window did not take it
+    bool reachesFocus;              // the key goes on to the control typed to: the window did not take it
 };
 
 void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
@@ -143,17 +143,22 @@ const KeyRow keyRows[] = {
     {"ctrlWithALetterIsNoKeyOfTheGame", Focus::none, Qt::Key_G, ctrl, {}, true},
     {"altWithALetterIsNoKeyOfTheGame", Focus::none, Qt::Key_G, Qt::AltModifier, {}, true},
     {"aLetterOutsideTheTable", Focus::none, Qt::Key_X, none, {}, true},
-    {"theHelpButtonsFocusLeavesTheArrowsToTheBoard", Focus::helpButton, Qt::Key_Right, none, {cursor(dirRight)},
-     false},
-    {"theHelpButtonsFocusLeavesShiftArrowsToTheBoard", Focus::helpButton, Qt::Key_Right, shift, {lay(dirRight)},
-     false},
-    {"theHelpButtonsFocusLeavesTheSpaceBarToTheButton", Focus::helpButton, Qt::Key_Space, none, {of(Action::step)},
+    {"theHelpButtonsFocusLeavesTheArrowsToTheBoard", Focus::helpButton, Qt::Key_Right, none, {cursor(dirRight)}, false},
+    {"theHelpButtonsFocusLeavesShiftArrowsToTheBoard", Focus::helpButton, Qt::Key_Right, shift, {lay(dirRight)}, false},
+    {"theHelpButtonsFocusLeavesTheSpaceBarToTheButton",
+     Focus::helpButton,
+     Qt::Key_Space,
+     none,
+     {of(Action::step)},
      true},
     {"theBoardsFocusTakesTheArrows", Focus::board, Qt::Key_Up, none, {cursor(dirUp)}, false},
-    {"theSizeSelectorsFocusTakesThePlainArrows", Focus::sizeSelector, Qt::Key_Right, none, {Command::size(+1)},
+    {"theSizeSelectorsFocusTakesThePlainArrows", Focus::sizeSelector, Qt::Key_Right, none, {Command::size(+1)}, false},
+    {"theSizeSelectorsFocusLeavesShiftArrowsToTheBoard",
+     Focus::sizeSelector,
+     Qt::Key_Left,
+     shift,
+     {lay(dirLeft)},
      false},
-    {"theSizeSelectorsFocusLeavesShiftArrowsToTheBoard", Focus::sizeSelector, Qt::Key_Left, shift,
-     {lay(dirLeft)}, false},
     {"theSizeSelectorsFocusLeavesPageUp", Focus::sizeSelector, Qt::Key_PageUp, none, {Command::size(-1)}, false},
 };
 

@@ -45,9 +45,7 @@ const KeyCase keyCases[] = {
 
 class KeyTable : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(KeyTable, GivesTheCommandOfAKeyPress) {
-    EXPECT_EQ(commandForKey(GetParam().key), GetParam().command);
-}
+TEST_P(KeyTable, GivesTheCommandOfAKeyPress) { EXPECT_EQ(commandForKey(GetParam().key), GetParam().command); }
 
 INSTANTIATE_TEST_SUITE_P(Names, KeyTable, testing::ValuesIn(keyCases), NamedParam());
 
@@ -60,9 +58,9 @@ TEST(KeyTable, NamesAreMadeInOneOrder) {
 
 TEST(KeyTable, TheFocusedSizeSelectorTakesOnlyThePlainArrows) {
     const std::pair<const char*, std::optional<Command>> cases[] = {
-        {"Left", Command::size(-1)},  {"Down", Command::size(-1)}, {"Right", Command::size(+1)},
-        {"Up", Command::size(+1)},    {"Shift+Left", std::nullopt}, {"Ctrl+Up", std::nullopt},
-        {"PageUp", std::nullopt},     {"Space", std::nullopt},
+        {"Left", Command::size(-1)}, {"Down", Command::size(-1)},  {"Right", Command::size(+1)},
+        {"Up", Command::size(+1)},   {"Shift+Left", std::nullopt}, {"Ctrl+Up", std::nullopt},
+        {"PageUp", std::nullopt},    {"Space", std::nullopt},
     };
     for (const auto& [key, command] : cases) EXPECT_EQ(sizeSelectorCommandForKey(key), command) << key;
 }
@@ -121,8 +119,8 @@ std::string manualFault(const KeyRows& rows) {
     for (const auto& row : rows) {
         if (row.empty()) return "a row without keys";
         for (const std::string& key : row) {
-            const auto b = std::find_if(keyBindings.begin(), keyBindings.end(),
-                                        [&](const KeyBinding& k) { return k.key == key; });
+            const auto b =
+                std::find_if(keyBindings.begin(), keyBindings.end(), [&](const KeyBinding& k) { return k.key == key; });
             if (b == keyBindings.end()) return "'" + key + "' is not in the key table";
             // A row is one action: the arrows' directions may differ.
             const Command first = *commandForKey(row.front());

@@ -65,10 +65,20 @@ TEST(TextTables, EveryLanguageHasDutchsKeysOnceWithTheSamePlaces) {
 // words.
 TEST(TextTables, EnglishLeavesNoTextDutch) {
     const std::set<std::string_view> sameByDesign = {
-        "status.ok", "status.searching", "control.Image1.name",
-        "control.helpBtn.name", "control.clearBtn.name", "control.solveBtn.name", "control.CheckBox1.name",
-        "control.stopBtn.name", "control.msgtext.name", "page.hint", "page.hint.name",
-        "page.stats", "record.hintsOne", "record.hintsMany",
+        "status.ok",
+        "status.searching",
+        "control.Image1.name",
+        "control.helpBtn.name",
+        "control.clearBtn.name",
+        "control.solveBtn.name",
+        "control.CheckBox1.name",
+        "control.stopBtn.name",
+        "control.msgtext.name",
+        "page.hint",
+        "page.hint.name",
+        "page.stats",
+        "record.hintsOne",
+        "record.hintsMany",
     };
     for (const frontend::TextEntry& e : dutch().texts) {
         const std::string_view en = frontend::text(english(), e.key);
@@ -163,7 +173,8 @@ TEST(CellDescriptions, TheCursorsCellSaysWhereATileFits) {
     EXPECT_EQ(frontend::fitsText(dirLeft | dirUp | dirRight | dirDown, english()), "a tile fits left, right, up, down");
     EXPECT_EQ(frontend::fitsText(0), "hier past geen tegel");
     EXPECT_EQ(frontend::cellDescriptionText(cellEmpty, true, dirUp), "tegel past naar boven");
-    EXPECT_EQ(frontend::cellDescriptionText(cellHLeft, true, 0), "linkerdeel van een liggende tegel; hier past geen tegel");
+    EXPECT_EQ(frontend::cellDescriptionText(cellHLeft, true, 0),
+              "linkerdeel van een liggende tegel; hier past geen tegel");
     EXPECT_EQ(frontend::cellDescriptionText(cellEmpty, false, dirUp), "") << "only the cursor's cell";
 }
 

@@ -81,14 +81,18 @@ const PointerRow pointerRows[] = {
     {"aGridLineBelongsToTheCellBelowIt", {PressAt({29, 30})}, {press(1, 2)}},
     {"theTopLeftPixelIsInTheFirstCell", {PressAt({0, 0})}, {press(1, 1)}},
     {"theLastPixelRowIsInTheLastRow", {PressAt({60, 299})}, {press(3, 10)}},
-    {"theOuterLineIsPastTheLastCell", {PressAt({300, 15}), ReleaseAt({300, 15}), PressAt({15, 300})},
+    {"theOuterLineIsPastTheLastCell",
+     {PressAt({300, 15}), ReleaseAt({300, 15}), PressAt({15, 300})},
      {press(11, 1), release, press(1, 11)}},
-    {"aPressLeftOfOrAboveTheBoardIsOffIt", {PressAt({-40, 15}), ReleaseAt({-40, 15}), PressAt({15, -40})},
+    {"aPressLeftOfOrAboveTheBoardIsOffIt",
+     {PressAt({-40, 15}), ReleaseAt({-40, 15}), PressAt({15, -40})},
      {press(0, 1), release, press(1, 0)}},
-    {"aMoveLeftOfOrAboveTheBoardCountsAsTheFirstColumnOrRow", {MoveTo({-40, 45}), MoveTo({45, -40})},
+    {"aMoveLeftOfOrAboveTheBoardCountsAsTheFirstColumnOrRow",
+     {MoveTo({-40, 45}), MoveTo({45, -40})},
      {move(1, 2), move(2, 1)}},
     {"aMoveFarOffStaysInTheSixteenBitRange", {MoveTo({40000, 100000})}, {move(1093, 1093)}},
-    {"aDragIsAMoveAPressAMoveAndARelease", Drag(cellCentre(1, 1), cellCentre(5, 1)),
+    {"aDragIsAMoveAPressAMoveAndARelease",
+     Drag(cellCentre(1, 1), cellCentre(5, 1)),
      {move(1, 1), press(1, 1), move(5, 1), release}},
     {"everyMoveWithTheButtonDownIsGiven",
      {PressAt(cellCentre(7, 7)), MoveTo(cellCentre(10, 7), Qt::LeftButton), MoveTo(cellCentre(7, 10), Qt::LeftButton),
@@ -96,9 +100,11 @@ const PointerRow pointerRows[] = {
      {press(7, 7), move(10, 7), move(7, 10), release}},
     {"aPressNeedsNoMoveBeforeIt", {PressAt(cellCentre(4, 1))}, {press(4, 1)}},
     {"aReleaseOffTheBoardIsARelease", {PressAt(cellCentre(1, 1)), ReleaseAt({-500, 900})}, {press(1, 1), release}},
-    {"leavingTheSurfaceIsLeavingTheBoard", {MoveTo(cellCentre(1, 1)), Leave()},
+    {"leavingTheSurfaceIsLeavingTheBoard",
+     {MoveTo(cellCentre(1, 1)), Leave()},
      {move(1, 1), Command::of(Action::leaveBoard)}},
-    {"thePointerOverTheWindowBesideTheBoard", {MoveTo(cellCentre(1, 1)), OverWindow({120, 300})},
+    {"thePointerOverTheWindowBesideTheBoard",
+     {MoveTo(cellCentre(1, 1)), OverWindow({120, 300})},
      {move(1, 1), Command::of(Action::overWindow)}},
 };
 
@@ -255,9 +261,9 @@ TEST_P(OuterEdgeTest, NeverReachesACellOffTheBoard) {
         QPoint pixel;
         Command press;
     };
-    for (const Case c : {Case{{edge, 15}, press(dim + 1, 1)}, Case{{15, edge}, press(1, dim + 1)},
-                         Case{{edge, edge}, press(dim + 1, dim + 1)}, Case{{-40, 15}, press(0, 1)},
-                         Case{{15, -40}, press(1, 0)}}) {
+    for (const Case c :
+         {Case{{edge, 15}, press(dim + 1, 1)}, Case{{15, edge}, press(1, dim + 1)},
+          Case{{edge, edge}, press(dim + 1, dim + 1)}, Case{{-40, 15}, press(0, 1)}, Case{{15, -40}, press(1, 0)}}) {
         d.move(c.pixel);
         d.press(c.pixel);
         d.release(c.pixel);
@@ -283,11 +289,26 @@ TEST_P(OuterEdgeTest, NeverReachesACellOffTheBoard) {
     d.drag(cellCentre(1, 1), QPoint(edge, edge));
     d.drag(cellCentre(dim, dim), QPoint(edge + 1000, -1000));
     d.drag(cellCentre(dim, 1), QPoint(-1000, 40000));
-    EXPECT_EQ(log.take(), (std::vector{move(dim - 2, dim), press(dim - 2, dim), move(dim + 2, dim), release,
-                                       move(1, 4), press(1, 4), move(1, 1), release,
-                                       move(1, 1), press(1, 1), move(dim + 1, dim + 1), release,
-                                       move(dim, dim), press(dim, dim), move(dim + 34, 1), release,
-                                       move(dim, 1), press(dim, 1), move(1, 1093), release}));
+    EXPECT_EQ(log.take(), (std::vector{move(dim - 2, dim),
+                                       press(dim - 2, dim),
+                                       move(dim + 2, dim),
+                                       release,
+                                       move(1, 4),
+                                       press(1, 4),
+                                       move(1, 1),
+                                       release,
+                                       move(1, 1),
+                                       press(1, 1),
+                                       move(dim + 1, dim + 1),
+                                       release,
+                                       move(dim, dim),
+                                       press(dim, dim),
+                                       move(dim + 34, 1),
+                                       release,
+                                       move(dim, 1),
+                                       press(dim, 1),
+                                       move(1, 1093),
+                                       release}));
     EXPECT_EQ(form.game().board().greenX, 1);
     EXPECT_EQ(form.game().board().greenY, dim);
     EXPECT_TRUE(outsideUntouched());

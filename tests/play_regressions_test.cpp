@@ -26,8 +26,14 @@ const Regression regressions[] = {
     // 4 x 4 and 5 x 5 again: the green code stayed behind on (2, 5) while
     // the window had no green tile.
     {"greenLeftBehindBySmallerBoard",
-     {dim(L), dim(L), dim(L), {PlayEvent::press, 45, 105, L, L}, {PlayEvent::press, 45, 105, L, L},
-      {PlayEvent::move, 45, 135, Qt::NoButton, L}, dim(L), dim(R)}},
+     {dim(L),
+      dim(L),
+      dim(L),
+      {PlayEvent::press, 45, 105, L, L},
+      {PlayEvent::press, 45, 105, L, L},
+      {PlayEvent::move, 45, 135, Qt::NoButton, L},
+      dim(L),
+      dim(R)}},
 };
 
 class PlayRegression : public ::testing::TestWithParam<Regression> {};
@@ -39,8 +45,7 @@ TEST_P(PlayRegression, PlaysClean) {
                             << "), rule '" << f.rule << "': " << f.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Found, PlayRegression, ::testing::ValuesIn(regressions),
-                         NamedParam());
+INSTANTIATE_TEST_SUITE_P(Found, PlayRegression, ::testing::ValuesIn(regressions), NamedParam());
 
 }  // namespace
 }  // namespace vullo::test

@@ -165,8 +165,9 @@ Report probeWithClosedStreams(const QString& redirections, const QStringList& wr
     QTemporaryDir dir;
     const QString report = dir.filePath("report");
     QStringList args = wrapper;
-    args << "sh" << "-c" << "exec \"$0\" \"$1\" \"$2\" " + redirections << QStringLiteral(VULLO_START_PROBE) << report
-         << platform;
+    args << "sh"
+         << "-c"
+         << "exec \"$0\" \"$1\" \"$2\" " + redirections << QStringLiteral(VULLO_START_PROBE) << report << platform;
     // A data folder of its own: each start finds no game kept by another.
     QProcessEnvironment env = environmentFor(platform);
     env.insert("XDG_DATA_HOME", dir.filePath("data"));
@@ -217,8 +218,8 @@ TEST(ProgramStart, FromTheBuildTreeTheHelpButtonAndTheLogoOpenTheBuildTreesPages
     const QStringList opened = report.opened();
     ASSERT_EQ(opened.size(), 2) << lines;
     const QString pages = QDir::cleanPath(QStringLiteral(VULLO_BUILD_HELP_DIR));
-    const std::vector<std::pair<const char*, QString>> expected = {
-        {vullo_config::helpUrl, pages + "/help.html"}, {vullo_config::homeUrl, pages + "/index.html"}};
+    const std::vector<std::pair<const char*, QString>> expected = {{vullo_config::helpUrl, pages + "/help.html"},
+                                                                   {vullo_config::homeUrl, pages + "/index.html"}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const QStringList parts = opened[i].split(' ');
         ASSERT_EQ(parts.size(), 2) << lines;

@@ -26,7 +26,8 @@ BoardModel withTiles(BoardModel b, const std::vector<Tile>& tiles) {
     for (const Tile& t : tiles) {
         EXPECT_TRUE(b.inBoard(t.x, t.y) && b.cell(t.x, t.y) == cellEmpty &&
                     (t.kind == kindH ? b.fitsH(t.x, t.y) : b.fitsV(t.x, t.y)))
-            << t.kind << " at (" << int{t.x} << ", " << int{t.y} << ") does not fit on\n" << boardToText(b);
+            << t.kind << " at (" << int{t.x} << ", " << int{t.y} << ") does not fit on\n"
+            << boardToText(b);
         b.layTile(t.kind, t.x, t.y);
     }
     return b;
@@ -210,7 +211,8 @@ TEST(Puzzle, ANameOutsideTheGameIsTakenToTheNearestOne) {
 TEST(Puzzle, ASizeThatDoesNotReachALevelMakesTheHighestItReaches) {
     const struct {
         int dim, asked, made;
-    } cases[] = {{4, 3, 1}, {5, 2, 1}, {7, 3, 2}, {8, 3, 2}, {10, 3, 2}, {10, 2, 2}, {11, 3, 3}, {13, 3, 3}, {13, 0, 1}};
+    } cases[] = {{4, 3, 1},  {5, 2, 1},  {7, 3, 2},  {8, 3, 2}, {10, 3, 2},
+                 {10, 2, 2}, {11, 3, 3}, {13, 3, 3}, {13, 0, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(puzzleLevelReached(c.dim, c.asked), c.made) << c.dim << " " << c.asked;
         if (c.dim <= 8) {

@@ -50,7 +50,8 @@ protected:
                 return "the given tile at (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ") is gone:\n" +
                        boardToText(form.game().board());
             if (bodyOn(t.x, t.y) != BoardPicture::fixedTileBody)
-                return "the given tile at (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ") is not drawn as given";
+                return "the given tile at (" + std::to_string(t.x) + ", " + std::to_string(t.y) +
+                       ") is not drawn as given";
         }
         return pictureFault();
     }

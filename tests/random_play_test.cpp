@@ -26,8 +26,7 @@ class RandomPlay : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(RandomPlay, KeepsTheBoardCounterAndPictureRight) { expectSeedPlaysClean(GetParam(), eventsPerSize); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 20261215u, 7777777u, 424242u),
-                         NumberedParam{"seed"});
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 20261215u, 7777777u, 424242u), NumberedParam{"seed"});
 
 TEST(RandomPlayChosen, ChosenSeed) {
     const char* seed = std::getenv("VULLO_PLAY_SEED");

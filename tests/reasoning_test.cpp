@@ -43,22 +43,36 @@ TEST(Reasoning, FindsEachRulesDeductionOnAHandMadeBoard) {
         {"A", "G<->\n<->.\n<->.\n<->.\n", Rule::oneWay, true, {kindV, 4, 2}, Reason::oneWay, "(4,2)"},
         // Every cell has two ways or more; a tile down from (2, 2) takes
         // both ways of (2, 5), which the tiles around it block otherwise.
-        {"B", "G<-><->\n.......\n...<->.\n...<->.\n^..<->.\n|......\nv<-><->\n", Rule::region, false,
-         {kindV, 2, 2}, Reason::dryCell, "(2,5)"},
+        {"B",
+         "G<-><->\n.......\n...<->.\n...<->.\n^..<->.\n|......\nv<-><->\n",
+         Rule::region,
+         false,
+         {kindV, 2, 2},
+         Reason::dryCell,
+         "(2,5)"},
         // Nothing is forced and no tile leaves a dead end at once; but a tile
         // right from (2, 1) forces four more and leaves (1, 4) without a way.
         {"C", ".....\n.....\n..G..\n.....\n.....\n", Rule::lookAhead, false, {kindH, 2, 1}, Reason::dryCell, "(1,4)"},
         // The help pages' pictures (tools/rule_scenes.cpp). (3, 1), between
         // a tile and the green tile, has one way left.
-        {"A, help", "...^.\n...|.\n..Gv.\n.....\n.....\n", Rule::oneWay, true, {kindH, 1, 1}, Reason::oneWay,
-         "(3,1)"},
+        {"A, help", "...^.\n...|.\n..Gv.\n.....\n.....\n", Rule::oneWay, true, {kindH, 1, 1}, Reason::oneWay, "(3,1)"},
         // A tile across from (4, 3) takes the last way of (6, 4).
-        {"B, help", "....<->\n.......\n.......\n..<->..\n.......\n...<->.\nG......\n", Rule::region, false,
-         {kindH, 4, 3}, Reason::dryCell, "(6,4)"},
+        {"B, help",
+         "....<->\n.......\n.......\n..<->..\n.......\n...<->.\nG......\n",
+         Rule::region,
+         false,
+         {kindH, 4, 3},
+         Reason::dryCell,
+         "(6,4)"},
         // After a tile across from (3, 5), A lays one down from (2, 5), and
         // (3, 7) has no way left.
-        {"C, help", ".......\n.......\n.......\n.<->...\n.......\n.......\n...G...\n", Rule::lookAhead, false,
-         {kindH, 3, 5}, Reason::dryCell, "(3,7)"},
+        {"C, help",
+         ".......\n.......\n.......\n.<->...\n.......\n.......\n...G...\n",
+         Rule::lookAhead,
+         false,
+         {kindH, 3, 5},
+         Reason::dryCell,
+         "(3,7)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,7 +189,8 @@ std::string settledText(Reasoning r) {
     std::string out = r.deadEnd() ? "dead end at once; " : "";
     r.settle(Rule::region);
     out += r.covered() ? "covered" : r.deadEnd() ? "dead end" : "stuck";
-    for (const Tile& t : r.laid()) out += " " + std::string(1, t.kind) + std::to_string(t.x) + "," + std::to_string(t.y);
+    for (const Tile& t : r.laid())
+        out += " " + std::string(1, t.kind) + std::to_string(t.x) + "," + std::to_string(t.y);
     return out;
 }
 

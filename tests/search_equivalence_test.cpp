@@ -54,8 +54,7 @@ TEST_P(WholeRun, MatchesPlainWithLargeAndTinyTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallBoards, WholeRun, ::testing::ValuesIn(everyPosition({4, 5, 7, 8, 10})),
-                         NamedParam());
+INSTANTIATE_TEST_SUITE_P(SmallBoards, WholeRun, ::testing::ValuesIn(everyPosition({4, 5, 7, 8, 10})), NamedParam());
 
 // 11 x 11 takes the plain loop about two seconds a position: corners, an
 // edge, the middle, two coverable cells and the board without green tile.
@@ -110,8 +109,7 @@ TEST_P(OneBucketTable, MatchesPlain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Degenerate, OneBucketTable,
-                         ::testing::Values(Position{8, 1, 1}, Position{10, 5, 5}, Position{10, 0, 0}),
-                         NamedParam());
+                         ::testing::Values(Position{8, 1, 1}, Position{10, 5, 5}, Position{10, 0, 0}), NamedParam());
 
 // The report may fall on any pass, among them the last pass of a subtree
 // the table remembers. With the whole tree in the table, the first report
@@ -148,8 +146,7 @@ TEST_P(EveryReportPass, MatchesPlain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RememberedTrees, EveryReportPass,
-                         ::testing::Values(Position{7, 0, 0}, Position{7, 3, 7}, Position{8, 1, 1}),
-                         NamedParam());
+                         ::testing::Values(Position{7, 0, 0}, Position{7, 3, 7}, Position{8, 1, 1}), NamedParam());
 
 // Capped runs: stopped from inside the third progress report. The result
 // is "aborted", and the board then is the partial tiling of that pass.
@@ -196,9 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Step mode off after 40 pauses: the countdown goes on from where it
         // stood, so the first report comes 40 passes late.
         ScriptCase{"StepOffMidway", {8, 1, 1}, {.stepOffAtPause = 40, .stepAtStart = true}},
-        ScriptCase{"StepOnAtReportThenOff",
-                   {11, 10, 11},
-                   {.stopAtReport = 5, .stepOnAtReport = 2, .stepOffAtPause = 300}},
+        ScriptCase{
+            "StepOnAtReportThenOff", {11, 10, 11}, {.stopAtReport = 5, .stepOnAtReport = 2, .stepOffAtPause = 300}},
         ScriptCase{"StepOnAtReportThenOffLarge",
                    {13, 12, 13},
                    {.stopAtReport = 4, .stepOnAtReport = 1, .stepOffAtPause = 1000}},
@@ -206,9 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"StopAtFirstReport", {10, 0, 0}, {.stopAtReport = 1}},
         // Step mode ticked at a later report, made ahead from a remembered
         // subtree: the pauses after it show the board.
-        ScriptCase{"StepOnAtALaterReport",
-                   {13, 12, 13},
-                   {.stopAtReport = 6, .stepOnAtReport = 3, .stepOffAtPause = 500}},
+        ScriptCase{
+            "StepOnAtALaterReport", {13, 12, 13}, {.stopAtReport = 6, .stepOnAtReport = 3, .stepOffAtPause = 500}},
         ScriptCase{"StepOnAtALaterReportThenStopWhileStepping", {13, 0, 0}, {.stepOnAtReport = 4, .stopAtPause = 40}}),
     NamedParam());
 

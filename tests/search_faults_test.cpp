@@ -121,8 +121,8 @@ private:
             QTest::keyClick(&f_, Qt::Key_Space);
         } else {
             const Qt::MouseButton b = below(2) ? Qt::LeftButton : Qt::RightButton;
-            const QPoint p = below(2) ? cellCentre(1 + below(f_.game().board().dim), 1 + below(f_.game().board().dim))
-                                      : somewhere();
+            const QPoint p =
+                below(2) ? cellCentre(1 + below(f_.game().board().dim), 1 + below(f_.game().board().dim)) : somewhere();
             d_.move(p);
             d_.press(p, b);
             d_.move(p + QPoint(below(3), below(3)) * frontend::cellPitch, b);
@@ -136,8 +136,7 @@ private:
         if (auto m = boardFault(f_.game().board()); !m.empty()) return fault("board: " + m);
         if (busyBefore && f_.game().searching()) {
             // The action came between two slices of the search.
-            if (f_.game().board() != before)
-                return fault("an action changed the board under the search");
+            if (f_.game().board() != before) return fault("an action changed the board under the search");
             return;
         }
         if (f_.game().searching()) return;
@@ -174,9 +173,7 @@ TEST_P(SearchFaults, NoCrashNoHangAndExecReturnsZero) {
     if (run.stepMode) QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
 
     Chaos chaos(form, run, 150);
-    QTimer::singleShot(0, &form, [&] {
-        QTest::mouseClick(d.solveBtn, Qt::LeftButton);
-    });
+    QTimer::singleShot(0, &form, [&] { QTest::mouseClick(d.solveBtn, Qt::LeftButton); });
     QTimer::singleShot(0, &form, [&] { chaos.start(); });
     HangWatchdog watchdog(form, [] { QApplication::exit(1); });
     watchdog.arm(60000);

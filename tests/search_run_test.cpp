@@ -56,8 +56,7 @@ TEST_P(SlicedRun, EndsAsOneUninterruptedRun) {
     TickingClock clock;
     SubtreeTable table;
     SearchRun search(c.engine, clock.clock(), table);
-    while (search.runSlice(board, c.budgetMs, false) == State::running) {
-    }
+    while (search.runSlice(board, c.budgetMs, false) == State::running) {}
     EXPECT_EQ(search.state(), State::finished);
     EXPECT_EQ(search.result(), expected.result);
     EXPECT_EQ(search.tilesLaid(), expected.tilesLaid);
@@ -171,7 +170,13 @@ TEST(SearchRunDeadline, EndsTheSliceSoonAfterItsTimeEvenWhenTheSearchAsksOften) 
     double now = 0;
     int readings = 0;
     SubtreeTable table;
-    SearchRun search(Engine::fast, [&] { ++readings; return now += 0.1; }, table);
+    SearchRun search(
+        Engine::fast,
+        [&] {
+            ++readings;
+            return now += 0.1;
+        },
+        table);
     for (int slice = 0; slice < 3; ++slice) {
         const double start = now;
         ASSERT_EQ(search.runSlice(board, 2, false), State::running) << slice;
@@ -188,7 +193,8 @@ TEST(SearchRunProgress, ReportsTheSecondsOfTheWholeSearch) {
     double now = 0;
     SubtreeTable table;
     // A clock that stands still within a slice and jumps 700 ms between them.
-    SearchRun search(Engine::fast, [&] { return now; }, table);
+    SearchRun search(
+        Engine::fast, [&] { return now; }, table);
     for (int i = 0; i < 3; ++i) {
         now += 700;
         search.runSlice(board, -1, false);  // every report point after the entry ends it

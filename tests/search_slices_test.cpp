@@ -75,7 +75,9 @@ TEST_P(SliceLength, EverySliceRunsItsBudgetAndNoLonger) {
         if (!c.status || !game.searching()) continue;
         ASSERT_EQ(c.status->id, Status::searching) << "slice " << slices;
         EXPECT_NE(c.status, last) << "slice " << slices;
-        const auto seconds = [&](double ms) { return elapsedSeconds(static_cast<std::uint32_t>(ms - std::floor(start))); };
+        const auto seconds = [&](double ms) {
+            return elapsedSeconds(static_cast<std::uint32_t>(ms - std::floor(start)));
+        };
         EXPECT_GE(c.status->value, seconds(before)) << "slice " << slices;
         EXPECT_LE(c.status->value, seconds(after)) << "slice " << slices;
         last = c.status;
@@ -92,8 +94,8 @@ TEST_P(SliceLength, EverySliceRunsItsBudgetAndNoLonger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, SliceLength,
-                         ::testing::Values(Pace{"flood", 13, 0.001}, Pace{"dense", 13, 0.1},
-                                           Pace{"steady", 13, 1}, Pace{"slow", 11, 50}),
+                         ::testing::Values(Pace{"flood", 13, 0.001}, Pace{"dense", 13, 0.1}, Pace{"steady", 13, 1},
+                                           Pace{"slow", 11, 50}),
                          [](const ::testing::TestParamInfo<Pace>& p) { return std::string(p.param.name); });
 
 TEST(SearchSlices, AStopBetweenSlicesEndsTheSearchWhereTheLastSliceLeftIt) {

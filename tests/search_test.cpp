@@ -56,18 +56,15 @@ TEST_P(KnownBoards, ResultBoardAndTileCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, KnownBoards,
-                         ::testing::Values(KnownBoard{{4, 1, 1}, resultSolved, 5},  // no backing up
-                                           KnownBoard{{4, 2, 1}, resultNoSolution, 0},
-                                           KnownBoard{{5, 3, 3}, resultSolved, 0},
-                                           KnownBoard{{5, 1, 1}, resultNoSolution, 0},
-                                           KnownBoard{{10, 4, 4}, resultSolved, 33},
-                                           KnownBoard{{10, 1, 1}, resultSolved, 33},
-                                           KnownBoard{{10, 5, 5}, resultNoSolution, 629544},
-                                           KnownBoard{{4, 0, 0}, resultNoSolution, 0},
-                                           KnownBoard{{7, 0, 0}, resultNoSolution, 0},
-                                           KnownBoard{{8, 0, 0}, resultNoSolution, 10406}),
-                         NamedParam());
+INSTANTIATE_TEST_SUITE_P(
+    Search, KnownBoards,
+    ::testing::Values(KnownBoard{{4, 1, 1}, resultSolved, 5},  // no backing up
+                      KnownBoard{{4, 2, 1}, resultNoSolution, 0}, KnownBoard{{5, 3, 3}, resultSolved, 0},
+                      KnownBoard{{5, 1, 1}, resultNoSolution, 0}, KnownBoard{{10, 4, 4}, resultSolved, 33},
+                      KnownBoard{{10, 1, 1}, resultSolved, 33}, KnownBoard{{10, 5, 5}, resultNoSolution, 629544},
+                      KnownBoard{{4, 0, 0}, resultNoSolution, 0}, KnownBoard{{7, 0, 0}, resultNoSolution, 0},
+                      KnownBoard{{8, 0, 0}, resultNoSolution, 10406}),
+    NamedParam());
 
 class ColouringOracle : public ::testing::TestWithParam<int> {};
 
@@ -110,7 +107,7 @@ TEST(SearchStepMode, StopRequestedDuringAPauseEndsAtThatPass) {
     const SearchOutcome out = plainSearch(b, host);
     EXPECT_EQ(out.result, resultAborted);
     EXPECT_EQ(host.texts().size(), 3u);
-    EXPECT_EQ(host.kinds().back(), 'W');  // the stop is seen only after the wait returns
+    EXPECT_EQ(host.kinds().back(), 'W');            // the stop is seen only after the wait returns
     EXPECT_EQ(cellsFilled(b.board, 4), 1 + 3 * 3);  // the partial tiling stays
     EXPECT_EQ(boardFault(b), "") << boardToText(b);
 }
@@ -139,7 +136,7 @@ TEST(SearchProgress, ReportsEveryMillionPassesWithElapsedSeconds) {
     EXPECT_EQ(texts[0], "searching 2 secs.");  // 1.5 s: half to even
     EXPECT_EQ(texts[1], "searching 3 secs.");
     EXPECT_EQ(texts[2], "searching 4 secs.");  // 4.5 s
-    EXPECT_EQ(host.kinds(), "SSS");           // a status at each report, nothing else
+    EXPECT_EQ(host.kinds(), "SSS");            // a status at each report, nothing else
 }
 
 TEST(SearchProgress, FirstReportComesOnTheMillionthPass) {
@@ -168,12 +165,12 @@ TEST(SearchProgress, StepModeHoldsTheCountdown) {
 
 TEST(SearchTexts, SecondsRoundHalvesToEven) {
     const std::vector<std::pair<std::uint32_t, const char*>> table = {
-        {0, "searching 0 secs."},    {499, "searching 0 secs."},   {500, "searching 0 secs."},
-        {501, "searching 1 secs."},  {1500, "searching 2 secs."},  {2500, "searching 2 secs."},
+        {0, "searching 0 secs."},      {499, "searching 0 secs."},
+        {500, "searching 0 secs."},    {501, "searching 1 secs."},
+        {1500, "searching 2 secs."},   {2500, "searching 2 secs."},
         {12000, "searching 12 secs."}, {4'294'967'295u, "searching 4294967 secs."},
     };
-    for (auto [ms, text] : table)
-        EXPECT_EQ(frontend::statusText({Status::searching, elapsedSeconds(ms)}), text) << ms;
+    for (auto [ms, text] : table) EXPECT_EQ(frontend::statusText({Status::searching, elapsedSeconds(ms)}), text) << ms;
     EXPECT_EQ(frontend::statusText({Status::stepPause, 7}), "pauze zet 7 <spatie> voor volgende zet");
 }
 

@@ -34,12 +34,8 @@ TEST(SolveArgs, BoardTakesAFileOrStandardInput) {
 
 TEST(SolveArgs, BoardTakesItsFileAfterAnEqualsSignToo) {
     const std::vector<std::pair<std::string, std::string>> table = {
-        {"--board=board.txt", "board.txt"},
-        {"--board=-", "-"},
-        {"--board=a=b", "a=b"},
-        {"--board=--help", "--help"},
-        {"--board=--board", "--board"},
-        {"--board= x", " x"},
+        {"--board=board.txt", "board.txt"}, {"--board=-", "-"},   {"--board=a=b", "a=b"}, {"--board=--help", "--help"},
+        {"--board=--board", "--board"},     {"--board= x", " x"},
     };
     for (const auto& [arg, file] : table) {
         const auto parsed = parseSolveArgs({arg});
@@ -237,14 +233,20 @@ TEST(QuotedArgument, EscapesWhatCouldBreakOrHideTheLine) {
         {"it's a\\b", "'it\\'s a\\\\b'"},
         {"b\xc3\xa9ton \xe2\x82\xac \xf0\x9f\x98\x80", "'b\xc3\xa9ton \xe2\x82\xac \xf0\x9f\x98\x80'"},
         {"\xff\xfe", "'\\xff\\xfe'"},
-        {"\xc3", "'\\xc3'"},                      // cut short at the end
-        {"\xc3(", "'\\xc3('"},                    // not followed by a continuation byte
-        {"\xc0\xaf", "'\\xc0\\xaf'"},             // overlong '/'
-        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},    // a surrogate
+        {"\xc3", "'\\xc3'"},                             // cut short at the end
+        {"\xc3(", "'\\xc3('"},                           // not followed by a continuation byte
+        {"\xc0\xaf", "'\\xc0\\xaf'"},                    // overlong '/'
+        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},           // a surrogate
         {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // past U+10FFFF
-        {"\xc2\x9b" "2J", "'\\u009b2J'"},         // C1 control sequence introducer
-        {"a\xe2\x80\xa8" "b", "'a\\u2028b'"},     // line separator
-        {"\xe2\x80\xae" "txt.exe", "'\\u202etxt.exe'"},  // right-to-left override
+        {"\xc2\x9b"
+         "2J",
+         "'\\u009b2J'"},  // C1 control sequence introducer
+        {"a\xe2\x80\xa8"
+         "b",
+         "'a\\u2028b'"},  // line separator
+        {"\xe2\x80\xae"
+         "txt.exe",
+         "'\\u202etxt.exe'"},  // right-to-left override
     };
     for (const auto& [raw, shown] : table) EXPECT_EQ(quotedArgument(raw), shown);
 }

@@ -35,7 +35,8 @@ int roomFor(const QWidget* w) {
     QStyleOptionButton opt;
     opt.initFrom(b);
     opt.text = b->text();
-    const auto element = qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
+    const auto element =
+        qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
     return w->style()->subElementRect(element, &opt, w).width();
 }
 

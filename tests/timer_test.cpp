@@ -39,7 +39,8 @@ TEST(Stopwatch, CalibrationMeasuresTheCounterRate) {
         FakeClock clock;
         clock.us = 123'456;  // mid-tick: the measurement must wait for a boundary
         clock.cyclesPerUs = rate;
-        const std::uint16_t got = timer_unit::calibrateClock([&] { return clock.cycles(); }, [&] { return clock.ticks(); });
+        const std::uint16_t got =
+            timer_unit::calibrateClock([&] { return clock.cycles(); }, [&] { return clock.ticks(); });
         EXPECT_EQ(got, rate);
         EXPECT_EQ(timer_unit::cpuMHz, rate);
         EXPECT_GE(clock.us - 123'456, 500'000u) << "at least 500 ms measured";
@@ -110,8 +111,9 @@ TEST(Stopwatch, CyclesToMicrosecondsRoundsHalvesToEven) {
     RateRestorer restore;
     timer_unit::cpuMHz = 2;
     const std::vector<std::pair<std::int64_t, std::int64_t>> table = {
-        {0, 0}, {3, 2}, {5, 2}, {7, 4}, {8, 4}, {-3, -2}, {-7, -4}, {-8, -4},
-        {std::int64_t{1} << 40, std::int64_t{1} << 39},
+        {0, 0},   {3, 2},   {5, 2},
+        {7, 4},   {8, 4},   {-3, -2},
+        {-7, -4}, {-8, -4}, {std::int64_t{1} << 40, std::int64_t{1} << 39},
     };
     for (auto [cycles, us] : table) EXPECT_EQ(timer_unit::cyclesToMicroseconds(cycles), us) << cycles;
 

@@ -81,16 +81,16 @@ TEST_P(MsecsTextTest, CommaLocales) {
     EXPECT_EQ(solvedText(QLocale(QLocale::German, QLocale::Germany)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MsecsTextTest,
-    ::testing::Values(TimeCase{0, "0", "0"}, TimeCase{1, "0.001", "0,001"}, TimeCase{999, "0.999", "0,999"},
-                      TimeCase{1000, "1", "1"}, TimeCase{1500, "1.5", "1,5"}, TimeCase{1230, "1.23", "1,23"},
-                      TimeCase{1234567, "1234.567", "1234,567"}, TimeCase{1230000, "1230", "1230"},
-                      TimeCase{10'000'010, "10000.01", "10000,01"},
-                      // three hours: past 2^31 microseconds
-                      TimeCase{10'800'000'000, "10800000", "10800000"},
-                      TimeCase{4'000'000'000'123, "4000000000.123", "4000000000,123"}),
-    NamedParam());
+INSTANTIATE_TEST_SUITE_P(Table, MsecsTextTest,
+                         ::testing::Values(TimeCase{0, "0", "0"}, TimeCase{1, "0.001", "0,001"},
+                                           TimeCase{999, "0.999", "0,999"}, TimeCase{1000, "1", "1"},
+                                           TimeCase{1500, "1.5", "1,5"}, TimeCase{1230, "1.23", "1,23"},
+                                           TimeCase{1234567, "1234.567", "1234,567"}, TimeCase{1230000, "1230", "1230"},
+                                           TimeCase{10'000'010, "10000.01", "10000,01"},
+                                           // three hours: past 2^31 microseconds
+                                           TimeCase{10'800'000'000, "10800000", "10800000"},
+                                           TimeCase{4'000'000'000'123, "4000000000.123", "4000000000,123"}),
+                         NamedParam());
 
 using namespace std::chrono_literals;
 

@@ -27,9 +27,9 @@ TEST(WindowFonts, WithLiberationEveryControlKeepsItsDesignedFont) {
     if (!QFontInfo(c.Label2->font()).family().startsWith(QLatin1String("Liberation Sans")))
         GTEST_SKIP() << "Liberation Sans is not installed";
     const std::vector<std::pair<QWidget*, FontCase>> table = {
-        {c.Label2, {"Label2", 13, false}},   {c.helpBtn, {"helpBtn", 16, true}},
-        {c.Label1, {"Label1", 12, false}},   {c.dimlabel, {"dimlabel", 13, true}},
-        {c.clearBtn, {"clearBtn", 19, false}}, {c.solveBtn, {"solveBtn", 19, true}},
+        {c.Label2, {"Label2", 13, false}},       {c.helpBtn, {"helpBtn", 16, true}},
+        {c.Label1, {"Label1", 12, false}},       {c.dimlabel, {"dimlabel", 13, true}},
+        {c.clearBtn, {"clearBtn", 19, false}},   {c.solveBtn, {"solveBtn", 19, true}},
         {c.CheckBox1, {"CheckBox1", 15, false}}, {c.stopBtn, {"stopBtn", 16, true}},
         {c.msgtext, {"msgtext", 16, false}},
     };

@@ -44,11 +44,9 @@ void expectReadable(TForm1& form) {
     const QColor face = form.palette().color(QPalette::Window);
     const FormControls c(form);
     const std::vector<std::pair<QWidget*, QPalette::ColorRole>> texts = {
-        {c.Label2, QPalette::WindowText},    {c.Label1, QPalette::WindowText},
-        {c.dimlabel, QPalette::WindowText},  {c.msgtext, QPalette::WindowText},
-        {c.CheckBox1, QPalette::WindowText}, {c.helpBtn, QPalette::ButtonText},
-        {c.clearBtn, QPalette::ButtonText},  {c.solveBtn, QPalette::ButtonText},
-        {c.stopBtn, QPalette::ButtonText},
+        {c.Label2, QPalette::WindowText},   {c.Label1, QPalette::WindowText},    {c.dimlabel, QPalette::WindowText},
+        {c.msgtext, QPalette::WindowText},  {c.CheckBox1, QPalette::WindowText}, {c.helpBtn, QPalette::ButtonText},
+        {c.clearBtn, QPalette::ButtonText}, {c.solveBtn, QPalette::ButtonText},  {c.stopBtn, QPalette::ButtonText},
     };
     for (const auto& [w, role] : texts) {
         const QColor ground = w->palette().color(role == QPalette::ButtonText ? QPalette::Button : QPalette::Window);
@@ -83,8 +81,8 @@ TEST_F(ThemeTest, ADarkThemeGetsTheLightFaceTheWindowWasDrawnFor) {
 }
 
 TEST_F(ThemeTest, ALightThemeKeepsItsOwnFace) {
-    for (const QColor light : {QColor(240, 240, 240), QColor(239, 240, 241), QColor(255, 250, 220),
-                               QColor(128, 128, 128)}) {
+    for (const QColor light :
+         {QColor(240, 240, 240), QColor(239, 240, 241), QColor(255, 250, 220), QColor(128, 128, 128)}) {
         SCOPED_TRACE(light.name().toStdString());
         QApplication::setPalette(themeAround(light));
         const QPalette theme = QApplication::palette();

@@ -79,10 +79,9 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirTexts) {
     EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-
 TEST_F(WindowTest, NoControlKeepsTheFocusAfterAClick) {
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{d.clearBtn, d.solveBtn, d.stopBtn,
-                                                                      d.helpBtn, d.CheckBox1}) {
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{d.clearBtn, d.solveBtn, d.stopBtn, d.helpBtn, d.CheckBox1}) {
         d.helpBtn->setFocus();
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_NE(QApplication::focusWidget(), d.helpBtn) << b->text().toStdString();

@@ -56,7 +56,8 @@ BoardFile readBoardFile(const std::string& path, const std::function<bool()>& st
     if (!standardInput) ::close(fd);
     if (stopped) return interruption();
     if (readError != 0) return failure("cannot read " + name + ": " + std::strerror(readError));
-    if (got > readCap) return failure(name + ": longer than " + std::to_string(readCap) + " bytes, too long for a board");
+    if (got > readCap)
+        return failure(name + ": longer than " + std::to_string(readCap) + " bytes, too long for a board");
     text.resize(got);
 
     ParsedBoard parsed = boardFromText(text);

@@ -56,8 +56,8 @@ std::string boardSvg(const BoardView& view, const BoardSvgOptions& options) {
     const int side = look::boardSide(dim);
     const std::string s = std::to_string(side);
     Svg svg;
-    svg.text_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " + s +
-                " " + s + "\">\n<g shape-rendering=\"crispEdges\">\n";
+    svg.text_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " +
+                s + " " + s + "\">\n<g shape-rendering=\"crispEdges\">\n";
     svg.rect(0, 0, side, side, look::windowFace);
     const auto each = [&](const auto& draw) {
         for (int y = 1; y <= dim; ++y)
@@ -65,7 +65,8 @@ std::string boardSvg(const BoardView& view, const BoardSvgOptions& options) {
     };
     if (options.cellTint)
         each([&](int x, int y, int px, int py, u8) {
-            if (const auto tint = options.cellTint(x, y)) svg.rect(px, py, look::cellInterior, look::cellInterior, *tint);
+            if (const auto tint = options.cellTint(x, y))
+                svg.rect(px, py, look::cellInterior, look::cellInterior, *tint);
         });
     for (int off = 0; off <= side; off += look::cellPitch) {
         svg.rect(0, off, side, 1, look::gridColour);

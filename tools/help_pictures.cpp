@@ -55,7 +55,9 @@ std::vector<Picture> pictures() {
         {"board-covered.svg", covered},
         {"board-marks.svg", marks},
         {"board-start-discs.svg", {Command::of(Action::toggleDiscs), leave}},
-        {"board-start-stripes.svg", {press(2, 1), moveTo(4, 1), release, press(8, 2), moveTo(8, 4), release, leave}, true},
+        {"board-start-stripes.svg",
+         {press(2, 1), moveTo(4, 1), release, press(8, 2), moveTo(8, 4), release, leave},
+         true},
     };
 }
 

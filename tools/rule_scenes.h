@@ -17,9 +17,9 @@
 namespace vullo {
 
 struct RuleScene {
-    const char* file;     // the picture's file name
-    Rule rule;            // the rule of the board's first deduction
-    const char* board;    // the board, as boardToText() writes it
+    const char* file;   // the picture's file name
+    Rule rule;          // the rule of the board's first deduction
+    const char* board;  // the board, as boardToText() writes it
 };
 
 // One scene a rule: A, B and C, in that order.

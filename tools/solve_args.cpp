@@ -45,8 +45,7 @@ bool looksLikeOption(const std::string& arg) {
 std::optional<std::string> dimProblem(const std::string& arg) {
     const Number n = readNumber(arg);
     if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + notANumber(arg);
-    if (n.kind == Number::fits && isBoardSize(n.value))
-        return std::nullopt;
+    if (n.kind == Number::fits && isBoardSize(n.value)) return std::nullopt;
     const bool between = n.kind == Number::fits && n.value > dimTable[1] && n.value < dimTable.back();
     return "DIM " + quotedArgument(arg) + (between ? " is not a board size (" : " is out of range (") +
            std::string(boardSizesText) + ")";
@@ -57,7 +56,8 @@ std::optional<std::string> cellProblem(const char* name, const std::string& arg,
     if (n.kind == Number::notANumber) return std::string(name) + " " + quotedArgument(arg) + notANumber(arg);
     if (n.kind == Number::fits && n.value >= 1 && n.value <= dim) return std::nullopt;
     const std::string size = std::to_string(dim);
-    return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " + size + ")";
+    return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " +
+           size + ")";
 }
 
 // Whether args[i] is the option name, which takes a value: "--name
@@ -133,9 +133,10 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
             return fail("'--daily' cannot go with " + quotedArgument(arg));
         if (arg == "--daily") {
             if (result.daily) return fail("'--daily' given twice");
-            if (mode) return fail("'--daily' cannot go with " + quotedArgument(mode == SolveAction::count      ? "--count"
-                                                                            : mode == SolveAction::generate ? "--generate"
-                                                                                                           : "--grade"));
+            if (mode)
+                return fail("'--daily' cannot go with " + quotedArgument(mode == SolveAction::count      ? "--count"
+                                                                         : mode == SolveAction::generate ? "--generate"
+                                                                                                         : "--grade"));
             if (positional > 0) return fail("'--daily' cannot follow DIM");
             result.daily = true;
             mode = SolveAction::generate;
@@ -198,7 +199,8 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
                             (result.daily ? " after --daily DATE" : " after --generate NAME"));
             if (result.daily) {
                 const auto day = readDate(arg);
-                if (!day) return fail("DATE " + quotedArgument(arg) + " is not a date YYYY-MM-DD (1970-01-01 to 9999-12-31)");
+                if (!day)
+                    return fail("DATE " + quotedArgument(arg) + " is not a date YYYY-MM-DD (1970-01-01 to 9999-12-31)");
                 result.name = dailyPuzzle(*day);
             } else {
                 const PuzzleNameRead read = readPuzzleName(arg);

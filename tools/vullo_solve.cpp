@@ -124,7 +124,8 @@ std::string tileName(const vullo::Tile& t) {
 // One deduction as a line: the rule, the tile, the reason.
 std::string deductionLine(const vullo::Deduction& d) {
     static constexpr const char* rules[] = {"A", "B", "C"};
-    std::string line = std::string(rules[static_cast<int>(d.rule)]) + " " + tileName(d.tile) + (d.lays ? " laid: " : " out: ");
+    std::string line =
+        std::string(rules[static_cast<int>(d.rule)]) + " " + tileName(d.tile) + (d.lays ? " laid: " : " out: ");
     if (d.lays) return line + cellName(d.cells[0].x, d.cells[0].y) + " has one way\n";
     if (!d.chain.empty()) {
         line += "after";
@@ -172,8 +173,7 @@ std::uint64_t freshSeed() {
 // standard error.
 vullo::ExitStatus generateNamedPuzzle(const vullo::SolveArgs& args) {
     const vullo::PuzzleName name =
-        args.name ? *args.name
-                  : vullo::dailyPuzzle(vullo::utcDayOf(static_cast<std::int64_t>(std::time(nullptr))));
+        args.name ? *args.name : vullo::dailyPuzzle(vullo::utcDayOf(static_cast<std::int64_t>(std::time(nullptr))));
     const vullo::Puzzle puzzle = vullo::makePuzzle(name);
     const vullo::ExitStatus written = vullo::writeOutput(vullo::boardToText(puzzle.board), "the puzzle");
     if (written != vullo::exitDone) return written;

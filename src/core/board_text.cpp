@@ -27,12 +27,12 @@ namespace {
 
 constexpr std::string_view glyphs = ".<->^|vG";
 
-ParsedBoard fault(int line, int column, std::string problem) { return {std::nullopt, {line, column, std::move(problem)}}; }
+ParsedBoard fault(int line, int column, std::string problem) {
+    return {std::nullopt, {line, column, std::move(problem)}};
+}
 
 // "1 cell", "3 cells".
-std::string counted(std::size_t n, const char* noun) {
-    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
-}
+std::string counted(std::size_t n, const char* noun) { return std::to_string(n) + " " + noun + (n == 1 ? "" : "s"); }
 
 bool startsWithUtf16Mark(std::string_view text) {
     return text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF";
@@ -60,7 +60,8 @@ std::size_t boardWidth(const std::vector<TextRow>& rows) {
 // The shape: dim rows of dim characters, dim a board size.
 std::optional<BoardTextError> shapeFault(const std::vector<TextRow>& rows, bool blankText) {
     if (rows.empty())
-        return BoardTextError{1, 1, blankText ? "no rows: the text has only blank lines" : "no rows: the text is empty"};
+        return BoardTextError{1, 1,
+                              blankText ? "no rows: the text has only blank lines" : "no rows: the text is empty"};
     const std::size_t width = boardWidth(rows);
     std::size_t first = 0;
     while (rows[first].size() != width) ++first;
@@ -70,8 +71,8 @@ std::optional<BoardTextError> shapeFault(const std::vector<TextRow>& rows, bool 
                               "the row goes on past " + std::to_string(maxDim) + " cells, the widest board"};
     if (!isBoardSize(static_cast<long long>(width)))
         return BoardTextError{firstLine, static_cast<int>(width) + 1,
-                              "the row ends after " + counted(width, "cell") + "; a board is " + std::string(boardSizesText) +
-                                  " cells wide"};
+                              "the row ends after " + counted(width, "cell") + "; a board is " +
+                                  std::string(boardSizesText) + " cells wide"};
     const std::string boardIsWide = "; the board is " + std::to_string(width) + " cells wide";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
@@ -112,8 +113,9 @@ ParsedBoard boardFromText(std::string_view text) {
         for (int x = 1; x <= dim; ++x) {
             const TextCharacter c = glyph(x, y);
             if (c.notUtf8 || c.code > 0x7F || glyphs.find(static_cast<char>(c.code)) == std::string_view::npos)
-                return fault(y, x, (c.notUtf8 ? "" : "unknown character ") + characterName(c) +
-                                       "; a cell is one of . G < - > ^ | v");
+                return fault(
+                    y, x,
+                    (c.notUtf8 ? "" : "unknown character ") + characterName(c) + "; a cell is one of . G < - > ^ | v");
         }
     // Every character is a glyph now.
     const auto glyphChar = [&glyph](int x, int y) { return static_cast<char>(glyph(x, y).code); };
@@ -130,8 +132,9 @@ ParsedBoard boardFromText(std::string_view text) {
                 return BoardTextError{y, x, std::string("the ") + name + " tile starting here runs off the board"};
             const char want = cellGlyph(tileCellCode(kind, i));
             if (glyphChar(cx, cy) != want)
-                return BoardTextError{cy, cx, std::string("broken ") + name + " tile: expected '" + want +
-                                                  "', found " + characterName(glyph(cx, cy))};
+                return BoardTextError{cy, cx,
+                                      std::string("broken ") + name + " tile: expected '" + want + "', found " +
+                                          characterName(glyph(cx, cy))};
         }
         board.layTile(kind, x, y);
         return std::nullopt;
@@ -149,8 +152,9 @@ ParsedBoard boardFromText(std::string_view text) {
                 case '.': break;
                 case 'G':
                     if (greenLine != 0)
-                        return fault(y, x, "a second green tile; the first is at line " + std::to_string(greenLine) +
-                                               ", column " + std::to_string(greenColumn));
+                        return fault(y, x,
+                                     "a second green tile; the first is at line " + std::to_string(greenLine) +
+                                         ", column " + std::to_string(greenColumn));
                     greenLine = y;
                     greenColumn = x;
                     board.setGreen(x, y);
@@ -159,11 +163,13 @@ ParsedBoard boardFromText(std::string_view text) {
                 case '^': f = takeTile(kindV, x, y); break;
                 case '-':
                 case '>':
-                    return fault(y, x, "broken horizontal tile: " + characterName(glyph(x, y)) +
-                                           " without the '<' that starts it");
+                    return fault(
+                        y, x,
+                        "broken horizontal tile: " + characterName(glyph(x, y)) + " without the '<' that starts it");
                 default:
-                    return fault(y, x, "broken vertical tile: " + characterName(glyph(x, y)) +
-                                           " without the '^' that starts it");
+                    return fault(
+                        y, x,
+                        "broken vertical tile: " + characterName(glyph(x, y)) + " without the '^' that starts it");
             }
             if (f) return {std::nullopt, *f};
         }

@@ -15,8 +15,8 @@ bool endsARow(TextCharacter c) { return !c.notUtf8 && (c.code == ' ' || c.code =
 // Shown as themselves they would show nothing, or join the character
 // before them.
 bool isBlankOrJoining(char32_t c) {
-    return c == 0xA0 || c == 0xAD || (c >= 0x300 && c <= 0x36F) || (c >= 0x2000 && c <= 0x200D) ||
-           c == 0x2060 || c == 0x3000 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+    return c == 0xA0 || c == 0xAD || (c >= 0x300 && c <= 0x36F) || (c >= 0x2000 && c <= 0x200D) || c == 0x2060 ||
+           c == 0x3000 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
 }
 
 std::string formatted(const char* format, unsigned value) {

@@ -28,16 +28,16 @@ enum class Action : std::uint8_t {
     redo,
     hint,
     toggleDiscs,
-    solve,  // starts a search on the board
-    stop,   // asks a running search to stop
-    step,   // ends a step pause of a running search
-    help,   // opens the help page (the front-end does)
+    solve,           // starts a search on the board
+    stop,            // asks a running search to stop
+    step,            // ends a step pause of a running search
+    help,            // opens the help page (the front-end does)
     toggleStepMode,  // switches step mode on or off (the front-end holds the switch)
-    newPuzzle,  // level: a new puzzle of the size in play at this level (1 to 3)
-    showCursor,  // shows the keyboard cursor where it is (the board has the focus)
+    newPuzzle,       // level: a new puzzle of the size in play at this level (1 to 3)
+    showCursor,      // shows the keyboard cursor where it is (the board has the focus)
     switchLanguage,  // the front-end's texts switch to its next language
 
-    openPuzzle,  // name: sets out the named puzzle (one step, as a new puzzle)
+    openPuzzle,   // name: sets out the named puzzle (one step, as a new puzzle)
     dailyPuzzle,  // sets out the puzzle of the day (daily_puzzle.h), by the game's calendar
     copyName,     // copies the puzzle's name (the front-end does, from Game::puzzle())
     pasteName,    // opens the puzzle named on the clipboard (the front-end reads it)

@@ -62,7 +62,8 @@ private:
         Entry entries[4];
     };
     std::size_t index(const StateKey& k) const {
-        const std::uint64_t mixed = k.word[0] ^ (k.word[1] * 0xC2B2AE3D27D4EB4Full) ^ (k.word[2] * 0x165667B19E3779F9ull);
+        const std::uint64_t mixed =
+            k.word[0] ^ (k.word[1] * 0xC2B2AE3D27D4EB4Full) ^ (k.word[2] * 0x165667B19E3779F9ull);
         return static_cast<std::size_t>((mixed * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
     }
 

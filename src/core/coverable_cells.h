@@ -26,9 +26,7 @@ struct ColourCounts {
     std::array<int, 3> sum{};   // by (x + y) mod 3
     std::array<int, 3> diff{};  // by (x - y) mod 3
 
-    bool balanced() const {
-        return sum[0] == sum[1] && sum[1] == sum[2] && diff[0] == diff[1] && diff[1] == diff[2];
-    }
+    bool balanced() const { return sum[0] == sum[1] && sum[1] == sum[2] && diff[0] == diff[1] && diff[1] == diff[2]; }
 };
 
 // Whether a dim x dim board holding only the green tile at (x, y) can be

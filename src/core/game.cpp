@@ -34,7 +34,8 @@ GameChanges Game::apply(const Command& command) {
     switch (act(command, c)) {
         case HistoryTouch::record:
             // A green drag's first step is the one its further moves amend.
-            if (record(before, puzzleBefore)) press_.dragStepped = command.action == Action::move && press_.draggingGreen;
+            if (record(before, puzzleBefore))
+                press_.dragStepped = command.action == Action::move && press_.draggingGreen;
             break;
         case HistoryTouch::amendDrag: press_.dragStepped = history_.amendLast(board_); break;
         case HistoryTouch::none: break;
@@ -149,7 +150,8 @@ void Game::refresh() {
     for (const Cell& h : hintCells_) view_.hintAt(h.x, h.y) |= hintMarked;
     for (const Tile& t : crossed_) {
         bool open = true;
-        forTileCells(t, [&](int x, int y, u8) { open = open && board_.inBoard(x, y) && board_.cell(x, y) == cellEmpty; });
+        forTileCells(t,
+                     [&](int x, int y, u8) { open = open && board_.inBoard(x, y) && board_.cell(x, y) == cellEmpty; });
         if (open) forTileCells(t, [&](int x, int y, u8) { view_.hintAt(x, y) |= hintCrossed; });
     }
     followTimer();
@@ -406,7 +408,8 @@ void Game::beginSearch() {
     else
         board_.clearTiles();
     SearchClock* clock = clock_;
-    run_.emplace(engine_, [clock] { return clock->milliseconds(); }, programSearchTable());
+    run_.emplace(
+        engine_, [clock] { return clock->milliseconds(); }, programSearchTable());
     searchStart_ = clock_->stopwatch();
 }
 

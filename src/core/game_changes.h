@@ -14,8 +14,8 @@ namespace vullo {
 // say so.
 enum class Unchanged : std::uint8_t {
     no,
-    noRoom,       // no tile fits from the cursor that way
-    nothingThere, // no tile of the player's to lift under the cursor
+    noRoom,        // no tile fits from the cursor that way
+    nothingThere,  // no tile of the player's to lift under the cursor
 };
 
 // A puzzle the player has just finished: its name, the time it ran

@@ -43,7 +43,8 @@ void Game::setOutPuzzle(const Puzzle& puzzle, GameChanges& c) {
     forgetHints();
     CellFlags given{};
     for (int y = 1; y <= puzzle.board.dim; ++y)
-        for (int x = 1; x <= puzzle.board.dim; ++x) given[x - 1][y - 1] = tileOfCode(puzzle.board.cell(x, y), x, y).has_value();
+        for (int x = 1; x <= puzzle.board.dim; ++x)
+            given[x - 1][y - 1] = tileOfCode(puzzle.board.cell(x, y), x, y).has_value();
     dropPress();
     setPuzzle(puzzle.board, given, puzzle.name);
     c.status = StatusMessage{Status::newPuzzle};

@@ -64,8 +64,8 @@ void appendGame(std::string& out, std::size_t number, const StepChange& s) {
     out += "game " + std::to_string(number);
     appendPuzzleSide(out, s.puzzleBefore);
     appendPuzzleSide(out, s.puzzleAfter);
-    for (const auto& [sign, tiles, puzzle] : {std::tuple{'-', s.liftedTiles(), &s.puzzleBefore},
-                                              std::tuple{'+', s.laidTiles(), &s.puzzleAfter}})
+    for (const auto& [sign, tiles, puzzle] :
+         {std::tuple{'-', s.liftedTiles(), &s.puzzleBefore}, std::tuple{'+', s.laidTiles(), &s.puzzleAfter}})
         for (const Tile& t : tiles) {
             if (!*puzzle || !(*puzzle)->given[t.x - 1][t.y - 1]) continue;
             out += ' ';
@@ -79,8 +79,7 @@ void appendGame(std::string& out, std::size_t number, const StepChange& s) {
 }  // namespace
 
 std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
-                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps,
-                           std::string_view language) {
+                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps, std::string_view language) {
     std::string out = std::string(gameStateFormat) + " " + std::to_string(gameStateVersion) + "\n";
     out += "board " + std::to_string(board.dim) + "\n" + boardToText(board);
     out += "green " + std::to_string(board.greenX) + " " + std::to_string(board.greenY) +
@@ -424,8 +423,7 @@ std::optional<std::optional<PuzzleName>> puzzleSideOf(std::string_view field) {
                                ? std::optional<int>(puzzleGeneratorFirst)
                                : number(field.substr(slash + 1), puzzleGeneratorFirst + 1, puzzleGeneratorCurrent);
     if (!dimIndex || !level || !seed || !generator) return std::nullopt;
-    return std::optional(
-        PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed, static_cast<u8>(*generator)});
+    return std::optional(PuzzleName{dimTable[*dimIndex], static_cast<u8>(*level), *seed, static_cast<u8>(*generator)});
 }
 
 Problem readGames(const Fields& f, Lines& lines, Parsed& p) {
@@ -444,9 +442,10 @@ Problem readGames(const Fields& f, Lines& lines, Parsed& p) {
         const auto before = step ? puzzleSideOf((*g)[2]) : std::nullopt;
         const auto after = step ? puzzleSideOf((*g)[3]) : std::nullopt;
         if (!before || !after)
-            return Fault{"expected \"game <step> <puzzle before> <puzzle after> <given tiles>...\", each puzzle "
-                         "\"free\" or <size>-<level>-<seed>",
-                         lines.number()};
+            return Fault{
+                "expected \"game <step> <puzzle before> <puzzle after> <given tiles>...\", each puzzle "
+                "\"free\" or <size>-<level>-<seed>",
+                lines.number()};
         Parsed::GameLine game{static_cast<std::size_t>(*step - 1), *before, *after, {}, lines.number()};
         if (!p.games.empty() && game.step <= p.games.back().step)
             return Fault{"the games' steps are not in order", lines.number()};
@@ -473,9 +472,10 @@ struct Section {
 // Every section of version 1, each at most once; all but the puzzle's,
 // the games' and the language's are required.
 constexpr Section sections[] = {
-    {"board", readBoard},     {"green", readGreen},           {"discs", readDiscs},
-    {"cursor", readCursor},   {"history", readHistory},       {"puzzle", readPuzzle, false, puzzleFieldsMax},
-    {"games", readGames, false},    {"language", readLanguage, false},
+    {"board", readBoard},        {"green", readGreen},
+    {"discs", readDiscs},        {"cursor", readCursor},
+    {"history", readHistory},    {"puzzle", readPuzzle, false, puzzleFieldsMax},
+    {"games", readGames, false}, {"language", readLanguage, false},
 };
 constexpr std::size_t sectionCount = std::size(sections);
 
@@ -493,9 +493,11 @@ std::optional<std::string> checkPuzzle(Parsed& p) {
     PuzzleInPlay puzzle{*p.puzzle, {}};
     for (const Tile& t : p.givenTiles) {
         bool onBoard = true;
-        forTileCells(t, [&](int x, int y, u8 code) { onBoard = onBoard && board.inBoard(x, y) && board.cell(x, y) == code; });
+        forTileCells(
+            t, [&](int x, int y, u8 code) { onBoard = onBoard && board.inBoard(x, y) && board.cell(x, y) == code; });
         if (!onBoard)
-            return at(p.puzzleLine, std::string("the given tile ") + t.kind + cellText(t.x, t.y) + " is not on the board");
+            return at(p.puzzleLine,
+                      std::string("the given tile ") + t.kind + cellText(t.x, t.y) + " is not on the board");
         forTileCells(t, [&](int x, int y, u8) { puzzle.given[x - 1][y - 1] = true; });
     }
     if (auto problem = puzzleMismatch(board, puzzle.given, puzzle.name)) return at(p.puzzleLine, *problem);
@@ -510,8 +512,7 @@ std::optional<std::string> checkPuzzle(Parsed& p) {
                 forTileCells(t, [&](int x, int y, u8) {
                     movesGiven = movesGiven || (board.inBoard(x, y) && puzzle.given[x - 1][y - 1]);
                 });
-        if (movesGiven)
-            return at(firstStepLine + static_cast<int>(i), "the step moves what the puzzle gives");
+        if (movesGiven) return at(firstStepLine + static_cast<int>(i), "the step moves what the puzzle gives");
     }
     p.state.puzzle = puzzle;
     return std::nullopt;
@@ -656,8 +657,7 @@ ReadGameState readGameState(std::string_view text) {
     }
     if (lineEnds.find(text.back()) == std::string_view::npos) {
         Lines all(text.substr(0, text.find_last_of(lineEnds) + 1));
-        for (std::string_view line; all.next(line);) {
-        }
+        for (std::string_view line; all.next(line);) {}
         const int lines = all.number();
         return refused(at(static_cast<int>(lines) + 1, "the text ends in the middle of the line"));
     }
@@ -673,8 +673,8 @@ ReadGameState readGameState(std::string_view text) {
         // The key first: a line of another kind is not split at all.
         const std::string_view key = keyOf(line);
         if (key.empty()) return refused(at(lines.number(), "fields are one space apart, with none empty"));
-        const auto section = std::find_if(std::begin(sections), std::end(sections),
-                                          [&](const Section& s) { return s.key == key; });
+        const auto section =
+            std::find_if(std::begin(sections), std::end(sections), [&](const Section& s) { return s.key == key; });
         if (section == std::end(sections)) return refused(at(lines.number(), "unknown section " + quoted(key)));
         const SplitLine split = splitFields(line, section->fieldsMax);
         if (split.problem) return refused(at(lines.number(), split.problem));
@@ -690,8 +690,7 @@ ReadGameState readGameState(std::string_view text) {
     }
     if (lines.next(line)) return refused(at(lines.number(), "text after the \"end\" line"));
     for (std::size_t k = 0; k < sectionCount; ++k)
-        if (!seen[k] && sections[k].required)
-            return refused("no \"" + std::string(sections[k].key) + "\" section");
+        if (!seen[k] && sections[k].required) return refused("no \"" + std::string(sections[k].key) + "\" section");
     BoardModel& board = p.state.board;
     board.resetTileCount();
     board.tilesPlaced = static_cast<u8>(board.tilesOnBoard());

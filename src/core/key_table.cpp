@@ -6,8 +6,8 @@ namespace vullo {
 
 std::optional<Command> commandForKey(std::string_view name) {
     const auto find = [](std::string_view key) -> std::optional<Command> {
-        const auto b = std::find_if(keyBindings.begin(), keyBindings.end(),
-                                    [key](const KeyBinding& k) { return k.key == key; });
+        const auto b =
+            std::find_if(keyBindings.begin(), keyBindings.end(), [key](const KeyBinding& k) { return k.key == key; });
         if (b == keyBindings.end()) return std::nullopt;
         return b->command;
     };

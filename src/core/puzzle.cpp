@@ -39,7 +39,8 @@ int tilesToLayAtLevel(int level, int tiles) {
 namespace {
 
 void sortToLay(std::vector<Tile>& tiles) {
-    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    std::sort(tiles.begin(), tiles.end(),
+              [](const Tile& a, const Tile& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 }
 
 // The first generator: a share of the covering's tiles taken away, each
@@ -77,7 +78,8 @@ std::vector<Tile> tilesOf(const BoardModel& board) {
     std::vector<Tile> tiles;
     for (int y = 1; y <= board.dim; ++y)
         for (int x = 1; x <= board.dim; ++x)
-            if (const u8 code = board.cell(x, y); code == cellHLeft || code == cellVTop) tiles.push_back(*tileOfCode(code, x, y));
+            if (const u8 code = board.cell(x, y); code == cellHLeft || code == cellVTop)
+                tiles.push_back(*tileOfCode(code, x, y));
     return tiles;
 }
 
@@ -98,10 +100,16 @@ void turnBlocks(BoardModel& board, PuzzleRandom& random, int count) {
         const auto [x, y] = blocks[static_cast<std::size_t>(random.below(blocks.size()))];
         const bool across = board.cell(x, y) == cellHLeft;
         for (int i = 0; i < 3; ++i) {
-            if (across) board.liftTile(kindH, x, y + i); else board.liftTile(kindV, x + i, y);
+            if (across)
+                board.liftTile(kindH, x, y + i);
+            else
+                board.liftTile(kindV, x + i, y);
         }
         for (int i = 0; i < 3; ++i) {
-            if (across) board.layTile(kindV, x + i, y); else board.layTile(kindH, x, y + i);
+            if (across)
+                board.layTile(kindV, x + i, y);
+            else
+                board.layTile(kindH, x, y + i);
         }
     }
 }
@@ -167,7 +175,8 @@ bool coveredByRules(const BoardModel& board, const ReasoningStart& before, const
 // in the last round is thrown away.
 PuzzleMaker::PuzzleMaker(PuzzleName name) : random_(0) {
     if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
-    name.level = static_cast<u8>(puzzleLevelReached(name.dim, std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax)));
+    name.level =
+        static_cast<u8>(puzzleLevelReached(name.dim, std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax)));
     name.generator = puzzleGeneratorGraded;
     random_ = PuzzleRandom(name.seed ^ 0x6772616465640000u);  // "graded"
     best_ = Puzzle{name, emptyBoardOfSize(name.dim), {}};

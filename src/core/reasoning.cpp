@@ -79,7 +79,8 @@ using State = Reasoning::State;
 const Geometry& geometryFor(int dim) {
     static const auto table = [] {
         std::array<std::unique_ptr<const Geometry>, maxDim + 1> t;
-        for (std::size_t i = 1; i < dimTable.size(); ++i) t[dimTable[i]] = std::make_unique<const Geometry>(dimTable[i]);
+        for (std::size_t i = 1; i < dimTable.size(); ++i)
+            t[dimTable[i]] = std::make_unique<const Geometry>(dimTable[i]);
         return t;
     }();
     return *table[static_cast<std::size_t>(dim)];
@@ -138,7 +139,8 @@ int floodRegion(const Geometry& g, const State& s, int from, std::array<u8, maxD
 }
 
 void sortCells(std::vector<Cell>& cells) {
-    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    std::sort(cells.begin(), cells.end(),
+              [](const Cell& a, const Cell& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 }
 
 // Why the state is at a dead end, if it is: the first cell in reading

@@ -35,9 +35,9 @@ enum class Rule : u8 { oneWay, region, lookAhead };
 
 // Why a deduction holds.
 enum class Reason : u8 {
-    oneWay,     // A: the cell has one possible tile left
-    region,     // B or C: a region whose size is not a multiple of 3 is left
-    dryCell,    // B or C: an empty cell that no possible tile covers is left
+    oneWay,   // A: the cell has one possible tile left
+    region,   // B or C: a region whose size is not a multiple of 3 is left
+    dryCell,  // B or C: an empty cell that no possible tile covers is left
 };
 
 struct Cell {

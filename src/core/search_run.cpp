@@ -23,7 +23,10 @@ std::uint32_t ticksOf(double ms) { return static_cast<std::uint32_t>(static_cast
 class SearchRun::Host final : public SearchHost {
 public:
     Host(SearchRun& owner, double deadline, bool stepMode)
-        : owner_(owner), deadline_(deadline), stepMode_(stepMode), lastReading_(owner.clock_()),
+        : owner_(owner),
+          deadline_(deadline),
+          stepMode_(stepMode),
+          lastReading_(owner.clock_()),
           readingBefore_(lastReading_) {}
 
     bool stepMode() override { return stepMode_; }

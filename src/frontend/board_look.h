@@ -67,7 +67,7 @@ inline constexpr DiscShape greenCellDisc{cellInterior / 2.0, (greenCellDiscSide 
 // grid lines all round, with a black frame along its edges.
 inline constexpr int tileInset = 1;
 inline constexpr int tileLength = 3 * cellPitch - 1 - 2 * tileInset;  // 87 at pitch 30
-inline constexpr int tileThickness = cellInterior - 2 * tileInset;     // 27 at pitch 30
+inline constexpr int tileThickness = cellInterior - 2 * tileInset;    // 27 at pitch 30
 inline constexpr int tileFrame = 2;
 
 // The keyboard cursor: a frame on the edge of the cell's interior and a

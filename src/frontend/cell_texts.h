@@ -60,6 +60,7 @@ std::string markedCellsText(const BoardView& view, const Language& language = de
 // The cells a hint marked or laid, from the view before the hint and
 // after it: the marked ones as markedCellsText() says them, else the cells
 // a tile now covers that were empty: "gelegd: kolom 1, rij 1; ...".
-std::string hintCellsText(const BoardView& before, const BoardView& after, const Language& language = defaultLanguage());
+std::string hintCellsText(const BoardView& before, const BoardView& after,
+                          const Language& language = defaultLanguage());
 
 }  // namespace vullo::frontend

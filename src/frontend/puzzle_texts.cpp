@@ -19,7 +19,8 @@ std::string nameProblem(const StatusMessage& m, const Language& l) {
         case PuzzleNameProblem::none:
         case PuzzleNameProblem::notAName: return std::string(text(l, "puzzle.notAName"));
         case PuzzleNameProblem::noSuchSize:
-            return refused(unsaid ? std::string(text(l, "puzzle.noSuchSizeAny")) : fill(text(l, "puzzle.noSuchSize"), {n}));
+            return refused(unsaid ? std::string(text(l, "puzzle.noSuchSizeAny"))
+                                  : fill(text(l, "puzzle.noSuchSize"), {n}));
         case PuzzleNameProblem::noSuchLevel:
             return refused(unsaid ? std::string(text(l, "puzzle.noSuchLevelAny"))
                                   : fill(text(l, "puzzle.noSuchLevel"), {n}));

@@ -44,8 +44,8 @@ std::string millisecondsText(std::int64_t microseconds, const NumberFormat& form
     // Whole microseconds, so the three decimals are exact; the magnitude is
     // taken as unsigned so that even the most negative value has one.
     const bool negative = microseconds < 0;
-    const std::uint64_t magnitude =
-        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(microseconds) : static_cast<std::uint64_t>(microseconds);
+    const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(microseconds)
+                                             : static_cast<std::uint64_t>(microseconds);
     std::string whole = std::to_string(magnitude / 1000);
     std::string decimals = std::to_string(magnitude % 1000 + 1000).substr(1);
     while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();

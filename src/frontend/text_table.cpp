@@ -14,8 +14,8 @@ namespace {
 constexpr std::array<const Language*, 2> all = {&dutch, &english};
 
 const TextEntry* find(const Language& language, std::string_view key) {
-    const auto t = std::find_if(language.texts.begin(), language.texts.end(),
-                                [key](const TextEntry& e) { return e.key == key; });
+    const auto t =
+        std::find_if(language.texts.begin(), language.texts.end(), [key](const TextEntry& e) { return e.key == key; });
     return t == language.texts.end() ? nullptr : &*t;
 }
 

@@ -74,7 +74,8 @@ constexpr TextEntry texts[] = {
     {"control.stopBtn.name", "stop"},
     {"control.stopBtn.hint", "breekt het zoeken af (Esc)"},
     {"control.PaintBox1.name", "bord"},
-    {"control.PaintBox1.hint", "sleep vanaf een leeg vak om een tegel te leggen; klik op een tegel om hem weg te nemen"},
+    {"control.PaintBox1.hint",
+     "sleep vanaf een leeg vak om een tegel te leggen; klik op een tegel om hem weg te nemen"},
     {"control.msgtext.name", ""},
     {"control.msgtext.hint", "statusregel: wat het spel meldt"},
     // The instruction above the board, and what a screen reader calls it.

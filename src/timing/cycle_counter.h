@@ -15,8 +15,7 @@ inline std::uint64_t readCounter() {
     return __rdtsc();
 #else
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
 #endif
 }
 

@@ -18,8 +18,7 @@ std::uint64_t readCycles() { return detail::readCounter(); }
 
 std::uint32_t tickCount() {
     using namespace std::chrono;
-    return static_cast<std::uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 namespace {

@@ -59,17 +59,15 @@ QPixmap logoPicture(qreal devicePixelRatio) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      picture_(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), picture_(BoardPicture::scaleFor(devicePixelRatioF()), buttonFace()) {
     setWindowTitle(QStringLiteral("Vullo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(592, 514);
     setPalette(windowPalette(palette()));
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont defaultFont(QStringLiteral("MS Sans Serif"));
     defaultFont.setPixelSize(11);
     setFont(defaultFont);
@@ -220,7 +218,8 @@ void TForm1::nameControls() {
         auto* w = findChild<QWidget*>(QString::fromUtf8(t.id.data(), static_cast<qsizetype>(t.id.size())));
         if (!w) continue;
         const QString hint = QString::fromUtf8(t.hint.data(), static_cast<qsizetype>(t.hint.size()));
-        if (!t.name.empty()) w->setAccessibleName(QString::fromUtf8(t.name.data(), static_cast<qsizetype>(t.name.size())));
+        if (!t.name.empty())
+            w->setAccessibleName(QString::fromUtf8(t.name.data(), static_cast<qsizetype>(t.name.size())));
         w->setAccessibleDescription(hint);
         w->setToolTip(hint);
     }

@@ -31,8 +31,7 @@ void copyPixels(QImage& dst, QPoint to, const QImage& src, QRect from) {
 
 }  // namespace
 
-BoardPicture::BoardPicture(int scale, QColor background)
-    : scale_(scale < 1 ? 1 : scale), background_(background) {}
+BoardPicture::BoardPicture(int scale, QColor background) : scale_(scale < 1 ? 1 : scale), background_(background) {}
 
 int BoardPicture::scaleFor(qreal devicePixelRatio) {
     const int s = static_cast<int>(std::ceil(devicePixelRatio - 0.01));
@@ -109,9 +108,7 @@ void BoardPicture::drawShape(QPainter& painter, const Shape& shape) {
     }
 }
 
-QRect BoardPicture::cellArea(int x, int y) {
-    return QRect(cellToPixel(x), cellToPixel(y), cellInterior, cellInterior);
-}
+QRect BoardPicture::cellArea(int x, int y) { return QRect(cellToPixel(x), cellToPixel(y), cellInterior, cellInterior); }
 
 QRect BoardPicture::cellBlock(int x, int y) { return QRect(cellToPixel(x), cellToPixel(y), cellPitch, cellPitch); }
 

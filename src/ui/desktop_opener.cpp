@@ -48,9 +48,8 @@ void DesktopOpener::open(const QUrl& address) {
     connect(process, &QProcess::errorOccurred, this, [settle](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) settle(false);
     });
-    connect(process, &QProcess::finished, this, [settle](int code, QProcess::ExitStatus status) {
-        settle(status == QProcess::NormalExit && code == 0);
-    });
+    connect(process, &QProcess::finished, this,
+            [settle](int code, QProcess::ExitStatus status) { settle(status == QProcess::NormalExit && code == 0); });
     // A process that never started emits no finished().
     connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) release(process);

@@ -20,7 +20,6 @@ public:
 };
 
 // The line written when no display was found.
-inline constexpr const char noDesktopSessionLine[] =
-    "Vullo needs a desktop session (no display was found)";
+inline constexpr const char noDesktopSessionLine[] = "Vullo needs a desktop session (no display was found)";
 
 }  // namespace vullo::ui

@@ -11,7 +11,8 @@ frontend::NumberFormat numberFormat(const QLocale& locale) {
 }
 
 QString statusString(const StatusMessage& message, const QLocale& locale, const frontend::Language& language) {
-    return QString::fromStdString(frontend::statusText(message, numberFormat(locale), frontend::Wording::keys, language));
+    return QString::fromStdString(
+        frontend::statusText(message, numberFormat(locale), frontend::Wording::keys, language));
 }
 
 }  // namespace vullo::ui

@@ -66,18 +66,14 @@ void PaintBox::setCursorCell(QPoint cell) {
     if (!cursorCell_.isNull()) update(BoardPicture::cellArea(cursorCell_.x(), cursorCell_.y()));
 }
 
-void PaintBox::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(event->button(), event->position().toPoint());
-}
+void PaintBox::mousePressEvent(QMouseEvent* event) { emit mouseDown(event->button(), event->position().toPoint()); }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     if (tipShownThisVisit_ && QToolTip::isVisible()) QToolTip::hideText();
     emit mouseMove(event->position().toPoint());
 }
 
-void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseUp(event->button(), event->position().toPoint());
-}
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) { emit mouseUp(event->button(), event->position().toPoint()); }
 
 void PaintBox::leaveEvent(QEvent*) {
     tipShownThisVisit_ = false;

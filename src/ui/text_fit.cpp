@@ -31,7 +31,8 @@ QStyleOptionButton buttonOption(const QAbstractButton* b, const QFont& font) {
 int labelRoom(const QLabel* l, const QFont& font) {
     int room = l->contentsRect().width() - 2 * l->margin();
     int indent = l->indent();
-    if (indent < 0 && l->frameWidth() > 0) indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - l->margin();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - l->margin();
     if (indent > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight))) room -= indent;
     return room;
 }

@@ -12,9 +12,7 @@
 
 namespace vullo::test::child {
 
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 std::vector<char*> argvFor(std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -73,8 +71,7 @@ ChildOutcome reap(pid_t pid, double started) {
     ChildOutcome outcome;
     int status = 0;
     rusage usage{};
-    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
     outcome.wallSeconds = now() - started;
     if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);

@@ -84,8 +84,8 @@ TEST(SolverProcess, CompletesABoardFromStandardInput) {
 
 // The board of CompletesABoardFromStandardInput as editors save it.
 TEST(SolverProcess, ReadsABoardAsEditorsWriteIt) {
-    for (const char* input : {"\xEF\xBB\xBFG...  \r\n...^\t\r\n...|\r\n...v\r\n\r\n\r\n", "G...\r\n...^\r\n...|\r\n...v",
-                              "G...\n...^ \n...|\n...v\n\n"}) {
+    for (const char* input : {"\xEF\xBB\xBFG...  \r\n...^\t\r\n...|\r\n...v\r\n\r\n\r\n",
+                              "G...\r\n...^\r\n...|\r\n...v", "G...\n...^ \n...|\n...v\n\n"}) {
         const ChildOutcome run = runSolver({"--board", "-"}, input);
         EXPECT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(run.out.substr(0, run.out.find(" ms=")), "result=1 tiles=4") << input;
@@ -100,7 +100,8 @@ TEST(SolverProcess, NamesWhereABoardFileGoesWrong) {
     const std::string cells = "; a cell is one of . G < - > ^ | v";
     const std::vector<std::pair<std::string, std::string>> table = {
         {"G..\xC3\xA9\n....\n....\n....\n", "line 1, column 4: unknown character '\xC3\xA9' (U+00E9)" + cells},
-        {"\xC3\xA9....\n....\n....\n....\n", "line 1, column 5: the row goes on past 4 cells; the board is 4 cells wide"},
+        {"\xC3\xA9....\n....\n....\n....\n",
+         "line 1, column 5: the row goes on past 4 cells; the board is 4 cells wide"},
         {"G..\xE9\n....\n....\n....\n", "line 1, column 4: byte 0xE9 (not UTF-8)" + cells},
         {"....\n.\n....\n....\n", "line 2, column 2: the row ends after 1 cell; the board is 4 cells wide"},
         {"\xEF\xBB\xBF.....\r\n....\r\n....\r\n....\r\n",

@@ -16,15 +16,13 @@ TEST(ProgressLine, WritesAChangedTextAtMostOncePerInterval) {
         bool written;
     };
     const Step steps[] = {
-        {0ms, "searching 0 secs.", true},     // the first text at once
-        {1ms, "searching 0 secs.", false},    // the same text
-        {600ms, "searching 0 secs.", false},  // the same text, however late
-        {700ms, "searching 1 secs.", true},   // changed, long after the last write
-        {800ms, "searching 2 secs.", false},  // changed, too soon
-        {949ms, "searching 2 secs.", false},
-        {950ms, "searching 2 secs.", true},  // the interval has passed
-        {960ms, "searching 1 secs.", false},
-        {2000ms, "searching 2 secs.", false},  // what the line shows already
+        {0ms, "searching 0 secs.", true},                                         // the first text at once
+        {1ms, "searching 0 secs.", false},                                        // the same text
+        {600ms, "searching 0 secs.", false},                                      // the same text, however late
+        {700ms, "searching 1 secs.", true},                                       // changed, long after the last write
+        {800ms, "searching 2 secs.", false},                                      // changed, too soon
+        {949ms, "searching 2 secs.", false}, {950ms, "searching 2 secs.", true},  // the interval has passed
+        {960ms, "searching 1 secs.", false}, {2000ms, "searching 2 secs.", false},  // what the line shows already
         {2001ms, "searching 3 secs.", true},
     };
     for (const Step& step : steps) {

@@ -63,7 +63,8 @@ ChildOutcome runSolver(const std::vector<std::string>& args, const std::optional
     nonBlocking(err[0]);
     nonBlocking(in[1]);
     // A child that stops reading its input must not end the test with SIGPIPE.
-    struct sigaction ignorePipe {}, previous {};
+    struct sigaction ignorePipe {
+    }, previous{};
     ignorePipe.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignorePipe, &previous);
     if (input) {

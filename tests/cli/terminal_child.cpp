@@ -33,8 +33,7 @@ bool holdOutput(int terminal, int side) {
         while (!held && std::chrono::steady_clock::now() < deadline) {
             held = ::write(side, "x", 1) < 0 && errno == EAGAIN;
             char drained[64];
-            while (::read(terminal, drained, sizeof drained) > 0) {
-            }
+            while (::read(terminal, drained, sizeof drained) > 0) {}
             if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
@@ -43,7 +42,6 @@ bool holdOutput(int terminal, int side) {
     if (!held) ADD_FAILURE() << "the terminal does not hold its output after Ctrl+S";
     return held;
 }
-
 
 }  // namespace
 
@@ -155,6 +153,5 @@ ChildOutcome TerminalChild::finish() {
     outcome.err = std::move(terminalText);
     return outcome;
 }
-
 
 }  // namespace vullo::test

@@ -25,7 +25,8 @@ inline std::string boardFault(const BoardModel& b) {
         const std::optional<Tile> t = b.tileAt(x, y);
         bool whole = t.has_value();
         if (whole)
-            forTileCells(*t, [&](int cx, int cy, u8 code) { whole = whole && b.inBoard(cx, cy) && b.cell(cx, cy) == code; });
+            forTileCells(
+                *t, [&](int cx, int cy, u8 code) { whole = whole && b.inBoard(cx, cy) && b.cell(cx, cy) == code; });
         return whole;
     };
     for (int x = 1; x <= b.dim && out.tellp() == 0; ++x) {
@@ -45,7 +46,8 @@ inline std::string boardFault(const BoardModel& b) {
             if (out.tellp() != 0) break;
         }
     }
-    if (out.tellp() == 0 && b.greenPlaced && (!b.inBoard(b.greenX, b.greenY) || b.cell(b.greenX, b.greenY) != cellGreen))
+    if (out.tellp() == 0 && b.greenPlaced &&
+        (!b.inBoard(b.greenX, b.greenY) || b.cell(b.greenX, b.greenY) != cellGreen))
         out << "greenPlaced at (" << int{b.greenX} << ", " << int{b.greenY} << ") but that cell holds no green code";
     if (out.tellp() == 0 && greens > 1) out << greens << " green cells";
     return out.str();

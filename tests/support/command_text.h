@@ -12,9 +12,10 @@ namespace vullo {
 
 inline void PrintTo(const Command& c, std::ostream* os) {
     static constexpr const char* names[] = {
-        "press",         "move",         "release", "leaveBoard",   "overWindow",   "selectSize",     "clear",
-        "moveCursor",    "layFromCursor", "liftAtCursor", "greenAtCursor", "undo", "redo", "hint", "toggleDiscs",
-        "solve",         "stop",         "step",    "help",         "toggleStepMode", "newPuzzle",    "showCursor",
+        "press", "move",           "release",       "leaveBoard",   "overWindow",    "selectSize",
+        "clear", "moveCursor",     "layFromCursor", "liftAtCursor", "greenAtCursor", "undo",
+        "redo",  "hint",           "toggleDiscs",   "solve",        "stop",          "step",
+        "help",  "toggleStepMode", "newPuzzle",     "showCursor",
     };
     static_assert(std::size(names) == static_cast<std::size_t>(Action::showCursor) + 1, "a name for every action");
     const auto index = static_cast<std::size_t>(c.action);

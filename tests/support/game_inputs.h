@@ -11,21 +11,21 @@ namespace vullo::test {
 
 struct GameInput {
     enum Kind {
-        press,       // a button goes down on cell (x, y)
-        move,        // the pointer moves to cell (x, y)
+        press,  // a button goes down on cell (x, y)
+        move,   // the pointer moves to cell (x, y)
         release,
         leave,       // the pointer leaves the board surface
         overWindow,  // the pointer moves over the window beside the board
         size,        // the size selector, x = -1, 0 or +1
         clear,
-        cursor,      // an arrow key, x = direction bit
-        lay,         // Shift + arrow, x = direction bit
-        lift,        // Delete
-        green,       // G
+        cursor,  // an arrow key, x = direction bit
+        lay,     // Shift + arrow, x = direction bit
+        lift,    // Delete
+        green,   // G
         undo,
         redo,
-        hint,        // H
-        discs,       // M
+        hint,   // H
+        discs,  // M
     };
     Kind kind = move;
     int x = 0;
@@ -74,7 +74,7 @@ inline Command commandOf(const GameInput& in) {
 inline GameChanges apply(Game& g, const GameInput& in) { return g.apply(commandOf(in)); }
 
 inline std::ostream& operator<<(std::ostream& os, const GameInput& in) {
-    static const char* const names[] = {"press", "move", "release", "leave", "overWindow", "size",  "clear", "cursor",
+    static const char* const names[] = {"press", "move", "release", "leave", "overWindow", "size", "clear", "cursor",
                                         "lay",   "lift", "green",   "undo",  "redo",       "hint", "discs"};
     os << names[in.kind];
     if (in.kind == GameInput::press || in.kind == GameInput::move) os << "(" << in.x << ", " << in.y << ")";

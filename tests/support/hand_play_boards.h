@@ -12,8 +12,8 @@
 namespace vullo::test {
 
 struct HandPlay {
-    int moves = 10;             // hand moves after the green tile
-    double liftChance = 0.15;   // chance that a move lifts a tile (when there is one)
+    int moves = 10;              // hand moves after the green tile
+    double liftChance = 0.15;    // chance that a move lifts a tile (when there is one)
     double noGreenChance = 0.0;  // chance that the board has no green tile
     // Chance that the green tile goes on a coverable cell instead of on
     // any cell: those boards are the ones that take a search.

@@ -54,7 +54,8 @@ struct PlainRules {
         for (int y = 1; y <= board.dim; ++y)
             for (int x = 1; x <= board.dim; ++x) {
                 if (board.cell(x, y) != cellEmpty) continue;
-                if (std::none_of(tiles.begin(), tiles.end(), [&](const Tile& t) { return covers(t, x, y); })) return true;
+                if (std::none_of(tiles.begin(), tiles.end(), [&](const Tile& t) { return covers(t, x, y); }))
+                    return true;
                 if (seen[x][y]) continue;
                 int size = 0;
                 std::vector<std::pair<int, int>> todo{{x, y}};
@@ -104,8 +105,7 @@ struct PlainRules {
         return false;
     }
     void settle(int maxLevel) {
-        while (!full() && !deadEnd() && step(maxLevel)) {
-        }
+        while (!full() && !deadEnd() && step(maxLevel)) {}
     }
 };
 

@@ -16,15 +16,15 @@ namespace vullo::test {
 
 // What the host does at its callbacks; counts start at 1, 0 means never.
 struct HostScript {
-    int stopAtReport = 0;      // stop requested inside the nth progress report
-    int stepOnAtReport = 0;    // step mode ticked inside the nth progress report
-    int stepOffAtPause = 0;    // step mode unticked while waiting at the nth pause
-    int stopAtPause = 0;       // stop requested while waiting at the nth pause
-    bool stepAtStart = false;  // step mode ticked before the search starts
-    bool stopAtStart = false;  // stop requested before the search starts
+    int stopAtReport = 0;         // stop requested inside the nth progress report
+    int stepOnAtReport = 0;       // step mode ticked inside the nth progress report
+    int stepOffAtPause = 0;       // step mode unticked while waiting at the nth pause
+    int stopAtPause = 0;          // stop requested while waiting at the nth pause
+    bool stepAtStart = false;     // step mode ticked before the search starts
+    bool stopAtStart = false;     // stop requested before the search starts
     std::uint32_t firstTick = 0;  // the clock's first reading, in milliseconds
     std::uint32_t tickStep = 0;   // what the clock moves on between two readings
-    bool keepEvents = true;    // false: counts reports and pauses only, for long runs
+    bool keepEvents = true;       // false: counts reports and pauses only, for long runs
 };
 
 // One thing the search showed: a status text, or a wait for the step key

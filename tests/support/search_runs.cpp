@@ -30,18 +30,19 @@ void expectSameRun(const RunRecord& expected, const RunRecord& actual) {
     EXPECT_EQ(int{expected.result}, int{actual.result});
     EXPECT_EQ(expected.tilesLaid, actual.tilesLaid);
     const int dim = expected.dim;
-    EXPECT_TRUE(expected.finalBoard == actual.finalBoard)
-        << "final board, expected:\n" << cellsText(dim, expected.finalBoard) << "actual:\n"
-        << cellsText(dim, actual.finalBoard);
+    EXPECT_TRUE(expected.finalBoard == actual.finalBoard) << "final board, expected:\n"
+                                                          << cellsText(dim, expected.finalBoard) << "actual:\n"
+                                                          << cellsText(dim, actual.finalBoard);
     EXPECT_EQ(expected.events.size(), actual.events.size());
     const std::size_t n = std::min(expected.events.size(), actual.events.size());
     for (std::size_t i = 0; i < n; ++i) {
         const HostEvent& e = expected.events[i];
         const HostEvent& a = actual.events[i];
         if (e == a) continue;
-        ADD_FAILURE() << "event " << i << " of " << expected.events.size() << " differs: expected '" << e.kind
-                      << "' " << e.text << "\n" << cellsText(dim, e.board) << "actual '" << a.kind << "' "
-                      << a.text << "\n" << cellsText(dim, a.board);
+        ADD_FAILURE() << "event " << i << " of " << expected.events.size() << " differs: expected '" << e.kind << "' "
+                      << e.text << "\n"
+                      << cellsText(dim, e.board) << "actual '" << a.kind << "' " << a.text << "\n"
+                      << cellsText(dim, a.board);
         break;
     }
 }

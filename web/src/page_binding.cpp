@@ -64,7 +64,7 @@ struct Page {
     std::string languageTexts;
     std::string unchanged;  // why the last cursor key changed nothing
     std::string hintCells;  // the cells the last input's hint laid, if it was one
-    std::string said;  // the last cell or size text asked for
+    std::string said;       // the last cell or size text asked for
     u8 shownDim = 0;
     std::uint64_t shownRevision = 0;
     // The text vullo_state_text() gave last, and why the last one handed
@@ -208,9 +208,8 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_control_texts() { return page().controlTe
 EMSCRIPTEN_KEEPALIVE const char* vullo_cell_text(int x, int y) {
     Page& p = page();
     const BoardView& view = p.game.view();
-    p.said = x >= 1 && y >= 1 && x <= view.dim && y <= view.dim
-                 ? frontend::cellText(view.at(x, y), x, y, *p.language)
-                 : "";
+    p.said =
+        x >= 1 && y >= 1 && x <= view.dim && y <= view.dim ? frontend::cellText(view.at(x, y), x, y, *p.language) : "";
     return p.said.c_str();
 }
 // What a screen reader hears beside cell (x, y)'s name: the part of its
@@ -354,9 +353,9 @@ EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
     (void)programSearchTable();
     BoardModel board = emptyBoardOfSize(10);
     SubtreeTable table(SubtreeTable::defaultBytes / 32);
-    SearchRun run(SearchRun::Engine::fast, [] { return emscripten_get_now(); }, table);
-    while (run.runSlice(board, 1e9, false) == SearchRun::State::running) {
-    }
+    SearchRun run(
+        SearchRun::Engine::fast, [] { return emscripten_get_now(); }, table);
+    while (run.runSlice(board, 1e9, false) == SearchRun::State::running) {}
 }
 
 // ---- Puzzles by name and the record ----------------------------------------

@@ -23,7 +23,9 @@ constexpr Named answers[] = {
 
 // The answer's bits of puzzles by name and the record (named_puzzles.js).
 constexpr Named namedAnswers[] = {
-    {"copyName", answerCopyName}, {"pasteName", answerPasteName}, {"record", answerRecord},
+    {"copyName", answerCopyName},
+    {"pasteName", answerPasteName},
+    {"record", answerRecord},
     {"recordChanged", answerRecordChanged},
 };
 

@@ -15,8 +15,7 @@ namespace vullo::test {
 class CommandLog {
 public:
     explicit CommandLog(TForm1& form) {
-        connection_ = QObject::connect(&form, &TForm1::commandGiven,
-                                       [this](const Command& c) { given_.push_back(c); });
+        connection_ = QObject::connect(&form, &TForm1::commandGiven, [this](const Command& c) { given_.push_back(c); });
     }
     ~CommandLog() { QObject::disconnect(connection_); }
     CommandLog(const CommandLog&) = delete;

@@ -28,8 +28,7 @@ class FormDriver : public FormControls {
 public:
     explicit FormDriver(TForm1& form) : FormControls(form), f(form) {}
 
-    void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                   Qt::MouseButtons held) {
+    void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent ev(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &ev);
     }
@@ -163,8 +162,8 @@ inline bool runInEventLoop(TForm1& form, const std::function<void()>& start, int
 
 // Clicks solve and runs the event loop until the search has ended.
 inline bool solveInEventLoop(TForm1& form, int watchdogMs = 30000) {
-    return runInEventLoop(form, [&form] { QTest::mouseClick(control<QPushButton>(form, "solveBtn"), Qt::LeftButton); },
-                          watchdogMs);
+    return runInEventLoop(
+        form, [&form] { QTest::mouseClick(control<QPushButton>(form, "solveBtn"), Qt::LeftButton); }, watchdogMs);
 }
 
 // Does `act` once, as an event of its own right after the one that showed

@@ -22,8 +22,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             fired_ = true;
             control<QPushButton>(form_, "stopBtn")->click();
-            if (form_.game().searchPhase() == Game::SearchPhase::waitingForStep)
-                QTest::keyClick(&form_, Qt::Key_Space);
+            if (form_.game().searchPhase() == Game::SearchPhase::waitingForStep) QTest::keyClick(&form_, Qt::Key_Space);
             if (then_) then_();
         });
     }

@@ -12,18 +12,18 @@ namespace vullo::test {
 
 struct PlayEvent {
     enum Kind {
-        move,      // pointer over the board surface (x, y), `held` buttons down
-        press,     // `button` goes down on the board surface at (x, y)
-        release,   // `button` comes up, the board surface still getting it
+        move,         // pointer over the board surface (x, y), `held` buttons down
+        press,        // `button` goes down on the board surface at (x, y)
+        release,      // `button` comes up, the board surface still getting it
         doubleClick,  // the second press of a double click on the board surface
-        formMove,  // pointer over the window's own surface at (x, y)
-        dimClick,  // press and release `button` on the size selector
+        formMove,     // pointer over the window's own surface at (x, y)
+        dimClick,     // press and release `button` on the size selector
         clear,
-        solve,     // a search, with `during` done at its report points
+        solve,  // a search, with `during` done at its report points
         stop,
-        stepBox,   // click the step-mode box
+        stepBox,  // click the step-mode box
         space,
-        keyPress,  // `key` with `modifiers`, typed to the control with the focus
+        keyPress,     // `key` with `modifiers`, typed to the control with the focus
         undoRedoAll,  // undo every step there is, then redo them all
     };
     PlayEvent(Kind k = move, int px = 0, int py = 0, Qt::MouseButton b = Qt::NoButton,
@@ -70,10 +70,22 @@ inline std::string describe(const PlayEvent& e) {
             at();
             if (e.held != Qt::NoButton) out << " holding 0x" << std::hex << e.held.toInt() << std::dec;
             break;
-        case PlayEvent::press: out << "press " << buttonName(e.button); at(); break;
-        case PlayEvent::release: out << "release " << buttonName(e.button); at(); break;
-        case PlayEvent::doubleClick: out << "double-click press " << buttonName(e.button); at(); break;
-        case PlayEvent::formMove: out << "move over the window"; at(); break;
+        case PlayEvent::press:
+            out << "press " << buttonName(e.button);
+            at();
+            break;
+        case PlayEvent::release:
+            out << "release " << buttonName(e.button);
+            at();
+            break;
+        case PlayEvent::doubleClick:
+            out << "double-click press " << buttonName(e.button);
+            at();
+            break;
+        case PlayEvent::formMove:
+            out << "move over the window";
+            at();
+            break;
         case PlayEvent::dimClick: out << "size selector " << buttonName(e.button); break;
         case PlayEvent::clear: out << "clear"; break;
         case PlayEvent::solve:

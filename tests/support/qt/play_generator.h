@@ -75,7 +75,8 @@ public:
         const int roll = below(1000);
         // After a tile is laid the hand mostly lets go; the green tile it
         // drags for a while.
-        if (held_ != Qt::NoButton && ((f.game().press().laidThisPress && roll < 500) || (f.game().press().draggingGreen && roll < 150)))
+        if (held_ != Qt::NoButton &&
+            ((f.game().press().laidThisPress && roll < 500) || (f.game().press().draggingGreen && roll < 150)))
             return release();
         if (held_ == Qt::NoButton && roll >= 900 && roll < 915) {
             planDoubleClick(f);
@@ -122,12 +123,13 @@ private:
             }
             case 4: return below(side);
             case 5: {
-                const int edges[] = {0, 1, pitch - 1, pitch, dim_ * pitch - 1, dim_ * pitch, side, below(dim_ + 1) * pitch};
+                const int edges[] = {
+                    0, 1, pitch - 1, pitch, dim_ * pitch - 1, dim_ * pitch, side, below(dim_ + 1) * pitch};
                 return edges[below(8)];
             }
             case 6: {
-                const int negative[] = {-1,         -2, -pitch / 2,   -(pitch - 1), -pitch, -(pitch + 1),
-                                        -2 * pitch, -below(2000), -40000,       INT_MIN / 2};
+                const int negative[] = {-1,           -2,         -pitch / 2,   -(pitch - 1), -pitch,
+                                        -(pitch + 1), -2 * pitch, -below(2000), -40000,       INT_MIN / 2};
                 return negative[below(10)];
             }
             case 7: return side + below(3 * pitch);
@@ -154,9 +156,11 @@ private:
             // Mostly a direction the marks show, now and then any other.
             const Direction* d = anyDirection();
             while (chance(85) && !(f.game().press().marks.set & d->bit)) d = anyDirection();
-            return mouse(PlayEvent::move, cellPoint(f.game().press().marks.x + dist * d->dx, f.game().press().marks.y + dist * d->dy));
+            return mouse(PlayEvent::move,
+                         cellPoint(f.game().press().marks.x + dist * d->dx, f.game().press().marks.y + dist * d->dy));
         }
-        if (f.game().press().draggingGreen && chance(50)) return mouse(PlayEvent::move, cellPoint(1 + below(dim_), 1 + below(dim_)));
+        if (f.game().press().draggingGreen && chance(50))
+            return mouse(PlayEvent::move, cellPoint(1 + below(dim_), 1 + below(dim_)));
         return mouse(PlayEvent::move, chance(60) ? cellPoint(1 + below(dim_), 1 + below(dim_)) : anywhere());
     }
 
@@ -192,8 +196,8 @@ private:
     }
 
     static Qt::Key arrowKey(int bit) {
-        return bit == dirRight ? Qt::Key_Right
-               : bit == dirUp  ? Qt::Key_Up
+        return bit == dirRight  ? Qt::Key_Right
+               : bit == dirUp   ? Qt::Key_Up
                : bit == dirLeft ? Qt::Key_Left
                                 : Qt::Key_Down;
     }
@@ -293,7 +297,8 @@ private:
         std::vector<QPoint> cells;
         for (int cx = 1; cx <= f.game().board().dim; ++cx)
             for (int cy = 1; cy <= f.game().board().dim; ++cy)
-                if (f.game().board().cell(cx, cy) >= lo && f.game().board().cell(cx, cy) <= hi) cells.emplace_back(cx, cy);
+                if (f.game().board().cell(cx, cy) >= lo && f.game().board().cell(cx, cy) <= hi)
+                    cells.emplace_back(cx, cy);
         if (cells.empty()) return false;
         const QPoint c = picks_.oneOf(cells);
         x = c.x();
@@ -306,10 +311,12 @@ private:
         int x = 0, y = 0;
         const int r = below(100);
         // Mostly where the pointer rests, its marks drawn: a drag may follow.
-        if (r < 35 && f.game().press().marks.set != 0) return mouse(PlayEvent::press, cellPoint(f.game().press().marks.x, f.game().press().marks.y), b);
+        if (r < 35 && f.game().press().marks.set != 0)
+            return mouse(PlayEvent::press, cellPoint(f.game().press().marks.x, f.game().press().marks.y), b);
         if (r < 50 && findCell(f, cellEmpty, cellEmpty, x, y)) return mouse(PlayEvent::press, cellPoint(x, y), b);
         if (r < 65 && findCell(f, cellHLeft, cellVBottom, x, y)) return mouse(PlayEvent::press, cellPoint(x, y), b);
-        if (r < 70 && f.game().board().greenPlaced) return mouse(PlayEvent::press, cellPoint(f.game().board().greenX, f.game().board().greenY), b);
+        if (r < 70 && f.game().board().greenPlaced)
+            return mouse(PlayEvent::press, cellPoint(f.game().board().greenX, f.game().board().greenY), b);
         return mouse(PlayEvent::press, anywhere(), b);
     }
 

@@ -110,8 +110,8 @@ inline Events shrink(Events events, const StillFails& stillFails, std::chrono::s
 inline std::string report(std::uint64_t seed, const Run& run) {
     std::ostringstream out;
     const PlayFault& f = run.fault;
-    out << "seed " << seed << ": rule '" << f.rule << "' broken after event " << f.index + 1 << " of the run: "
-        << f.message << "\n";
+    out << "seed " << seed << ": rule '" << f.rule << "' broken after event " << f.index + 1
+        << " of the run: " << f.message << "\n";
     Events prefix(run.events.begin(), run.events.begin() + static_cast<std::ptrdiff_t>(f.index + 1));
     const PlayFault again = replay(prefix);
     if (again.rule != f.rule) {
@@ -126,8 +126,7 @@ inline std::string report(std::uint64_t seed, const Run& run) {
         };
         prefix = shrink(prefix, sameRule, std::chrono::steady_clock::now() + std::chrono::minutes(3));
         const PlayFault last = replay(prefix);
-        out << "shortest run found (" << prefix.size() << " events, on a fresh window), then: " << last.message
-            << "\n";
+        out << "shortest run found (" << prefix.size() << " events, on a fresh window), then: " << last.message << "\n";
     }
     for (std::size_t i = 0; i < prefix.size(); ++i) out << "  " << i + 1 << ". " << describe(prefix[i]) << "\n";
     return out.str();

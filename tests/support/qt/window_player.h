@@ -49,7 +49,7 @@ struct PlayCoverage {
     int searches = 0;
     int reportVisits = 0;  // report points of searches without step mode
     int stepPauses = 0;
-    int fullBoards = 0;     // events after which no cell was empty
+    int fullBoards = 0;  // events after which no cell was empty
     std::array<int, maxDim + 1> eventsOnSize{};
 };
 
@@ -116,10 +116,9 @@ private:
         }
         if (e.kind == PlayEvent::move || e.kind == PlayEvent::press || e.kind == PlayEvent::doubleClick) {
             if (now.tilesOnBoard() > before.tilesOnBoard()) ++coverage_.tilesLaidByHand;
-            const bool sameGreen = now.greenPlaced == before.greenPlaced && now.greenX == before.greenX &&
-                                   now.greenY == before.greenY;
-            if (now.tilesOnBoard() < before.tilesOnBoard() && sameGreen)
-                ++coverage_.tilesLifted;
+            const bool sameGreen =
+                now.greenPlaced == before.greenPlaced && now.greenX == before.greenX && now.greenY == before.greenY;
+            if (now.tilesOnBoard() < before.tilesOnBoard() && sameGreen) ++coverage_.tilesLifted;
             if (before.greenPlaced && now.greenPlaced && (now.greenX != before.greenX || now.greenY != before.greenY))
                 ++coverage_.greenMoves;
         }
@@ -163,8 +162,7 @@ private:
         }
         if (fault_.found()) return;
         if (form_.game().history().canUndo()) return fail("history", "steps are left to undo after undoing them all");
-        if (form_.game().board() != start_)
-            return fail("history", "undoing every step does not give the start board");
+        if (form_.game().board() != start_) return fail("history", "undoing every step does not give the start board");
         const auto redo = [this](std::size_t n) {
             for (std::size_t i = 0; i < n && !fault_.found(); ++i) {
                 d_.key(Qt::Key_Y, Qt::ControlModifier);
@@ -214,7 +212,8 @@ private:
         SearchScript(WindowPlayer& p, const PlayEvent& solveEvent) : p_(p), e_(solveEvent) {}
         void post() {
             ++pending_;
-            QMetaObject::invokeMethod(qApp, [this] { run(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [this] { run(); }, Qt::QueuedConnection);
         }
         int pending() const { return pending_; }
 

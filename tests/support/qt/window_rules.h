@@ -72,8 +72,8 @@ inline std::string pictureFault(const TForm1& f, FreshPicture& fresh) {
                 std::ostringstream out;
                 const int scale = f.picture().scale();
                 out << "the picture differs from a fresh one of the board at pixel (" << x << ", " << y << ") in cell ("
-                    << frontend::pixelToCell(x / scale) << ", " << frontend::pixelToCell(y / scale) << "): "
-                    << std::hex << got.pixel(x, y) << " instead of " << want.pixel(x, y);
+                    << frontend::pixelToCell(x / scale) << ", " << frontend::pixelToCell(y / scale) << "): " << std::hex
+                    << got.pixel(x, y) << " instead of " << want.pixel(x, y);
                 return out.str();
             }
         }
