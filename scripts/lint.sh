@@ -2,8 +2,7 @@
 # Checks the layout of the C++ sources (clang-format, .clang-format) and lints
 # the JavaScript (ESLint, web/lint/eslint.config.mjs). Installs what is missing.
 #   bash scripts/lint.sh          check both; exit 1 on any finding
-#   bash scripts/lint.sh --js     check the JavaScript only (what CI runs until the
-#                                 C++ sources have been formatted once)
+#   bash scripts/lint.sh --js     check the JavaScript only
 #   bash scripts/lint.sh --fix    rewrite the C++ files in place and let ESLint fix what it can
 set -euo pipefail
 cd "$(dirname "$0")/.."
