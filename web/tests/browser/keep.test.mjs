@@ -118,7 +118,13 @@ for (const [way, change, again] of [
         await p.page.keyboard.press('Control+z');
         assert.equal(await p.text('#dimlabel'), '10 * 10');
         assert.equal(await p.status(), status);
-        assert.ok((await board.screenshot()).equals(picture), 'the puzzle is drawn as it was');
+        // The next frames may still be on their way on a loaded machine.
+        let same = false;
+        for (let i = 0; i < 20 && !same; ++i) {
+            same = (await board.screenshot()).equals(picture);
+            if (!same) await p.page.waitForTimeout(100);
+        }
+        assert.ok(same, 'the puzzle is drawn as it was');
         await p.page.close();
         assert.deepEqual(browser.consoleErrors, []);
     });
