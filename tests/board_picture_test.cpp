@@ -57,7 +57,6 @@ protected:
     // Makes the picture as the window does, for a dim x dim board.
     BoardPicture make(int dim) {
         BoardPicture p(s(), face);
-        p.makeSprites();
         p.resizeBoard(dim);
         p.setShow([this](const QRect& r) { shown.push_back(r); });
         return p;
@@ -228,7 +227,6 @@ TEST(BoardPictureScale, SharpAtTheNextWholeRatio) {
 
 TEST(BoardPictureScale, AtTwoALineIsTwoDevicePixelsWide) {
     BoardPicture p(2, face);
-    p.makeSprites();
     p.paint(Shown{"", pictured("<->.\n....\n....\n....\n")}.view());
     const QImage& w = p.workImage();
     EXPECT_EQ(w.pixel(60, 90), black);  // the line at logical 30, below the tile

@@ -14,7 +14,6 @@ namespace {
 
 QImage boardImage(const BoardView& view) {
     ui::BoardPicture picture(hintPictureScale, QColor(ui::toQRgb(frontend::windowFace)));
-    picture.makeSprites();
     picture.paint(view);
     return picture.workImage();
 }

@@ -85,7 +85,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), picture_(BoardPicture::scaleF
         return true;
     };
 
-    picture_.makeSprites();
     installAccessibleControls();
     createControls();
     nameControls();

@@ -64,9 +64,6 @@ public:
     int side() const { return side_; }
     QRect boardRect() const { return QRect(0, 0, side_, side_); }
 
-    // Nothing to prepare: every cell is drawn from its shapes. Kept for the
-    // callers that set the picture up before its first board.
-    void makeSprites() {}
     // Brings both board images to the dimension and draws an empty grid on
     // them. Neither shows the board nor touches the board model.
     void resizeBoard(int dim);

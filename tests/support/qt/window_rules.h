@@ -38,7 +38,6 @@ public:
                 view.at(x, y) = static_cast<u8>((b.cell(x, y) & lookContent) | (discs[x - 1][y - 1] ? lookDisc : 0) |
                                                 (fixed[x - 1][y - 1] ? lookFixed : 0));
         picture_.emplace(scale_, QApplication::palette().color(QPalette::Button));
-        picture_->makeSprites();
         picture_->paint(view);
         return picture_->workImage();
     }
