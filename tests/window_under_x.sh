@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs on an X screen (with_xvfb.sh): starts the window program with no
+# Runs on an X screen (with_xvfb.sh): starts the window program on it (not
+# offscreen, whatever QT_QPA_PLATFORM says) with no
 # sanitizer settings from the environment (its own built-in defaults only),
 # closes its window as a window manager's close button does, and exits with
 # the program's status. Fails when the window does not appear or the
@@ -14,7 +15,7 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/config" "$home/data" "$home/cache" "$home/state" "$home/runtime"
 
-env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS HOME="$home" XDG_CONFIG_HOME="$home/config" \
+env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" \
     XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" \
     XDG_RUNTIME_DIR="$home/runtime" "$program" &
 pid=$!
