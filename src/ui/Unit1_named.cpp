@@ -15,6 +15,7 @@
 #include "core/daily_puzzle.h"
 #include "core/puzzle_name_read.h"
 #include "frontend/record_texts.h"
+#include "frontend/text_table.h"
 #include "ui/Unit1.h"
 
 using namespace vullo;
@@ -72,7 +73,8 @@ void TForm1::showRecord() {
         body->setObjectName(QStringLiteral("recordText"));
         body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         layout->addWidget(body);
-        auto* close = new QPushButton(QStringLiteral("Sluiten"), view);
+        auto* close = new QPushButton(view);
+        close->setObjectName(QStringLiteral("recordClose"));
         connect(close, &QPushButton::clicked, view, &QDialog::close);
         layout->addWidget(close, 0, Qt::AlignRight);
         recordView_ = view;
@@ -84,6 +86,8 @@ void TForm1::showRecord() {
     body->setText(lines.join(QLatin1Char('\n')));
     body->setAccessibleName(QString::fromStdString(texts.title));
     recordView_->setWindowTitle(QString::fromStdString(texts.title));
+    recordView_->findChild<QPushButton*>(QStringLiteral("recordClose"))
+        ->setText(QString::fromUtf8(frontend::text(language(), "record.close")));
     recordView_->show();
     recordView_->raise();
     recordView_->activateWindow();
