@@ -16,6 +16,7 @@
 #include "support/param_names.h"
 #include "support/partial_boards.h"
 #include "support/positions.h"
+#include "support/random_green.h"
 
 namespace vullo::test {
 namespace {
@@ -92,13 +93,7 @@ TEST(CoveringCount, AnswersAsTheCountWithAKnownCoveringOrAWrongOne) {
     for (const int dim : {5, 7, 8, 10, 13}) {
         const CellFlags green = coverableGreenCells(dim);
         const auto coveredWithGreen = [&](BoardModel& b) {
-            int gx = 0;
-            int gy = 0;
-            do {
-                gx = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
-                gy = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
-            } while (!green[gx - 1][gy - 1]);
-            b.setGreen(gx, gy);
+            setRandomCoverableGreen(b, green, random);
             BoardModel covering = b;
             const std::vector<Tile> tiles = *randomCovering(b, random);
             for (const Tile& t : tiles) covering.layTile(t.kind, t.x, t.y);

@@ -18,6 +18,7 @@
 #include "support/board_pictures.h"
 #include "support/hand_play_boards.h"
 #include "support/plain_rules.h"
+#include "support/random_green.h"
 
 namespace vullo::test {
 namespace {
@@ -102,13 +103,7 @@ TEST(Reasoning, GradesAsThePlainRulesDo) {
         PuzzleRandom random(static_cast<std::uint64_t>(dim));
         for (int n = 0; n < 120 && !HasFailure(); ++n) {
             BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));
-            int gx = 0;
-            int gy = 0;
-            do {
-                gx = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
-                gy = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(dim)));
-            } while (!green[gx - 1][gy - 1]);
-            b.setGreen(gx, gy);
+            setRandomCoverableGreen(b, green, random);
             const auto tiles = *randomCovering(b, random);
             const std::uint64_t keep = 2 + random.below(4);  // one in keep stays
             for (const Tile& t : tiles)
