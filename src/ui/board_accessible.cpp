@@ -27,18 +27,13 @@ QPoint cursorCell(const BoardView& view) {
     return {};
 }
 
-// One cell of the table, row and column counted from 0. Lives as long as
-// the table's size: the table registers it and removes it. A cell off the
-// board (row and column -1, what the table answers for a row or column it
-// does not have) and a cell of a board that has since shrunk are invalid:
-// they name nothing, have no place and no index.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A part of the board's table (a cell or a row's header): a leaf whose
+// parent is the board, in the board's window, with a text that cannot be
+// set. Row counted from 0.
+class BoardPartAccessible : public QAccessibleInterface {
 public:
-    CellAccessible(PaintBox* board, int row, int column) : board_(board), row_(row), column_(column) {}
+    BoardPartAccessible(PaintBox* board, int row) : board_(board), row_(row) {}
 
-    bool isValid() const override {
-        return board_ && row_ >= 0 && column_ >= 0 && row_ < board_->view().dim && column_ < board_->view().dim;
-    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_.data()); }
@@ -46,6 +41,25 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<PaintBox> board_;
+    int row_;
+};
+
+// One cell of the table, row and column counted from 0. Lives as long as
+// the table's size: the table registers it and removes it. A cell off the
+// board (row and column -1, what the table answers for a row or column it
+// does not have) and a cell of a board that has since shrunk are invalid:
+// they name nothing, have no place and no index.
+class CellAccessible : public BoardPartAccessible, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(PaintBox* board, int row, int column) : BoardPartAccessible(board, row), column_(column) {}
+
+    bool isValid() const override {
+        return board_ && row_ >= 0 && column_ >= 0 && row_ < board_->view().dim && column_ < board_->view().dim;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
@@ -58,7 +72,6 @@ public:
         if (cursorHere && !board_->note().isEmpty()) said = board_->note() + QStringLiteral("; ") + said;
         return said;
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect area = BoardPicture::cellArea(column_ + 1, row_ + 1);
@@ -86,26 +99,17 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<PaintBox> board_;
-    int row_;
     int column_;
 };
 
 // A row's header: named as the row ("rij 5"), described by the row's
 // cells in one string, so that a row can be read as a whole. Lives as the
 // table's cells do.
-class RowHeaderAccessible : public QAccessibleInterface {
+class RowHeaderAccessible : public BoardPartAccessible {
 public:
-    RowHeaderAccessible(PaintBox* board, int row) : board_(board), row_(row) {}
+    RowHeaderAccessible(PaintBox* board, int row) : BoardPartAccessible(board, row) {}
 
     bool isValid() const override { return board_ && row_ >= 0 && row_ < board_->view().dim; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return fromUtf8(frontend::rowText(row_ + 1, board_->language()));
@@ -113,7 +117,6 @@ public:
             return fromUtf8(frontend::rowCellsText(board_->view(), row_ + 1, board_->language()));
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect first = BoardPicture::cellArea(1, row_ + 1);
@@ -127,10 +130,6 @@ public:
         s.invalid = !isValid();
         return s;
     }
-
-private:
-    QPointer<PaintBox> board_;
-    int row_;
 };
 
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
