@@ -1,5 +1,6 @@
 // The board picture on its own: exact pixels at 1 and 2 device pixels per
 // logical pixel.
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -10,6 +11,7 @@
 #include "core/board_view.h"
 #include "core/coverable_cells.h"
 #include "frontend/board_geometry.h"
+#include "frontend/cell_picture.h"
 #include "support/board_pictures.h"
 #include "support/param_names.h"
 #include "ui/board_picture.h"
@@ -214,6 +216,49 @@ TEST_P(BoardPictureTest, PaintingAViewOverAnotherGivesThePixelsOfAFreshPicture) 
             }
         }
     }
+}
+
+// The page draws only what changed since its last drawing, straight over
+// it: the changed cells' shapes, drawn over the picture of any other view
+// of the board's size, give the pixels of the new view drawn whole. Besides
+// the boards above, views where a hint, a mark and the cursor lie on cells
+// of a tile that stays, so that a tile drawn anew must not cover them.
+TEST_P(BoardPictureTest, ChangedCellsDrawnOverAnotherViewGiveTheWholeDrawing) {
+    std::vector<BoardView> views;
+    for (const Shown& board : shownBoards()) views.push_back(board.view());
+    const std::size_t plain = views.size();
+    for (std::size_t i = 0; i < plain; ++i) {
+        BoardView v = views[i];
+        v.at(1, 1) |= lookCursor;
+        v.hintAt(2, 1) = hintCrossed;
+        v.hintAt(1, 2) = hintMarked;
+        views.push_back(v);
+        v.at(1, 1) &= static_cast<u8>(~lookCursor);
+        v.at(3, 1) |= static_cast<u8>(lookCursor | lookMarkCovered);
+        views.push_back(v);
+    }
+    const auto drawn = [this](int dim, const std::vector<Shape>& first, const std::vector<Shape>& then) {
+        const int side = boardSide(dim);
+        QImage img(side * s(), side * s(), QImage::Format_RGB32);
+        img.setDevicePixelRatio(s());
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        BoardPicture::drawShapes(painter, first);
+        BoardPicture::drawShapes(painter, then);
+        return img;
+    };
+    const Rgb faceColour{240, 240, 240};
+    for (const BoardView& from : views) {
+        for (const BoardView& to : views) {
+            if (from.dim != to.dim) continue;
+            const QImage whole = drawn(to.dim, boardShapes(to, faceColour), {});
+            const QImage over = drawn(to.dim, boardShapes(from, faceColour), repaintShapes(from, to, faceColour));
+            ASSERT_TRUE(over == whole) << "view " << (&from - views.data()) << " -> " << (&to - views.data());
+        }
+        EXPECT_TRUE(repaintShapes(from, from, faceColour).empty());
+    }
+    // Another size, or nothing drawn yet: the whole board.
+    EXPECT_EQ(repaintShapes(BoardView{}, views[0], faceColour), boardShapes(views[0], faceColour));
 }
 
 INSTANTIATE_TEST_SUITE_P(DevicePixels, BoardPictureTest, ::testing::Values(1, 2), NumberedParam{"scale"});

@@ -106,4 +106,49 @@ std::vector<Shape> boardShapes(const BoardView& view, Rgb face) {
     return out;
 }
 
+std::vector<Shape> repaintShapes(const BoardView& painted, const BoardView& view, Rgb face) {
+    const int dim = view.dim;
+    if (painted.dim != dim || dim == 0) return boardShapes(view, face);
+    const auto index = [dim](int x, int y) { return static_cast<std::size_t>((y - 1) * dim + x - 1); };
+    std::array<bool, maxDim * maxDim> redo{};
+    bool any = false;
+    for (int y = 1; y <= dim; ++y) {
+        for (int x = 1; x <= dim; ++x) {
+            if (painted.at(x, y) == view.at(x, y) && painted.hintAt(x, y) == view.hintAt(x, y)) continue;
+            redo[index(x, y)] = any = true;
+        }
+    }
+    if (!any) return {};
+    // A tile is drawn whole, over its three cells: each of them is drawn
+    // anew with it, so that what lies over a cell of it stays on top. A
+    // tile painted before is cleared with all its cells.
+    for (const BoardView* v : {&painted, &view}) {
+        for (int y = 1; y <= dim; ++y) {
+            for (int x = 1; x <= dim; ++x) {
+                if (!redo[index(x, y)]) continue;
+                if (const auto tile = tileOfCode(v->at(x, y) & lookContent, x, y))
+                    forTileCells(*tile, [&](int cx, int cy, u8) { redo[index(cx, cy)] = true; });
+            }
+        }
+    }
+    std::vector<Shape> out;
+    const auto each = [&](auto f) {
+        for (int y = 1; y <= dim; ++y)
+            for (int x = 1; x <= dim; ++x)
+                if (redo[index(x, y)]) f(x, y);
+    };
+    each([&](int x, int y) {
+        out.push_back(rect(cellToPixel(x), cellToPixel(y), cellPitch, cellPitch, gridColour));
+        out.push_back(rect(cellToPixel(x), cellToPixel(y), cellInterior, cellInterior, face));
+    });
+    each([&](int x, int y) {
+        for (const Shape& s : cellShapes(view.at(x, y), view.hintAt(x, y), x, y)) out.push_back(s);
+    });
+    each([&](int x, int y) {
+        if (view.at(x, y) & lookCursor)
+            for (const Shape& s : cursorShapes(x, y)) out.push_back(s);
+    });
+    return out;
+}
+
 }  // namespace vullo::frontend

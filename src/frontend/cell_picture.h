@@ -87,4 +87,12 @@ Shapes cursorShapes(int x, int y);
 // the cursor.
 std::vector<Shape> boardShapes(const BoardView& view, Rgb face);
 
+// What turns a picture of `painted` into one of `view`, drawn over it: the
+// cells that differ (the cursor included) and every cell of a tile that
+// lies on one of them, each first set back to the empty grid (its
+// interior and its right and bottom grid lines), then drawn as in
+// boardShapes(). The result is the picture boardShapes(view) draws. A board
+// of another size, or none painted yet, is drawn afresh.
+std::vector<Shape> repaintShapes(const BoardView& painted, const BoardView& view, Rgb face);
+
 }  // namespace vullo::frontend

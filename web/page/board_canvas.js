@@ -107,7 +107,8 @@ export class BoardCanvas {
     draw(shapes) {
         const { rect, ring, disc, line, size } = this.shapes;
         for (let i = 0; i + size <= shapes.length; i += size) {
-            const [kind, x, y, w, h, width, fill, outline, outlined] = shapes.subarray(i, i + size);
+            const kind = shapes[i], x = shapes[i + 1], y = shapes[i + 2], w = shapes[i + 3], h = shapes[i + 4];
+            const width = shapes[i + 5], fill = shapes[i + 6], outline = shapes[i + 7], outlined = shapes[i + 8];
             const colour = this.colour(fill);
             if (kind === rect) this.rect(x, y, w, h, colour);
             else if (kind === ring) this.ring(x, y, w, h, width, colour);

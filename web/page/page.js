@@ -70,7 +70,8 @@ function show(flags) {
         fit.settle($('PaintBox1'), $('boardCells'));
     }
     if (flags & answer.language) nameEverything();
-    const drawn = vullo._vullo_board_shapes();
+    // Only what changed since the last drawing, unless the canvas was just sized.
+    const drawn = vullo._vullo_board_shapes(flags & answer.size ? 1 : 0);
     board.draw(vullo.HEAPF64.subarray(drawn / 8, drawn / 8 + vullo._vullo_board_shape_count() * shapes.size));
     const view = vullo._vullo_view();
     cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));

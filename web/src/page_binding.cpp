@@ -71,8 +71,10 @@ struct Page {
     // in was refused.
     std::string stateText;
     std::string refusal;
-    // The board's shapes as vullo_board_shapes() gave them last.
+    // The board's shapes as vullo_board_shapes() gave them last, and the
+    // view the canvas shows after they are drawn.
     std::vector<double> shapes;
+    BoardView painted;
     // The record of finished puzzles, its text as kept, and the name of
     // the puzzle in play as last asked.
     PlayRecord record;
@@ -291,13 +293,18 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_laid_cells_text() {
     return p.said.c_str();
 }
 
-// The board as the view shows it now, as the shapes of its description
-// (frontend/cell_picture.h) on the window's face: shapeNumbers numbers a
-// shape (page_boundary.h), vullo_board_shape_count() of them; valid until
-// the next call.
-EMSCRIPTEN_KEEPALIVE const double* vullo_board_shapes() {
+// What turns the canvas into the board as the view shows it now, as the
+// shapes of its description (frontend/cell_picture.h) on the window's face:
+// only the cells that changed since the last call, or (whole, for a canvas
+// just sized or cleared) the whole board. shapeNumbers numbers a shape
+// (page_boundary.h), vullo_board_shape_count() of them; valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const double* vullo_board_shapes(int whole) {
     Page& p = page();
-    const std::vector<frontend::Shape> shapes = frontend::boardShapes(p.game.view(), frontend::windowFace);
+    const BoardView& view = p.game.view();
+    const std::vector<frontend::Shape> shapes = whole ? frontend::boardShapes(view, frontend::windowFace)
+                                                      : frontend::repaintShapes(p.painted, view, frontend::windowFace);
+    p.painted = view;
     p.shapes.clear();
     for (const frontend::Shape& s : shapes) {
         const auto rgb = [](frontend::Rgb c) { return double(c.r << 16 | c.g << 8 | c.b); };
