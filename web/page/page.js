@@ -73,8 +73,12 @@ function show(flags) {
     // Only what changed since the last drawing, unless the canvas was just sized.
     const drawn = vullo._vullo_board_shapes(flags & answer.size ? 1 : 0);
     board.draw(vullo.HEAPF64.subarray(drawn / 8, drawn / 8 + vullo._vullo_board_shape_count() * shapes.size));
-    const view = vullo._vullo_view();
-    cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
+    // The cells a screen reader reads: not while a search runs at full speed
+    // (the board says it is busy), but at its pauses and its end.
+    if (searchPhase() !== answer.searching) {
+        const view = vullo._vullo_view();
+        cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
+    }
     // A search at work on the board, as a screen reader learns it.
     const busy = String(searching());
     if ($('boardCells').getAttribute('aria-busy') !== busy) $('boardCells').setAttribute('aria-busy', busy);
