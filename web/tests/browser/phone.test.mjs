@@ -22,7 +22,7 @@ async function open(options, query = '') {
 // Every control a finger uses, each at least 44 x 44 and on the screen.
 const controls = ['dimlabel', 'clearBtn', 'solveBtn', 'CheckBox1label', 'CheckBox1', 'stopBtn', 'helpBtn', 'undoBtn', 'redoBtn',
                   'hintBtn', 'discsBtn', 'puzzleBtn', '#puzzleLevels [data-level="1"]', '#puzzleLevels [data-level="2"]',
-                  '#puzzleLevels [data-level="3"]'];
+                  '#puzzleLevels [data-level="3"]', 'shareBtn', 'dailyBtn', 'statsBtn'];
 const touchButtons = ['undoBtn', 'redoBtn', 'hintBtn', 'discsBtn', 'puzzleBtn'];
 
 // The grey levels of one row of device pixels across the board and a
@@ -88,6 +88,12 @@ async function checkLayout(p, name, landscape, dim, emptyRow = true) {
     for (const [id, r] of Object.entries(m.controls)) {
         assert.ok(r.width >= 44 && r.height >= 44, `${at}: ${id} is ${r.width} x ${r.height}`);
     }
+    // Nothing lies over anything else (the switch lies in its own label).
+    const apart = Object.entries({ ...m.controls, msgtext: m.status, PaintBox1: m.board }).filter(([id]) => id !== 'CheckBox1');
+    const overlap = (a, b) => a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5;
+    for (const [i, [id, r]] of apart.entries()) {
+        for (const [other, o] of apart.slice(i + 1)) assert.ok(!overlap(r, o), `${at}: ${id} lies over ${other}`);
+    }
     assert.ok(m.status.fontSize >= 14 && m.status.visible && m.status.height >= 14, `${at}: status ${JSON.stringify(m.status)}`);
     // The board as wide as the screen in portrait, as high in landscape, square.
     if (landscape) assert.ok(m.board.height >= 0.85 * m.height, `${at}: board ${m.board.height} high`);
@@ -128,6 +134,10 @@ test('the phone layout at every size: finger-sized controls on the screen, the b
                 await p.waitForText('#dimlabel', `${dim} × ${dim}`);
                 await checkLayout(p, name, landscape, dim);
             }
+            // With a puzzle in play, when its bar shows on any screen.
+            await p.tap('#puzzleBtn');
+            await p.waitForStatus(/^nieuwe puzzel/);
+            await checkLayout(p, name, landscape, 4, false);
             await p.page.close();
         });
     }
