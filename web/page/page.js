@@ -235,6 +235,9 @@ canvas.addEventListener('pointerleave', () => {
     point(pointer.leave);
 });
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+// A canvas the browser cleared to save memory (a phone's page in the
+// background) is drawn whole again, as only changes are drawn otherwise.
+canvas.addEventListener('contextrestored', () => show(answer.size));
 $('Form1').addEventListener('pointermove', (e) => {
     if (e.target !== canvas) point(pointer.overWindow);
 });

@@ -68,6 +68,22 @@ test('a pointer drag lays a tile and counts it; the canvas shows it between the 
     await p.page.close();
 });
 
+test('a canvas the browser cleared is drawn whole again when its context comes back', async () => {
+    const p = await open();
+    await p.drag([1, 1], [2, 1]);
+    // As a phone's browser may do to a page in the background.
+    await p.page.evaluate(() => {
+        const canvas = document.getElementById('PaintBox1');
+        canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+    });
+    assert.notDeepEqual(await p.cellColour(1, 1), colours.tile);
+    await p.page.evaluate(() => document.getElementById('PaintBox1').dispatchEvent(new Event('contextrestored')));
+    for (const x of [1, 2, 3]) assert.deepEqual(await p.cellColour(x, 1), colours.tile, `cell ${x}`);
+    assert.deepEqual(await p.cellColour(5, 5), colours.green);
+    assert.deepEqual(await p.pixel(30, 200), colours.grid);
+    await p.page.close();
+});
+
 test('a touch drag lays a tile as the mouse does', async () => {
     const p = await open();
     const cdp = await p.page.context().newCDPSession(p.page);
