@@ -254,6 +254,14 @@ TEST_P(BoardPictureTest, ChangedCellsDrawnOverAnotherViewGiveTheWholeDrawing) {
             const QImage whole = drawn(to.dim, boardShapes(to, faceColour), {});
             const QImage over = drawn(to.dim, boardShapes(from, faceColour), repaintShapes(from, to, faceColour));
             ASSERT_TRUE(over == whole) << "view " << (&from - views.data()) << " -> " << (&to - views.data());
+            // The window's picture, which repaints the changed cells on its own images.
+            BoardPicture fresh = make(to.dim);
+            fresh.paint(to);
+            BoardPicture window = make(from.dim);
+            window.paint(from);
+            window.paint(to);
+            ASSERT_TRUE(window.workImage() == fresh.workImage())
+                << "window: view " << (&from - views.data()) << " -> " << (&to - views.data());
         }
         EXPECT_TRUE(repaintShapes(from, from, faceColour).empty());
     }

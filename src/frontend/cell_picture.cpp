@@ -106,37 +106,36 @@ std::vector<Shape> boardShapes(const BoardView& view, Rgb face) {
     return out;
 }
 
-std::vector<Shape> repaintShapes(const BoardView& painted, const BoardView& view, Rgb face) {
+CellSet cellsToRepaint(const BoardView& painted, const BoardView& view, std::uint8_t ignored) {
     const int dim = view.dim;
-    if (painted.dim != dim || dim == 0) return boardShapes(view, face);
     const auto index = [dim](int x, int y) { return static_cast<std::size_t>((y - 1) * dim + x - 1); };
-    std::array<bool, maxDim * maxDim> redo{};
-    bool any = false;
+    const u8 seen = static_cast<u8>(~ignored);
+    CellSet redo{};
     for (int y = 1; y <= dim; ++y) {
         for (int x = 1; x <= dim; ++x) {
-            if (painted.at(x, y) == view.at(x, y) && painted.hintAt(x, y) == view.hintAt(x, y)) continue;
-            redo[index(x, y)] = any = true;
+            redo[index(x, y)] =
+                (painted.at(x, y) & seen) != (view.at(x, y) & seen) || painted.hintAt(x, y) != view.hintAt(x, y);
         }
     }
-    if (!any) return {};
-    // A tile is drawn whole, over its three cells: each of them is drawn
-    // anew with it, so that what lies over a cell of it stays on top. A
-    // tile painted before is cleared with all its cells.
+    const CellSet changed = redo;
     for (const BoardView* v : {&painted, &view}) {
         for (int y = 1; y <= dim; ++y) {
             for (int x = 1; x <= dim; ++x) {
-                if (!redo[index(x, y)]) continue;
+                if (!changed[index(x, y)]) continue;
                 if (const auto tile = tileOfCode(v->at(x, y) & lookContent, x, y))
                     forTileCells(*tile, [&](int cx, int cy, u8) { redo[index(cx, cy)] = true; });
             }
         }
     }
+    return redo;
+}
+
+std::vector<Shape> repaintShapes(const BoardView& painted, const BoardView& view, Rgb face) {
+    const int dim = view.dim;
+    if (painted.dim != dim || dim == 0) return boardShapes(view, face);
+    const CellSet redo = cellsToRepaint(painted, view, 0);
     std::vector<Shape> out;
-    const auto each = [&](auto f) {
-        for (int y = 1; y <= dim; ++y)
-            for (int x = 1; x <= dim; ++x)
-                if (redo[index(x, y)]) f(x, y);
-    };
+    const auto each = [&](auto f) { forCellsIn(redo, dim, f); };
     each([&](int x, int y) {
         out.push_back(rect(cellToPixel(x), cellToPixel(y), cellPitch, cellPitch, gridColour));
         out.push_back(rect(cellToPixel(x), cellToPixel(y), cellInterior, cellInterior, face));

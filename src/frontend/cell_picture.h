@@ -87,12 +87,29 @@ Shapes cursorShapes(int x, int y);
 // the cursor.
 std::vector<Shape> boardShapes(const BoardView& view, Rgb face);
 
+// Cells of a board, row by row as in BoardView: (x, y) at (y - 1) * dim + x - 1.
+using CellSet = std::array<bool, maxDim * maxDim>;
+
+// The cells to draw anew when a picture of `painted` becomes one of `view`,
+// a view of the same size: those whose look (bits in `ignored` aside) or
+// hint differs, and every cell of a tile, before or after, that lies on
+// one of them. A tile is drawn whole over its three cells, so each of its
+// cells is drawn anew with it, and what lies over one stays on top.
+CellSet cellsToRepaint(const BoardView& painted, const BoardView& view, std::uint8_t ignored);
+
+// Calls f(x, y) for each cell of the set on a board of side dim, row by row.
+template <class F>
+void forCellsIn(const CellSet& cells, int dim, F f) {
+    for (int y = 1; y <= dim; ++y)
+        for (int x = 1; x <= dim; ++x)
+            if (cells[static_cast<std::size_t>((y - 1) * dim + x - 1)]) f(x, y);
+}
+
 // What turns a picture of `painted` into one of `view`, drawn over it: the
-// cells that differ (the cursor included) and every cell of a tile that
-// lies on one of them, each first set back to the empty grid (its
-// interior and its right and bottom grid lines), then drawn as in
-// boardShapes(). The result is the picture boardShapes(view) draws. A board
-// of another size, or none painted yet, is drawn afresh.
+// cells of cellsToRepaint() (the cursor included), each first set back to
+// the empty grid (its interior and its right and bottom grid lines), then
+// drawn as in boardShapes(). The result is the picture boardShapes(view)
+// draws. A board of another size, or none painted yet, is drawn afresh.
 std::vector<Shape> repaintShapes(const BoardView& painted, const BoardView& view, Rgb face);
 
 }  // namespace vullo::frontend

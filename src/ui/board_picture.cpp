@@ -120,39 +120,20 @@ void BoardPicture::paint(const BoardView& view) {
         painted_.dim = view.dim;  // a fresh grid: every cell empty
     }
     const int dim = view.dim;
-    const auto onPicture = [](u8 look) { return static_cast<u8>(look & ~lookCursor); };
-    const auto same = [&](int x, int y) {
-        return onPicture(view.at(x, y)) == onPicture(painted_.at(x, y)) && view.hintAt(x, y) == painted_.hintAt(x, y);
-    };
-    // First every changed cell goes back to the grid, then each is drawn:
-    // a tile's sprite reaches across the grid lines between its cells.
+    // The cursor is painted on the surface, not on these images.
+    const CellSet redo = cellsToRepaint(painted_, view, lookCursor);
+    const auto each = [&](auto f) { forCellsIn(redo, dim, f); };
+    // First every cell to repaint goes back to the grid, then each is
+    // drawn: a tile reaches across the grid lines between its cells.
     QRect changed;
-    for (int y = 1; y <= dim; ++y) {
-        for (int x = 1; x <= dim; ++x) {
-            if (same(x, y)) continue;
-            const QRect block = cellBlock(x, y) & boardRect();
-            const QRect device(block.topLeft() * scale_, block.size() * scale_);
-            copyPixels(workBmp, device.topLeft(), gridBmp, device);
-            changed |= block;
-        }
-    }
-    // Each cell from its shapes; each tile once, however many of its cells
-    // changed (its anchor's shapes draw it whole).
+    each([&](int x, int y) {
+        const QRect block = cellBlock(x, y) & boardRect();
+        const QRect device(block.topLeft() * scale_, block.size() * scale_);
+        copyPixels(workBmp, device.topLeft(), gridBmp, device);
+        changed |= block;
+    });
     QPainter p(&workBmp);
-    std::array<std::array<bool, maxDim>, maxDim> tileDrawn{};
-    for (int y = 1; y <= dim; ++y) {
-        for (int x = 1; x <= dim; ++x) {
-            if (same(x, y)) continue;
-            const u8 look = view.at(x, y);
-            const u8 code = look & lookContent;
-            if (code == cellGreen) drawShapes(p, contentShapes(look, x, y));
-            if (const auto tile = tileOfCode(code, x, y); tile && !tileDrawn[tile->x - 1][tile->y - 1]) {
-                tileDrawn[tile->x - 1][tile->y - 1] = true;
-                drawShapes(p, tileShapes(*tile, (look & lookFixed) != 0));
-            }
-            drawShapes(p, overlayShapes(look, view.hintAt(x, y), x, y));
-        }
-    }
+    each([&](int x, int y) { drawShapes(p, cellShapes(view.at(x, y), view.hintAt(x, y), x, y)); });
     p.end();
     painted_ = view;
     if (resized)
