@@ -19,8 +19,8 @@
 #include <chrono>
 #include <vector>
 
-#include "core/coverable_cells.h"
-#include "core/game.h"
+#include "core/search/coverable_cells.h"
+#include "core/game/game.h"
 #include "support/game_inputs.h"
 #include "support/qt/form_driver.h"
 #include "ui/Unit1.h"

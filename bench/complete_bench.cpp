@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "core/board_text.h"
-#include "core/complete.h"
-#include "core/coverable_cells.h"
+#include "core/board/board_text.h"
+#include "core/search/complete.h"
+#include "core/search/coverable_cells.h"
 #include "support/hand_play_boards.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/game.h"
+#include "core/game/game.h"
 #include "support/game_inputs.h"
 
 namespace {

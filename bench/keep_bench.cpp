@@ -15,7 +15,7 @@
 #include <chrono>
 #include <vector>
 
-#include "core/game.h"
+#include "core/game/game.h"
 #include "support/game_inputs.h"
 #include "ui/Unit1.h"
 

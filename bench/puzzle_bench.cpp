@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "core/covering_count.h"
-#include "core/puzzle.h"
+#include "core/covering/covering_count.h"
+#include "core/puzzle/puzzle.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include <chrono>
 
-#include "core/fast_search.h"
-#include "core/search.h"
+#include "core/search/fast_search.h"
+#include "core/search/search.h"
 #include "support/positions.h"
 #include "support/scripted_host.h"
 

@@ -16,7 +16,7 @@
 #include <new>
 #include <string>
 
-#include "core/game_state_text.h"
+#include "core/game/game_state_text.h"
 
 namespace {
 

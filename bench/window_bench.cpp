@@ -25,7 +25,7 @@
 
 #include <chrono>
 
-#include "core/solver.h"
+#include "core/search/solver.h"
 #include "support/positions.h"
 #include "support/qt/form_driver.h"
 #include "timing/timer_unit.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string_view>
 
-#include "core/puzzle_name_read.h"
+#include "core/puzzle/puzzle_name_read.h"
 #include "frontend/puzzle_texts.h"
 #include "frontend/text_table.h"
 #include "timing/timer_unit.h"

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "support/qt/window_rules.h"
-#include "core/complete.h"
-#include "core/coverable_cells.h"
+#include "core/search/complete.h"
+#include "core/search/coverable_cells.h"
 #include "support/qt/window_fixture.h"
 #include "ui/board_picture.h"
 

@@ -1,7 +1,7 @@
 // The green tile when the board changes size under it.
 #include <gtest/gtest.h>
 
-#include "core/board.h"
+#include "core/board/board.h"
 
 namespace vullo::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/board_view.h"
-#include "core/coverable_cells.h"
+#include "core/game/board_view.h"
+#include "core/search/coverable_cells.h"
 #include "frontend/board_geometry.h"
 #include "frontend/cell_picture.h"
 #include "support/board_pictures.h"

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "core/board.h"
+#include "core/board/board.h"
 #include "support/board_pictures.h"
 
 namespace vullo::test {

@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "core/board_text.h"
-#include "core/complete.h"
-#include "core/utf8.h"
+#include "core/board/board_text.h"
+#include "core/search/complete.h"
+#include "core/board/utf8.h"
 #include "support/board_pictures.h"
 #include "support/hand_play_boards.h"
 

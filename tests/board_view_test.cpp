@@ -3,7 +3,7 @@
 // and nothing past the board.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
+#include "core/game/game.h"
 #include "support/game_inputs.h"
 #include "support/view_rules.h"
 

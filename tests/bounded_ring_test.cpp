@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "core/bounded_ring.h"
+#include "core/history/bounded_ring.h"
 #include "support/random_picks.h"
 
 namespace vullo::test {

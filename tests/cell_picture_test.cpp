@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/board_view.h"
+#include "core/game/board_view.h"
 #include "frontend/cell_picture.h"
 
 namespace vullo::test {

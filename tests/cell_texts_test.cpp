@@ -3,7 +3,7 @@
 // is drawn over it.
 #include <gtest/gtest.h>
 
-#include "core/board_view.h"
+#include "core/game/board_view.h"
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
 #include "support/param_names.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/search.h"
+#include "core/search/search.h"
 #include "support/param_names.h"
 #include "support/qt/command_log.h"
 #include "support/qt/hang_watchdog.h"

@@ -9,10 +9,10 @@
 #include <functional>
 #include <random>
 
-#include "core/board_text.h"
-#include "core/complete.h"
-#include "core/coverable_cells.h"
-#include "core/solver.h"
+#include "core/board/board_text.h"
+#include "core/search/complete.h"
+#include "core/search/coverable_cells.h"
+#include "core/search/solver.h"
 #include "support/board_pictures.h"
 #include "support/hand_play_boards.h"
 #include "support/partial_boards.h"

@@ -1,5 +1,5 @@
 // Which green positions leave a board that 1 x 3 tiles can cover: the
-// colouring argument of core/coverable_cells.h against the search. Checked
+// colouring argument of core/search/coverable_cells.h against the search. Checked
 // against the plain loop on the boards it searches quickly, and with the
 // fast search on every board, one row of green positions per test; the
 // core's answer (greenCellCoverable) must be the search's on every cell.
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/coverable_cells.h"
-#include "core/fast_search.h"
+#include "core/search/coverable_cells.h"
+#include "core/search/fast_search.h"
 #include "support/param_names.h"
 #include "support/positions.h"
 

@@ -6,11 +6,11 @@
 
 #include <random>
 
-#include "core/board_text.h"
-#include "core/coverable_cells.h"
-#include "core/covering_count.h"
-#include "core/puzzle_random.h"
-#include "core/random_covering.h"
+#include "core/board/board_text.h"
+#include "core/search/coverable_cells.h"
+#include "core/covering/covering_count.h"
+#include "core/board/puzzle_random.h"
+#include "core/covering/random_covering.h"
 #include "support/hand_play_boards.h"
 #include "support/listed_coverings.h"
 #include "support/param_names.h"

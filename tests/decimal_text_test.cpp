@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/decimal_text.h"
+#include "core/board/decimal_text.h"
 
 namespace vullo::test {
 namespace {

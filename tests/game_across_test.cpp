@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/board_text.h"
-#include "core/game.h"
-#include "core/key_table.h"
+#include "core/board/board_text.h"
+#include "core/game/game.h"
+#include "core/game/key_table.h"
 #include "frontend/status_texts.h"
 #include "support/game_inputs.h"
 #include "support/param_names.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/complete.h"
+#include "core/search/complete.h"
 #include "support/disc_rules.h"
 #include "support/game_inputs.h"
 #include "support/param_names.h"

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "core/daily_puzzle.h"
-#include "core/key_table.h"
-#include "core/puzzle.h"
-#include "core/puzzle_name_read.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/game/key_table.h"
+#include "core/puzzle/puzzle.h"
+#include "core/puzzle/puzzle_name_read.h"
 #include "frontend/status_texts.h"
 #include "support/game_inputs.h"
 #include "support/test_search_clock.h"

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "core/board_text.h"
-#include "core/covering_count.h"
-#include "core/key_table.h"
-#include "core/move_history.h"
-#include "core/puzzle.h"
+#include "core/board/board_text.h"
+#include "core/covering/covering_count.h"
+#include "core/game/key_table.h"
+#include "core/history/move_history.h"
+#include "core/puzzle/puzzle.h"
 #include "frontend/status_texts.h"
 #include "support/game_inputs.h"
 #include "support/hand_play_boards.h"
 #include "support/param_names.h"
 #include "support/test_search_clock.h"
 #include "support/view_rules.h"
-#include "core/reasoning.h"
+#include "core/puzzle/reasoning.h"
 
 namespace vullo::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/board_text.h"
-#include "core/game.h"
-#include "core/game_state_text.h"
-#include "core/puzzle_name.h"
+#include "core/board/board_text.h"
+#include "core/game/game.h"
+#include "core/game/game_state_text.h"
+#include "core/puzzle/puzzle_name.h"
 #include "support/board_rules.h"
 #include "support/game_inputs.h"
 #include "support/param_names.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/board_text.h"
-#include "core/game.h"
+#include "core/board/board_text.h"
+#include "core/game/game.h"
 #include "support/board_pictures.h"
 #include "support/board_rules.h"
 #include "support/disc_rules.h"

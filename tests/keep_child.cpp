@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/board_text.h"
+#include "core/board/board_text.h"
 #include "support/qt/form_driver.h"
 #include "ui/single_window.h"
 

@@ -19,9 +19,9 @@
 #include <memory>
 #include <optional>
 
-#include "core/board_text.h"
-#include "core/game_state_text.h"
-#include "core/puzzle.h"
+#include "core/board/board_text.h"
+#include "core/game/game_state_text.h"
+#include "core/puzzle/puzzle.h"
 #include "support/hand_play_boards.h"
 #include "support/param_names.h"
 #include "support/qt/form_driver.h"

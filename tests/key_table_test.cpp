@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/key_table.h"
+#include "core/game/key_table.h"
 #include "support/param_names.h"
 
 namespace vullo::test {

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "core/game.h"
-#include "core/key_table.h"
+#include "core/game/game.h"
+#include "core/game/key_table.h"
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
 #include "frontend/status_texts.h"

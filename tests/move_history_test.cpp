@@ -4,8 +4,8 @@
 // left still undoes to the right boards.
 #include <gtest/gtest.h>
 
-#include "core/board_text.h"
-#include "core/move_history.h"
+#include "core/board/board_text.h"
+#include "core/history/move_history.h"
 #include "support/board_rules.h"
 
 namespace vullo::test {

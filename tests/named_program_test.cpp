@@ -7,9 +7,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "core/board_text.h"
-#include "core/game.h"
-#include "core/puzzle.h"
+#include "core/board/board_text.h"
+#include "core/game/game.h"
+#include "core/puzzle/puzzle.h"
 
 namespace vullo::test {
 namespace {

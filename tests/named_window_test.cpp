@@ -12,9 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "core/board_text.h"
-#include "core/daily_puzzle.h"
-#include "core/puzzle.h"
+#include "core/board/board_text.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/puzzle/puzzle.h"
 #include "support/qt/form_driver.h"
 #include "support/qt/window_fixture.h"
 

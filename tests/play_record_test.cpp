@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/daily_puzzle.h"
-#include "core/play_record.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/puzzle/play_record.h"
 
 namespace vullo::test {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "core/board_text.h"
-#include "core/covering_count.h"
-#include "core/puzzle.h"
-#include "core/reasoning.h"
+#include "core/board/board_text.h"
+#include "core/covering/covering_count.h"
+#include "core/puzzle/puzzle.h"
+#include "core/puzzle/reasoning.h"
 #include "support/param_names.h"
 #include "support/size_and_level.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/daily_puzzle.h"
-#include "core/puzzle.h"
-#include "core/puzzle_name_read.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/puzzle/puzzle.h"
+#include "core/puzzle/puzzle_name_read.h"
 #include "support/size_and_level.h"
 
 namespace vullo::test {

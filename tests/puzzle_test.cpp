@@ -8,12 +8,12 @@
 #include <map>
 #include <string>
 
-#include "core/board_text.h"
-#include "core/coverable_cells.h"
-#include "core/covering_count.h"
-#include "core/puzzle.h"
-#include "core/puzzle_random.h"
-#include "core/random_covering.h"
+#include "core/board/board_text.h"
+#include "core/search/coverable_cells.h"
+#include "core/covering/covering_count.h"
+#include "core/puzzle/puzzle.h"
+#include "core/board/puzzle_random.h"
+#include "core/covering/random_covering.h"
 #include "support/listed_coverings.h"
 #include "support/param_names.h"
 #include "support/positions.h"

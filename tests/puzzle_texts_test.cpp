@@ -2,7 +2,7 @@
 // English.
 #include <gtest/gtest.h>
 
-#include "core/daily_puzzle.h"
+#include "core/puzzle/daily_puzzle.h"
 #include "frontend/puzzle_texts.h"
 #include "frontend/record_texts.h"
 #include "frontend/status_texts.h"

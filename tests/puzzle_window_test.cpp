@@ -7,9 +7,9 @@
 
 #include <QPushButton>
 
-#include "core/board_text.h"
-#include "core/covering_count.h"
-#include "core/puzzle.h"
+#include "core/board/board_text.h"
+#include "core/covering/covering_count.h"
+#include "core/puzzle/puzzle.h"
 #include "support/hand_play_boards.h"
 #include "support/qt/window_fixture.h"
 #include "support/qt/window_rules.h"

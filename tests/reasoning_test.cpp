@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/board_text.h"
-#include "core/coverable_cells.h"
-#include "core/covering_count.h"
-#include "core/puzzle.h"
-#include "core/puzzle_random.h"
-#include "core/random_covering.h"
-#include "core/reasoning.h"
+#include "core/board/board_text.h"
+#include "core/search/coverable_cells.h"
+#include "core/covering/covering_count.h"
+#include "core/puzzle/puzzle.h"
+#include "core/board/puzzle_random.h"
+#include "core/covering/random_covering.h"
+#include "core/puzzle/reasoning.h"
 #include "support/board_pictures.h"
 #include "support/hand_play_boards.h"
 #include "support/plain_rules.h"

@@ -3,9 +3,9 @@
 // after H and after H again.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
-#include "core/key_table.h"
-#include "core/reasoning.h"
+#include "core/game/game.h"
+#include "core/game/key_table.h"
+#include "core/puzzle/reasoning.h"
 #include "rule_scenes.h"
 #include "support/test_search_clock.h"
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/fast_search.h"
+#include "core/search/fast_search.h"
 #include "support/board_pictures.h"
 #include "support/param_names.h"
 #include "support/search_runs.h"

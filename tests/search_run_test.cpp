@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "core/board_text.h"
-#include "core/fast_search.h"
-#include "core/search_host.h"
-#include "core/search_run.h"
-#include "core/subtree_table.h"
+#include "core/board/board_text.h"
+#include "core/search/fast_search.h"
+#include "core/search/search_host.h"
+#include "core/game/search_run.h"
+#include "core/search/subtree_table.h"
 #include "support/positions.h"
 
 namespace vullo {

@@ -15,7 +15,7 @@
 #include <ostream>
 #include <vector>
 
-#include "core/solver.h"
+#include "core/search/solver.h"
 #include "support/game_inputs.h"
 #include "support/qt/window_fixture.h"
 #include "support/test_search_clock.h"

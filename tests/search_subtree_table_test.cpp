@@ -3,7 +3,7 @@
 // and nothing is remembered that cannot be given back exactly.
 #include <gtest/gtest.h>
 
-#include "core/subtree_table.h"
+#include "core/search/subtree_table.h"
 
 namespace vullo::test {
 namespace {

@@ -2,8 +2,8 @@
 // the colouring argument's positions, step mode, stop and progress reports.
 #include <gtest/gtest.h>
 
-#include "core/board_text.h"
-#include "core/search.h"
+#include "core/board/board_text.h"
+#include "core/search/search.h"
 #include "support/board_rules.h"
 #include "support/param_names.h"
 #include "support/positions.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/daily_puzzle.h"
+#include "core/puzzle/daily_puzzle.h"
 #include "solve_args.h"
 
 namespace vullo::test {

@@ -13,7 +13,7 @@
 #include <QStyleOptionButton>
 #include <vector>
 
-#include "core/status_message.h"
+#include "core/game/status_message.h"
 #include "support/qt/form_controls.h"
 #include "ui/Unit1.h"
 #include "ui/event_label.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "argument_quote.h"
-#include "core/board_text.h"
+#include "core/board/board_text.h"
 
 namespace vullo {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/board.h"
+#include "core/board/board.h"
 
 namespace vullo {
 

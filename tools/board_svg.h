@@ -1,6 +1,6 @@
 // The board as an SVG picture, drawn as the window and the browser page
 // draw it, from the same look (frontend/board_look.h) and the same view of
-// the cells (core/board_view.h): the grid, the cells' contents, the
+// the cells (core/game/board_view.h): the grid, the cells' contents, the
 // green-cell discs, the marks and the cursor, in that order. The help
 // pages show such pictures.
 #pragma once
@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/board_view.h"
+#include "core/game/board_view.h"
 #include "frontend/board_look.h"
 
 namespace vullo {

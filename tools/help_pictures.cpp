@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "board_svg.h"
-#include "core/game.h"
+#include "core/game/game.h"
 #include "rule_scenes.h"
 #ifdef VULLO_HELP_PNG
 #include "hint_picture.h"

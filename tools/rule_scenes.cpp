@@ -1,6 +1,6 @@
 #include "rule_scenes.h"
 
-#include "core/board_text.h"
+#include "core/board/board_text.h"
 
 namespace vullo {
 

@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/board_view.h"
-#include "core/coverable_cells.h"
-#include "core/reasoning.h"
+#include "core/game/board_view.h"
+#include "core/search/coverable_cells.h"
+#include "core/puzzle/reasoning.h"
 
 namespace vullo {
 

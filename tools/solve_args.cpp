@@ -4,10 +4,10 @@
 #include <climits>
 
 #include "argument_quote.h"
-#include "core/board.h"
-#include "core/daily_puzzle.h"
-#include "core/decimal_text.h"
-#include "core/puzzle_name_read.h"
+#include "core/board/board.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/board/decimal_text.h"
+#include "core/puzzle/puzzle_name_read.h"
 #include "frontend/puzzle_texts.h"
 
 namespace vullo {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/puzzle_name.h"
+#include "core/puzzle/puzzle_name.h"
 
 namespace vullo {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/board.h"
+#include "core/board/board.h"
 
 namespace vullo {
 

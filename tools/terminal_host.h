@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/search_host.h"
+#include "core/search/search_host.h"
 #include "progress_line.h"
 
 namespace vullo {

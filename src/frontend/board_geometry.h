@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/command.h"
+#include "core/game/command.h"
 
 namespace vullo::frontend {
 

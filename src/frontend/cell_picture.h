@@ -1,4 +1,4 @@
-// How the board is drawn: each cell of the game's view (core/board_view.h)
+// How the board is drawn: each cell of the game's view (core/game/board_view.h)
 // as a few shapes in drawing order, over the empty grid, with the keyboard
 // cursor on top, from the values of frontend/board_look.h. A front-end
 // supplies four primitives (a rectangle, a line, a ring, a disc) and
@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/board.h"
-#include "core/board_view.h"
+#include "core/board/board.h"
+#include "core/game/board_view.h"
 #include "frontend/board_look.h"
 
 namespace vullo::frontend {

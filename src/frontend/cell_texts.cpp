@@ -1,6 +1,6 @@
 #include "frontend/cell_texts.h"
 
-#include "core/board_view.h"
+#include "core/game/board_view.h"
 
 namespace vullo::frontend {
 

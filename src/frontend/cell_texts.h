@@ -1,5 +1,5 @@
 // A board cell in words, for a screen reader: what lies there and where,
-// from the game's view of the cell (core/board_view.h), in the language
+// from the game's view of the cell (core/game/board_view.h), in the language
 // given (Dutch unless one is): "leeg, kolom 5, rij 5", "liggende tegel,
 // kolom 1, rij 1", "groene tegel, kolom 4, rij 4". An empty cell where the
 // green tile may go (the green disc of the aid M) says so, and so does a
@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "core/board.h"
-#include "core/board_view.h"
-#include "core/game_changes.h"
+#include "core/board/board.h"
+#include "core/game/board_view.h"
+#include "core/game/game_changes.h"
 #include "frontend/text_table.h"
 
 namespace vullo::frontend {

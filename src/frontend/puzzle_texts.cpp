@@ -1,7 +1,7 @@
 #include "frontend/puzzle_texts.h"
 
-#include "core/daily_puzzle.h"
-#include "core/puzzle_name_read.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/puzzle/puzzle_name_read.h"
 
 namespace vullo::frontend {
 namespace {

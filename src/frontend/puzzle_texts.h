@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/status_message.h"
+#include "core/game/status_message.h"
 #include "frontend/status_texts.h"
 #include "frontend/text_table.h"
 

@@ -1,4 +1,4 @@
-// The record of finished puzzles (core/play_record.h) in words, for the
+// The record of finished puzzles (core/puzzle/play_record.h) in words, for the
 // small statistics view of the window and the page: a title, a line per
 // size and level, and the streaks of the puzzle of the day, in the
 // language asked.
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play_record.h"
+#include "core/puzzle/play_record.h"
 #include "frontend/puzzle_texts.h"
 
 namespace vullo::frontend {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/status_message.h"
+#include "core/game/status_message.h"
 #include "frontend/text_table.h"
 
 namespace vullo::frontend {

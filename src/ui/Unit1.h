@@ -17,9 +17,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/game.h"
-#include "core/play_record.h"
-#include "core/status_message.h"
+#include "core/game/game.h"
+#include "core/puzzle/play_record.h"
+#include "core/game/status_message.h"
 #include "frontend/text_table.h"
 #include "ui/board_picture.h"
 #include "ui/focus_ring.h"

@@ -3,7 +3,7 @@
 // it to the game; the game decides what acts during a search.
 #include <QKeyEvent>
 
-#include "core/key_table.h"
+#include "core/game/key_table.h"
 #include "ui/Unit1.h"
 #include "ui/size_selector.h"
 

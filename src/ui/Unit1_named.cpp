@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "core/daily_puzzle.h"
-#include "core/puzzle_name_read.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/puzzle/puzzle_name_read.h"
 #include "frontend/record_texts.h"
 #include "frontend/text_table.h"
 #include "ui/Unit1.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/board.h"
+#include "core/board/board.h"
 #include "frontend/control_texts.h"
 #include "ui/board_accessible.h"
 #include "ui/paint_box.h"

@@ -7,7 +7,7 @@
 // whose description is the row's cells in one string.
 #pragma once
 
-#include "core/board_view.h"
+#include "core/game/board_view.h"
 
 class QAccessibleInterface;
 

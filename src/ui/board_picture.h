@@ -22,9 +22,9 @@
 
 class QPainter;
 
-#include "core/board.h"
-#include "core/board_view.h"
-#include "core/coverable_cells.h"
+#include "core/board/board.h"
+#include "core/game/board_view.h"
+#include "core/search/coverable_cells.h"
 #include "frontend/board_look.h"
 #include "frontend/cell_picture.h"
 

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/game.h"
+#include "core/game/game.h"
 
 namespace vullo::ui {
 

@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "core/board_view.h"
+#include "core/game/board_view.h"
 #include "frontend/text_table.h"
 
 namespace vullo::ui {

@@ -1,5 +1,5 @@
 // Where the window keeps the player's record of finished puzzles
-// (core/play_record.h): record.txt beside the saved game, written as the
+// (core/puzzle/play_record.h): record.txt beside the saved game, written as the
 // game is (replaceFileText(): a new file that takes the old one's place).
 //
 // A record that cannot be read or is refused is named on standard error in
@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "core/play_record.h"
+#include "core/puzzle/play_record.h"
 
 namespace vullo::ui {
 

@@ -3,7 +3,7 @@
 // clock measures the slices and the seconds of the progress reports.
 #pragma once
 
-#include "core/search_clock.h"
+#include "core/search/search_clock.h"
 #include "timing/timer_unit.h"
 
 namespace vullo::ui {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/board.h"
-#include "core/board_text.h"
+#include "core/board/board.h"
+#include "core/board/board_text.h"
 
 namespace vullo {
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/board.h"
+#include "core/board/board.h"
 
 namespace vullo::test {
 

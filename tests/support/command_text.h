@@ -6,7 +6,7 @@
 #include <iterator>
 #include <ostream>
 
-#include "core/command.h"
+#include "core/game/command.h"
 
 namespace vullo {
 

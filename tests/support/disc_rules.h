@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/coverable_cells.h"
-#include "core/game.h"
+#include "core/search/coverable_cells.h"
+#include "core/game/game.h"
 
 namespace vullo::test {
 

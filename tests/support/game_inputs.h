@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "core/game.h"
+#include "core/game/game.h"
 
 namespace vullo::test {
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "core/board.h"
-#include "core/coverable_cells.h"
+#include "core/board/board.h"
+#include "core/search/coverable_cells.h"
 
 namespace vullo::test {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/board.h"
+#include "core/board/board.h"
 
 namespace vullo::test {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/board.h"
+#include "core/board/board.h"
 #include "support/hand_play_boards.h"
 
 namespace vullo::test {

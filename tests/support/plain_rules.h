@@ -1,5 +1,5 @@
 // The three reasoning rules written out plainly, to check the fast solver
-// (core/reasoning.h) against: sets of tiles, a flood over the board's own
+// (core/puzzle/reasoning.h) against: sets of tiles, a flood over the board's own
 // cells, and the rules tried in another order (tiles from the last one
 // back, one deduction at a time, starting over after each).
 #pragma once
@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/board.h"
+#include "core/board/board.h"
 
 namespace vullo::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
+#include "core/board/board.h"
 
 namespace vullo::test {
 
@@ -41,7 +41,7 @@ inline std::vector<Position> everyPosition(std::initializer_list<int> dims) {
     return out;
 }
 
-// Where the colouring argument of core/coverable_cells.h lets the green
+// Where the colouring argument of core/search/coverable_cells.h lets the green
 // tile lie, worked out by hand for the game's sizes: counting from 1, the
 // cells with x and y both 1 mod 3 when dim is 1 mod 3, both 0 mod 3 when
 // dim is 2 mod 3. The search covers every one of these boards.

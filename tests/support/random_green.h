@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/board.h"
-#include "core/coverable_cells.h"
-#include "core/puzzle_random.h"
+#include "core/board/board.h"
+#include "core/search/coverable_cells.h"
+#include "core/board/puzzle_random.h"
 
 namespace vullo::test {
 

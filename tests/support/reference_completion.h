@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/board.h"
+#include "core/board/board.h"
 
 namespace vullo::test {
 

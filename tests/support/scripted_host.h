@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
-#include "core/search_host.h"
+#include "core/board/board.h"
+#include "core/search/search_host.h"
 #include "frontend/status_texts.h"
 
 namespace vullo::test {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/board_text.h"
+#include "core/board/board_text.h"
 
 namespace vullo::test {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/search.h"
+#include "core/search/search.h"
 #include "positions.h"
 #include "scripted_host.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
-#include "core/puzzle.h"
+#include "core/board/board.h"
+#include "core/puzzle/puzzle.h"
 
 namespace vullo::test {
 

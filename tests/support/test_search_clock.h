@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/search_clock.h"
+#include "core/search/search_clock.h"
 
 namespace vullo::test {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/board_view.h"
-#include "core/game.h"
+#include "core/game/board_view.h"
+#include "core/game/game.h"
 #include "support/disc_rules.h"
 
 namespace vullo::test {

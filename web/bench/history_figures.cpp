@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "core/game.h"
+#include "core/game/game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dom_keys.h"
 
-#include "core/key_table.h"
+#include "core/game/key_table.h"
 
 namespace vullo::web {
 

@@ -1,6 +1,6 @@
 // A browser's key events in the key table's names: the page hands the
 // event's `key` and its modifiers over, and the game's key table does the
-// rest (core/key_table.h).
+// rest (core/game/key_table.h).
 #pragma once
 
 #include <string>

@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
-#include "core/daily_puzzle.h"
-#include "core/game.h"
-#include "core/play_record.h"
-#include "core/puzzle_name_read.h"
-#include "core/key_table.h"
-#include "core/solver.h"
-#include "core/subtree_table.h"
+#include "core/board/board.h"
+#include "core/puzzle/daily_puzzle.h"
+#include "core/game/game.h"
+#include "core/puzzle/play_record.h"
+#include "core/puzzle/puzzle_name_read.h"
+#include "core/game/key_table.h"
+#include "core/search/solver.h"
+#include "core/search/subtree_table.h"
 #include "dom_keys.h"
 #include "frontend/board_geometry.h"
 #include "frontend/cell_picture.h"
@@ -173,7 +173,7 @@ EMSCRIPTEN_KEEPALIVE void vullo_seed_puzzles(double seed) {
     page().game.seedPuzzles(whole ? static_cast<std::uint64_t>(seed) : 0);
 }
 
-// The game's whole state as text (core/game_state_text.h), ASCII; valid
+// The game's whole state as text (core/game/game_state_text.h), ASCII; valid
 // until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_state_text() {
     Page& p = page();
@@ -277,7 +277,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_largest_dim() { return dimTable.back(); }
 EMSCRIPTEN_KEEPALIVE int vullo_search_phase() { return searchFlags(); }
 
 // dim x dim bytes, row by row (index (y - 1) * dim + x - 1); see
-// core/board_view.h and vullo_look()'s bits.
+// core/game/board_view.h and vullo_look()'s bits.
 EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() { return page().game.view().cells.data(); }
 // The cells the hint marks, as a screen reader hears them after the status
 // line (frontend/cell_texts.h); empty when none.
@@ -395,7 +395,7 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_copy_name() {
 // Whether the page is shown (document.visibilityState): a puzzle's time
 // runs only while it is.
 EMSCRIPTEN_KEEPALIVE void vullo_shown(int shown) { page().game.setShown(shown != 0); }
-// The record as kept (core/play_record.h); valid until the next call.
+// The record as kept (core/puzzle/play_record.h); valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_text() {
     Page& p = page();
     p.recordText = p.record.text();

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/command.h"
+#include "core/game/command.h"
 
 namespace vullo::web {
 

@@ -1,7 +1,7 @@
 #include "page_look.h"
 
-#include "core/board.h"
-#include "core/board_view.h"
+#include "core/board/board.h"
+#include "core/game/board_view.h"
 #include "frontend/board_geometry.h"
 
 namespace vullo::web {

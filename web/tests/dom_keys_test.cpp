@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "core/key_table.h"
+#include "core/game/key_table.h"
 #include "dom_keys.h"
 #include "support/param_names.h"
 

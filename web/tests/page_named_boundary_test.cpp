@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/key_table.h"
+#include "core/game/key_table.h"
 #include "page_boundary.h"
 
 namespace vullo::web {

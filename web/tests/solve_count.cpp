@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/board.h"
-#include "core/search_host.h"
-#include "core/solver.h"
+#include "core/board/board.h"
+#include "core/search/search_host.h"
+#include "core/search/solver.h"
 
 int main(int argc, char** argv) {
     using namespace vullo;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cell_pixels.h"
-#include "core/coverable_cells.h"
+#include "core/search/coverable_cells.h"
 #include "play_events.h"
 #include "support/random_picks.h"
 #include "ui/Unit1.h"

@@ -15,8 +15,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/board.h"
-#include "core/board_view.h"
+#include "core/board/board.h"
+#include "core/game/board_view.h"
 #include "support/board_rules.h"
 #include "support/disc_rules.h"
 #include "ui/Unit1.h"

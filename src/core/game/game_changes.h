@@ -1,0 +1,54 @@
+// What one input to the game says beyond its board: a front-end repaints
+// the board from Game::view() after every input and shows these.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/puzzle/puzzle_name.h"
+#include "core/game/status_message.h"
+
+namespace vullo {
+
+// Why a key on the board's cursor changed nothing, for a screen reader to
+// say so.
+enum class Unchanged : std::uint8_t {
+    no,
+    noRoom,        // no tile fits from the cursor that way
+    nothingThere,  // no tile of the player's to lift under the cursor
+};
+
+// A puzzle the player has just finished: its name, the time it ran
+// (milliseconds) and the hints asked while it ran.
+struct PuzzleSolved {
+    PuzzleName name;
+    std::int64_t ms = 0;
+    int hints = 0;
+    friend bool operator==(const PuzzleSolved&, const PuzzleSolved&) = default;
+};
+
+struct GameChanges {
+    // The status line's new message, if the input gave one.
+    std::optional<StatusMessage> status;
+    // The input asks for the help page, which the front-end opens.
+    bool openHelp = false;
+    // The input asks to switch step mode, which the front-end holds.
+    bool toggleStepMode = false;
+    // The input asks for the next language, which the front-end chooses
+    // and gives the game (Game::setLanguage) to keep.
+    bool switchLanguage = false;
+    // A cursor key that changed nothing says why.
+    Unchanged unchanged = Unchanged::no;
+    // The game did not take the input (a search runs, or the step key with
+    // no search): a front-end may pass a key it names on.
+    bool ignored = false;
+    // The input asks to copy the name of the puzzle in play, to read a
+    // name from the clipboard (Game::openNamed()), or to show the record.
+    bool copyName = false;
+    bool pasteName = false;
+    bool showRecord = false;
+    // The player's input finished the puzzle in play: for the record.
+    std::optional<PuzzleSolved> solved;
+};
+
+}  // namespace vullo

@@ -1,0 +1,93 @@
+// Puzzles in the game: starting one, setting one up, ending it, and
+// what its given tiles change in the counts.
+#include <algorithm>
+
+#include "core/game/game.h"
+#include "core/puzzle/puzzle.h"
+
+namespace vullo {
+
+Game::HistoryTouch Game::newPuzzle(int level, GameChanges& c) {
+    const int asked = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
+    return startPuzzle(PuzzleName{board_.dim, static_cast<u8>(asked), seeds_.below(puzzleSeedLimit)}, asked, false, c);
+}
+
+Game::HistoryTouch Game::startPuzzle(const PuzzleName& name, int levelAsked, bool opened, GameChanges& c) {
+    levelAsked_ = levelAsked;
+    makingOpened_ = opened;
+    dropPress();
+    if (name.generator == puzzleGeneratorFirst) {
+        // The first generator's puzzles are made at once.
+        setOutPuzzle(makePuzzle(name), c);
+        return HistoryTouch::record;
+    }
+    making_.emplace(name);
+    SearchClock* clock = clock_;
+    if (making_->advance(makingFirstSliceMs, [clock] { return clock->milliseconds(); })) {
+        takeMadePuzzle(c);
+        return HistoryTouch::record;
+    }
+    // The game as it is now is the one kept until the puzzle is made.
+    beforeSearch_ = board_;
+    c.status = StatusMessage{Status::makingPuzzle};
+    return HistoryTouch::none;
+}
+
+void Game::takeMadePuzzle(GameChanges& c) {
+    const Puzzle puzzle = std::move(*making_).puzzle();
+    making_.reset();
+    setOutPuzzle(puzzle, c);
+}
+
+void Game::setOutPuzzle(const Puzzle& puzzle, GameChanges& c) {
+    forgetHints();
+    CellFlags given{};
+    for (int y = 1; y <= puzzle.board.dim; ++y)
+        for (int x = 1; x <= puzzle.board.dim; ++x)
+            given[x - 1][y - 1] = tileOfCode(puzzle.board.cell(x, y), x, y).has_value();
+    dropPress();
+    setPuzzle(puzzle.board, given, puzzle.name);
+    c.status = StatusMessage{Status::newPuzzle};
+    if (makingOpened_)
+        c.status = StatusMessage{Status::puzzleOpened, 0, 0, puzzle.name};
+    else if (puzzle.name.level != levelAsked_)
+        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, levelAsked_, puzzle.name};
+}
+
+void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name) {
+    board_ = emptyBoardOfSize(board.dim);  // the size's index
+    board_.board = board.board;
+    board_.greenPlaced = board.greenPlaced;
+    board_.greenX = board.greenX;
+    board_.greenY = board.greenY;
+    takeGivenTiles(name, fixed);
+    cursor_.keepWithin(board_.dim);
+}
+
+void Game::endPuzzle() {
+    forgetHints();
+    takeGivenTiles(std::nullopt, {});
+}
+
+void Game::takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed) {
+    puzzle_ = name;
+    fixed_ = name ? fixed : CellFlags{};
+}
+
+BoardModel Game::givenTilesOnly() const {
+    BoardModel given = board_;
+    for (int y = 1; y <= given.dim; ++y)
+        for (int x = 1; x <= given.dim; ++x)
+            if (tileOfCode(given.cell(x, y), x, y) && !fixed_[x - 1][y - 1]) given.cell(x, y) = cellEmpty;
+    return given;
+}
+
+StatusMessage Game::tileCountMessage() {
+    settleCounts();
+    if (!puzzle_) return moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
+    if (solvedMs_ && board_.tilesPlaced == board_.tilesNeeded)
+        return StatusMessage{Status::puzzleSolved, *solvedMs_, hints_, *puzzle_};
+    return puzzleCountMessage(board_.tilesPlaced - fixedTiles_, board_.tilesNeeded - fixedTiles_, *puzzle_);
+}
+
+}  // namespace vullo

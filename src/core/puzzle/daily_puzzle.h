@@ -1,0 +1,56 @@
+// The puzzle of the day: one puzzle per UTC date, the same for every player
+// and every front-end. Its name is the date ("2026-12-16"); the size and
+// level follow the weekday, from a gentle Monday to a hard weekend:
+//
+//   Monday 7 x 7 level 1, Tuesday 8 x 8 level 2, Wednesday 10 x 10 level 2,
+//   Thursday 11 x 11 level 2, Friday 11 x 11 level 3, Saturday and Sunday
+//   13 x 13 level 3.
+//
+// Behind the date is an ordinary puzzle name of the graded generator whose
+// seed is dailySeedBase plus the day's number (days since 1970-01-01), so
+// the daily is made, kept and undone as any puzzle is.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/puzzle/puzzle_name.h"
+
+namespace vullo {
+
+// Days since 1970-01-01 (day 0, a Thursday), in the proleptic Gregorian
+// calendar; dates run from 1970-01-01 to 9999-12-31.
+inline constexpr std::int64_t dailyFirstDay = 0;
+inline constexpr std::int64_t dailyLastDay = 2'932'896;  // 9999-12-31
+inline constexpr std::uint64_t dailySeedBase = 4'000'000'000'000'000'000u;
+
+struct DailyShape {
+    std::uint8_t dim;
+    std::uint8_t level;
+};
+// By weekday, Monday first.
+inline constexpr std::array<DailyShape, 7> dailyShapes = {
+    {{7, 1}, {8, 2}, {10, 2}, {11, 2}, {11, 3}, {13, 3}, {13, 3}}};
+
+// The day number of a date, none for a date that does not exist or lies
+// outside the range.
+std::optional<std::int64_t> dayOfDate(int year, int month, int day);
+// "2026-12-16" for a day in the range.
+std::string dateText(std::int64_t day);
+// The day of a text "YYYY-MM-DD" (four, two and two digits), none for any
+// other text or a date that does not exist.
+std::optional<std::int64_t> readDate(std::string_view text);
+// 0 for Monday to 6 for Sunday.
+int weekdayOf(std::int64_t day);
+// The UTC day of a time in seconds since 1970-01-01 00:00 UTC.
+std::int64_t utcDayOf(std::int64_t unixSeconds);
+
+// The daily puzzle of a day in the range.
+PuzzleName dailyPuzzle(std::int64_t day);
+// The day whose daily a name is, if it is one.
+std::optional<std::int64_t> dailyDayOf(const PuzzleName& name);
+
+}  // namespace vullo

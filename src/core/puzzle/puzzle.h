@@ -1,0 +1,100 @@
+// Puzzles: a board with the green tile and some tiles given, which exactly
+// one covering completes. The player lays the rest by reasoning; the given
+// tiles are fixed.
+//
+// A puzzle is made from its name (size, level, seed, generator): the green
+// tile goes on a random cell that has a covering, a random covering of the
+// board is drawn (random_covering.h), and its tiles are taken away in
+// random order. The graded generator (the current one) makes a puzzle whose
+// grade (reasoning.h) is its level: the rules of that level finish it, the
+// easier ones do not. The first generator took tiles away while exactly one
+// covering still completed the board, until the level's share was left to
+// lay; its names still make the boards they made. The seed fixes every
+// choice (puzzle_random.h), so the same name gives the same puzzle
+// everywhere.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/board/board.h"
+#include "core/puzzle/puzzle_name.h"
+#include "core/board/puzzle_random.h"
+
+namespace vullo {
+
+inline constexpr int puzzleLevelMin = 1;
+inline constexpr int puzzleLevelMax = 3;
+// The seeds the program picks itself lie below this: short enough to pass
+// on. Any 64-bit seed names a puzzle.
+inline constexpr std::uint64_t puzzleSeedLimit = 1'000'000;
+
+struct Puzzle {
+    PuzzleName name;
+    // The green tile and the given tiles, its counters reset.
+    BoardModel board;
+    // The tiles that complete it (its one covering), in reading order.
+    std::vector<Tile> toLay;
+};
+
+// The highest level each size reaches (measured over many seeds: smaller
+// boards have too little room for the harder rules); sizes not listed
+// reach every level.
+inline constexpr std::array<std::pair<int, int>, 5> puzzleTopLevels = {{{4, 1}, {5, 1}, {7, 2}, {8, 2}, {10, 2}}};
+
+// The level a puzzle of this size asked at this level is made at: the level
+// (1 to 3, the nearest when outside), or the highest the size reaches.
+int puzzleLevelReached(int dim, int level);
+
+// The graded generator's tries for one puzzle: each takes a covering (a
+// new one drawn every puzzleTriesPerCovering tries, the others turned from
+// it) and an order; the first whose grade is the level asked is kept (when
+// none is, the hardest one; never seen over the sizes' tested seeds).
+inline constexpr int puzzleAttemptLimit = 4000;
+inline constexpr int puzzleTriesPerCovering = 250;
+
+// How many of a board's tiles the first generator's levels leave to lay: about a third at level
+// 1, about two thirds at level 2, all at level 3 (as many as exactly one
+// covering allows).
+int tilesToLayAtLevel(int level, int tiles);
+
+// The graded generator's puzzle made a little at a time, so that a
+// front-end can go on handling its input: advance() runs its tries for
+// about a budget and stops between two of them, keeping where it was (its
+// random state too), so the puzzle it ends with is exactly makePuzzle()'s.
+class PuzzleMaker {
+public:
+    // The name as makePuzzle() takes it (the size, level and generator it
+    // falls back to), for the graded generator.
+    explicit PuzzleMaker(PuzzleName name);
+    // Runs tries until the puzzle is made, or until budgetMs have passed
+    // on `now` (milliseconds) after a try; at least one try. Says whether
+    // the puzzle is made.
+    bool advance(double budgetMs, const std::function<double()>& now);
+    bool done() const { return done_; }
+    // The name of the puzzle it makes.
+    const PuzzleName& name() const { return best_.name; }
+    // The puzzle made; only once done().
+    Puzzle puzzle() &&;
+
+private:
+    PuzzleRandom random_;
+    BoardModel greenOnly_;
+    // The covering the tries take tiles from.
+    BoardModel covered_;
+    Puzzle best_;
+    int bestGrade_ = 0;
+    int attempt_ = 0;
+    bool done_ = false;
+};
+
+// Makes the named puzzle. A dim not in dimTable makes one of the start-up
+// size, a level outside 1..3 one of the nearest level, a level the size
+// does not reach one of the highest it reaches (the puzzle's name says the
+// level made), any generator but the first the current one's.
+Puzzle makePuzzle(PuzzleName name);
+
+}  // namespace vullo

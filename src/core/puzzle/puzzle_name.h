@@ -1,0 +1,34 @@
+// What names a puzzle (core/puzzle/puzzle.h): its size, level and seed, enough to
+// make it again, and the name as a player passes it on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vullo {
+
+// The generators a name can be made by: the first one, which left a share
+// of the tiles to lay, and the one that grades by the reasoning needed.
+inline constexpr std::uint8_t puzzleGeneratorFirst = 1;
+inline constexpr std::uint8_t puzzleGeneratorGraded = 2;
+inline constexpr std::uint8_t puzzleGeneratorCurrent = puzzleGeneratorGraded;
+
+struct PuzzleName {
+    std::uint8_t dim = 10;
+    std::uint8_t level = 2;
+    std::uint64_t seed = 0;
+    // The generator that makes it: the same size, level and seed make
+    // another board under another generator.
+    std::uint8_t generator = puzzleGeneratorCurrent;
+    friend bool operator==(const PuzzleName&, const PuzzleName&) = default;
+};
+
+// "10-2-48213/2": size, level, seed and the generator; the first
+// generator's names as they were, "10-2-48213".
+inline std::string puzzleNameText(const PuzzleName& name) {
+    std::string text = std::to_string(name.dim) + "-" + std::to_string(name.level) + "-" + std::to_string(name.seed);
+    if (name.generator != puzzleGeneratorFirst) text += "/" + std::to_string(name.generator);
+    return text;
+}
+
+}  // namespace vullo
