@@ -171,7 +171,7 @@ BoardModel boardAtFirstReport(BoardModel b) {
     struct StopAtFirstReport : SilentHost {
         bool stop = false;
         bool stopRequested() override { return stop; }
-        void setStatus(const StatusMessage&) override { stop = true; }
+        void report(const SearchReport&) override { stop = true; }
     } host;
     b.clearTiles();
     EXPECT_EQ(plainSearch(b, host).result, resultAborted);

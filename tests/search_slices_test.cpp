@@ -27,7 +27,7 @@ namespace {
 int progressReports(BoardModel board) {
     struct Count : SilentHost {
         int reports = 0;
-        void setStatus(const StatusMessage&) override { ++reports; }
+        void report(const SearchReport&) override { ++reports; }
     } host;
     board.clearTiles();
     forgetSearches();

@@ -23,7 +23,8 @@ std::uint32_t TerminalHost::tickCount() {
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(lastReading_.time_since_epoch()).count());
 }
 
-void TerminalHost::setStatus(const StatusMessage& message) {
+void TerminalHost::report(const SearchReport& report) {
+    const StatusMessage message = statusOf(report);
     // After Ctrl+C the search stops at this report; nothing more to show.
     if (!showProgress_ || interruptRequested()) return;
     // Most reports repeat the message on the line: no need to word it again.

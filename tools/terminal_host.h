@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/game/status_message.h"
 #include "core/search/search_host.h"
 #include "progress_line.h"
 
@@ -28,7 +29,7 @@ public:
     bool stopRequested() override;
     // Shown through a ProgressLine: the first text at once, then at most
     // one per interval, and only when it differs from the one on the line.
-    void setStatus(const StatusMessage& message) override;
+    void report(const SearchReport& report) override;
     void waitForStep() override {}
     // The clock is only read while progress is shown. The search reads the
     // tick count just before each progress report, and that reading also

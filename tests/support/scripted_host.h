@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/board/board.h"
+#include "core/game/status_message.h"
 #include "core/search/search_host.h"
 #include "frontend/status_texts.h"
 
@@ -50,7 +51,8 @@ public:
         return step_;
     }
     bool stopRequested() override { return stop_; }
-    void setStatus(const StatusMessage& message) override {
+    void report(const SearchReport& report) override {
+        const StatusMessage message = statusOf(report);
         if (script_.keepEvents) keep({'S', frontend::statusText(message), {}});
         if (message.id != Status::searching) return;
         ++reports;

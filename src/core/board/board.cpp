@@ -147,4 +147,9 @@ int BoardModel::tilesOnBoard() const {
     return n;
 }
 
+bool samePosition(const BoardModel& a, const BoardModel& b) {
+    return a.dimIndex == b.dimIndex && a.dim == b.dim && a.board == b.board && a.greenPlaced == b.greenPlaced &&
+           a.greenX == b.greenX && a.greenY == b.greenY;
+}
+
 }  // namespace vullo

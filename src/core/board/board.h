@@ -227,6 +227,10 @@ private:
 // counters reset. A dim not in dimTable gives the start-up size.
 BoardModel emptyBoardOfSize(u8 dim);
 
+// Whether two boards hold the same position: size, cells and green tile.
+// The counters are left out; they follow from the cells.
+bool samePosition(const BoardModel& a, const BoardModel& b);
+
 // (dim * dim - 1) / 3 for a dimension.
 constexpr u8 tilesNeededFor(u8 dim) { return static_cast<u8>((dim * dim - 1) / 3); }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/puzzle/play_record.h"
 #include "core/puzzle/puzzle_name.h"
 #include "core/game/status_message.h"
 
@@ -16,15 +17,6 @@ enum class Unchanged : std::uint8_t {
     no,
     noRoom,        // no tile fits from the cursor that way
     nothingThere,  // no tile of the player's to lift under the cursor
-};
-
-// A puzzle the player has just finished: its name, the time it ran
-// (milliseconds) and the hints asked while it ran.
-struct PuzzleSolved {
-    PuzzleName name;
-    std::int64_t ms = 0;
-    int hints = 0;
-    friend bool operator==(const PuzzleSolved&, const PuzzleSolved&) = default;
 };
 
 struct GameChanges {

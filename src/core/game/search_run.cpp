@@ -43,7 +43,8 @@ public:
         return deadlinePassed();
     }
 
-    void setStatus(const StatusMessage& message) override {
+    void report(const SearchReport& report) override {
+        const StatusMessage message = statusOf(report);
         if (message == owner_.status_) return;
         owner_.status_ = message;
         owner_.statusChanged_ = true;

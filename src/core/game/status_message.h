@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "core/puzzle/puzzle_name.h"
+#include "core/puzzle/puzzle_name_read.h"
+#include "core/search/complete.h"
+#include "core/search/search_host.h"
 
 namespace vullo {
 
@@ -66,6 +69,20 @@ constexpr StatusMessage moveCountMessage(int placed, int needed) {
 constexpr StatusMessage puzzleCountMessage(int placed, int needed, const PuzzleName& puzzle) {
     if (placed == needed) return {Status::congratulations};
     return {Status::puzzleCount, placed, needed, puzzle};
+}
+
+// What the status line says when a completion fails; Status::empty when
+// it is solved.
+StatusMessage completionFailureMessage(CompletionResult result);
+
+// What the status line says of a name refused: badPuzzleName, with the
+// problem as its value, the detail as its total and the top level as its
+// puzzle's level.
+StatusMessage puzzleNameProblemMessage(const PuzzleNameRead& read);
+
+// A running search's report as the status line says it.
+constexpr StatusMessage statusOf(const SearchReport& report) {
+    return {report.kind == SearchReportKind::stepPause ? Status::stepPause : Status::searching, report.value};
 }
 
 }  // namespace vullo

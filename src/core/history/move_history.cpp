@@ -4,11 +4,6 @@
 
 namespace vullo {
 
-bool samePosition(const BoardModel& a, const BoardModel& b) {
-    return a.dimIndex == b.dimIndex && a.dim == b.dim && a.board == b.board && a.greenPlaced == b.greenPlaced &&
-           a.greenX == b.greenX && a.greenY == b.greenY;
-}
-
 namespace {
 
 constexpr std::uint16_t givenBit = 0x200;

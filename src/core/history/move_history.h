@@ -19,10 +19,6 @@
 
 namespace vullo {
 
-// Whether two boards hold the same position: size, cells and green tile.
-// The counters are left out; they follow from the cells.
-bool samePosition(const BoardModel& a, const BoardModel& b);
-
 class MoveHistory {
 public:
     static constexpr std::size_t maxSteps = 100'000;

@@ -1,7 +1,7 @@
 // A puzzle in play: its name and the cells of its given tiles.
 #pragma once
 
-#include "core/search/coverable_cells.h"
+#include "core/board/cell_flags.h"
 #include "core/puzzle/puzzle_name.h"
 
 namespace vullo {

@@ -24,9 +24,18 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game/game_changes.h"
+#include "core/puzzle/puzzle_name.h"
 
 namespace vullo {
+
+// A puzzle the player has just finished: its name, the time it ran
+// (milliseconds) and the hints asked while it ran.
+struct PuzzleSolved {
+    PuzzleName name;
+    std::int64_t ms = 0;
+    int hints = 0;
+    friend bool operator==(const PuzzleSolved&, const PuzzleSolved&) = default;
+};
 
 inline constexpr std::string_view playRecordFormat = "vullo-record";
 inline constexpr int playRecordVersion = 1;

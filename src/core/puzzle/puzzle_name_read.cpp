@@ -66,12 +66,6 @@ PuzzleNameRead readPuzzleName(std::string_view text) {
                                      static_cast<std::uint8_t>(g)}};
 }
 
-StatusMessage puzzleNameProblemMessage(const PuzzleNameRead& read) {
-    PuzzleName numbers{};
-    numbers.level = static_cast<std::uint8_t>(read.top);
-    return StatusMessage{Status::badPuzzleName, static_cast<std::int64_t>(read.problem), read.detail, numbers};
-}
-
 std::string puzzleNameToShare(const PuzzleName& name) {
     if (const auto day = dailyDayOf(name)) return dateText(*day);
     return puzzleNameText(name);

@@ -17,7 +17,6 @@
 #include <string_view>
 
 #include "core/puzzle/puzzle_name.h"
-#include "core/game/status_message.h"
 
 namespace vullo {
 
@@ -41,11 +40,6 @@ struct PuzzleNameRead {
 // Reads a name; blanks around it are ignored, and so is everything up to
 // "puzzel=" (the page's link, "...#puzzel=10-2-48213/2").
 PuzzleNameRead readPuzzleName(std::string_view text);
-
-// What the status line says of a name refused: badPuzzleName, with the
-// problem as its value, the detail as its total and the top level as its
-// puzzle's level.
-StatusMessage puzzleNameProblemMessage(const PuzzleNameRead& read);
 
 // The name a player passes on: the date for a daily puzzle, else
 // puzzleNameText(). readPuzzleName() gives the same name back.

@@ -47,14 +47,4 @@ Completion completeBoard(const BoardModel& board, CompletionTable& table) {
 
 Completion completeBoard(const BoardModel& board) { return completeBoard(board, programTable()); }
 
-StatusMessage completionFailureMessage(CompletionResult result) {
-    switch (result) {
-        case CompletionResult::noGreenTile: return {Status::placeGreen};
-        case CompletionResult::greenCellUncoverable: return {Status::noCoveringGreenHere};
-        case CompletionResult::tilesBlock: return {Status::noCoveringWithTiles};
-        case CompletionResult::solved: break;
-    }
-    return {Status::empty};
-}
-
 }  // namespace vullo

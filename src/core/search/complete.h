@@ -17,7 +17,6 @@
 
 #include "core/board/board.h"
 #include "core/search/completion_table.h"
-#include "core/game/status_message.h"
 
 namespace vullo {
 
@@ -51,9 +50,5 @@ Completion completeBoard(const BoardModel& board, CompletionTable& table);
 
 // The same with one table for the whole program, made on the first call.
 Completion completeBoard(const BoardModel& board);
-
-// What the status line says when a completion fails; Status::empty when
-// it is solved.
-StatusMessage completionFailureMessage(CompletionResult result);
 
 }  // namespace vullo

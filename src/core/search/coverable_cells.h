@@ -13,6 +13,7 @@
 #include <array>
 
 #include "core/board/board.h"
+#include "core/board/cell_flags.h"
 
 namespace vullo {
 
@@ -35,7 +36,6 @@ bool greenCellCoverable(int dim, int x, int y);
 
 // greenCellCoverable() for every cell: entry [x - 1][y - 1] answers (x, y);
 // cells past dim are false.
-using CellFlags = std::array<std::array<bool, maxDim>, maxDim>;
 CellFlags coverableGreenCells(int dim);
 
 }  // namespace vullo

@@ -11,13 +11,13 @@ std::int64_t elapsedSeconds(std::uint32_t elapsedMs) {
 
 void stepPause(SearchHost& host, const SearchState& state) {
     if (state.depth == 0) return;
-    host.setStatus({Status::stepPause, state.depth});
+    host.report({SearchReportKind::stepPause, state.depth});
     host.waitForStep();
 }
 
 void progressReport(SearchHost& host, SearchState& state) {
     state.countdown = progressInterval;
-    host.setStatus({Status::searching, elapsedSeconds(host.tickCount() - state.startTick)});
+    host.report({SearchReportKind::searching, elapsedSeconds(host.tickCount() - state.startTick)});
 }
 
 void reportPoint(SearchHost& host, SearchState& state) {

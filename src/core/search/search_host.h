@@ -8,9 +8,18 @@
 
 #include <cstdint>
 
-#include "core/game/status_message.h"
-
 namespace vullo {
+
+// What a search reports while it runs: a pause in step mode at a depth, or
+// the seconds it has run at full speed. The game words it for the status
+// line (statusOf in core/game/status_message.h).
+enum class SearchReportKind : std::uint8_t { stepPause, searching };
+
+struct SearchReport {
+    SearchReportKind kind = SearchReportKind::searching;
+    std::int64_t value = 0;
+    friend bool operator==(const SearchReport&, const SearchReport&) = default;
+};
 
 class SearchHost {
 public:
@@ -20,12 +29,12 @@ public:
     virtual bool stepMode() = 0;
     virtual bool stopRequested() = 0;
 
-    // A step pause or a progress report (Status::stepPause, Status::searching).
+    // A step pause or a progress report.
     // During a progress report the board may still show an earlier pass of
     // the same search; it shows the current pass at every step pause and
     // when the search returns. The host may switch step mode or ask to stop
     // here; the search reads both after the report.
-    virtual void setStatus(const StatusMessage& message) = 0;
+    virtual void report(const SearchReport& report) = 0;
     // Block until the step key is pressed or the program is closing.
     virtual void waitForStep() = 0;
     // Milliseconds from an arbitrary origin; wraps around like any 32-bit tick.
@@ -37,7 +46,7 @@ class SilentHost : public SearchHost {
 public:
     bool stepMode() override { return false; }
     bool stopRequested() override { return false; }
-    void setStatus(const StatusMessage&) override {}
+    void report(const SearchReport&) override {}
     void waitForStep() override {}
     std::uint32_t tickCount() override { return 0; }
 };
