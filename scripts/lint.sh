@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks the layout of the C++ sources (clang-format, .clang-format) and lints
-# the JavaScript (ESLint, web/lint/eslint.config.mjs). Installs what is missing.
+# the JavaScript (ESLint, web/lint/eslint.config.mjs), and that the core's
+# folders include only the layers below them (scripts/check-layers.sh).
+# Installs what is missing.
 #   bash scripts/lint.sh          check both; exit 1 on any finding
 #   bash scripts/lint.sh --js     check the JavaScript only
 #   bash scripts/lint.sh --fix    rewrite the C++ files in place and let ESLint fix what it can
@@ -25,6 +27,7 @@ elif [ "${1:-}" = --js ]; then
     exit 0
 else
     clang-format --dry-run --Werror "${sources[@]}"
+    bash scripts/check-layers.sh
     "${eslint[@]}"
 fi
 echo "lint: ${#sources[@]} C++ files and the JavaScript are clean"
