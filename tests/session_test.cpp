@@ -167,9 +167,12 @@ TEST_P(SessionBusy, ActsOnlyAsTheBusyRuleSays) {
         const std::size_t steps = s.game().history().stepsDone();
         const SessionAnswer a = s.apply(r.input);
         EXPECT_EQ(a.taken, acts) << when;
-        if (r.asks) EXPECT_EQ(a.*r.asks, acts) << when;
-        if (std::holds_alternative<FrontAction>(r.input))
+        if (r.asks) {
+            EXPECT_EQ(a.*r.asks, acts) << when;
+        }
+        if (std::holds_alternative<FrontAction>(r.input)) {
             EXPECT_EQ(s.game().history().stepsDone(), steps) << "no front-end action is a step, " << when;
+        }
     };
     {
         Begun b;
