@@ -221,13 +221,5 @@ TEST(GameNamed, aPuzzleSolvedBySearchOrAFreeBoardFilledCountsForNothing) {
     EXPECT_EQ(said(last), "Gefeliciteerd ! Oplossing gevonden.");
 }
 
-TEST(GameNamed, copyPasteAndTheRecordAreTheFrontEndsToDo) {
-    NamedGame n;
-    EXPECT_TRUE(n.g.apply(*commandForKey("Ctrl+C")).copyName);
-    EXPECT_TRUE(n.g.apply(*commandForKey("Ctrl+V")).pasteName);
-    EXPECT_TRUE(n.g.apply(*commandForKey("S")).showRecord);
-    EXPECT_EQ(*commandForKey("C"), Command::of(Action::clear)) << "C alone still clears";
-}
-
 }  // namespace
 }  // namespace vullo::test

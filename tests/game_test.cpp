@@ -652,28 +652,6 @@ TEST(GameSearch, SaysHowItEndedAndIsAStepWhenItChangedTheBoard) {
     }
 }
 
-// The front-end holds the step-mode switch; the game only asks to flip it,
-// before, during and after a search, and never as a step of the history.
-TEST(GameSearch, AsksToSwitchStepModeWithOrWithoutASearch) {
-    Game g = gameOn(4, 1, 1);
-    const std::size_t steps = g.history().stepsDone();
-    const auto toggle = [&g] { return g.apply(Command::of(Action::toggleStepMode)); };
-    GameChanges c = toggle();
-    EXPECT_TRUE(c.toggleStepMode && !c.ignored) << "no search";
-    g.apply(Command::of(Action::solve));
-    c = toggle();
-    EXPECT_TRUE(c.toggleStepMode && !c.ignored) << "running";
-    stepSearch(g, 1);
-    ASSERT_EQ(g.searchPhase(), Game::SearchPhase::waitingForStep);
-    c = toggle();
-    EXPECT_TRUE(c.toggleStepMode && !c.ignored) << "paused";
-    g.abandonSearch();
-    c = toggle();
-    EXPECT_TRUE(c.toggleStepMode && !c.ignored) << "after the search";
-    EXPECT_FALSE(c.status);
-    EXPECT_EQ(g.history().stepsDone(), steps + 1) << "the search is the only step";
-}
-
 TEST(GameSearch, StepModePausesAfterEveryTileWithItsDepth) {
     Game g = gameOn(4, 1, 1);
     g.apply(Command::of(Action::solve));
@@ -780,6 +758,38 @@ TEST_P(GameRandomPlay, KeepsTheRulesAndUndoesBackToTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GameRandomPlay, ::testing::Values(1u, 2u, 77u, 2026u), NumberedParam{"seed"});
+
+// The answer names the one tile its input laid, whoever laid it, so that
+// a front-end need not compare two views to find it.
+TEST(GameAnswer, CarriesTheOneTileItsInputLaid) {
+    struct Row {
+        const char* name;
+        std::vector<GameInput> inputs;
+        std::optional<Tile> laid;  // by the last input
+    };
+    const Row rows[] = {
+        {"aDragLaysOnItsMove", {Press(1, 1), Move(2, 1)}, Tile{kindH, 1, 1}},
+        {"theReleaseAfterLaysNothing", {Press(1, 1), Move(2, 1), Release()}, std::nullopt},
+        {"aShiftArrowLaysFromTheCursor", {Cursor(dirDown), Lay(dirRight)}, Tile{kindH, 1, 1}},
+        {"downwardsIsUpright", {Cursor(dirDown), Lay(dirDown)}, Tile{kindV, 1, 1}},
+        {"noRoomLaysNothing", {Cursor(dirDown), Lay(dirLeft)}, std::nullopt},
+        {"undoLaysNothing", {Cursor(dirDown), Lay(dirDown), Undo()}, std::nullopt},
+        {"redoLaysNothing", {Cursor(dirDown), Lay(dirDown), Undo(), Redo()}, std::nullopt},
+        {"liftingLaysNothing", {Cursor(dirDown), Lay(dirDown), Lift()}, std::nullopt},
+    };
+    for (const Row& r : rows) {
+        Game g = gameOn(5, 3, 3);
+        GameChanges last;
+        for (const GameInput& in : r.inputs) last = apply(g, in);
+        EXPECT_EQ(last.laidTile, r.laid) << r.name;
+    }
+    // The free board's hint: the tile it laid is the one the board holds.
+    Game g = gameOn(5, 3, 3);
+    const GameChanges hinted = apply(g, Hint());
+    ASSERT_TRUE(hinted.laidTile);
+    EXPECT_EQ(g.board().tileAt(hinted.laidTile->x, hinted.laidTile->y), hinted.laidTile);
+    EXPECT_EQ(g.board().tilesOnBoard(), 1);
+}
 
 }  // namespace
 }  // namespace vullo::test

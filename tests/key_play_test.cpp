@@ -92,8 +92,8 @@ struct KeyRow {
     Focus focus;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    std::vector<Command> commands;  // what the window gives the game
-    bool reachesFocus;              // the key goes on to the control typed to: the window did not take it
+    std::vector<KeyAction> commands;  // what the window gives the session
+    bool reachesFocus;                // the key goes on to the control typed to: the window did not take it
 };
 
 void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
@@ -136,8 +136,8 @@ const KeyRow keyRows[] = {
     {"ctrlZUndoes", Focus::none, Qt::Key_Z, ctrl, {of(Action::undo)}, false},
     {"ctrlShiftZRedoes", Focus::none, Qt::Key_Z, ctrl | shift, {of(Action::redo)}, false},
     {"ctrlYRedoes", Focus::none, Qt::Key_Y, ctrl, {of(Action::redo)}, false},
-    {"f1AsksForHelp", Focus::none, Qt::Key_F1, none, {of(Action::help)}, false},
-    {"tSwitchesStepMode", Focus::none, Qt::Key_T, none, {of(Action::toggleStepMode)}, false},
+    {"f1AsksForHelp", Focus::none, Qt::Key_F1, none, {FrontAction::openHelp}, false},
+    {"tSwitchesStepMode", Focus::none, Qt::Key_T, none, {FrontAction::toggleStepMode}, false},
     {"escapeWithoutASearchGoesOn", Focus::none, Qt::Key_Escape, none, {of(Action::stop)}, true},
     {"spaceWithoutASearchGoesOn", Focus::none, Qt::Key_Space, none, {of(Action::step)}, true},
     {"ctrlWithALetterIsNoKeyOfTheGame", Focus::none, Qt::Key_G, ctrl, {}, true},
@@ -170,7 +170,7 @@ TEST_P(KeyTable, GivesItsCommandsWhereverTheFocusIs) {
     if (QWidget* w = focus[static_cast<int>(r.focus)]) w->setFocus();
     CommandLog log(form);
     const bool reached = d.keyReachesFocus(r.key, r.modifiers);
-    EXPECT_EQ(log.take(), r.commands);
+    EXPECT_EQ(log.takeInputs(), r.commands);
     EXPECT_EQ(reached, r.reachesFocus);
     if (r.focus != Focus::none) {
         EXPECT_EQ(QApplication::focusWidget(), focus[static_cast<int>(r.focus)]) << "the focus stays";

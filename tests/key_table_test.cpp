@@ -21,7 +21,7 @@ namespace {
 struct KeyCase {
     const char* name;
     const char* key;
-    std::optional<Command> command;
+    std::optional<KeyAction> action;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
@@ -41,11 +41,21 @@ const KeyCase keyCases[] = {
     {"lowerCaseIsNoName", "g", std::nullopt},
     {"emptyName", "", std::nullopt},
     {"shiftAlone", "Shift+", std::nullopt},
+    {"f1IsTheFrontEndsHelp", "F1", FrontAction::openHelp},
+    {"shiftLSwitchesTheLanguage", "Shift+L", FrontAction::switchLanguage},
+    {"ctrlCCopiesTheName", "Ctrl+C", FrontAction::copyName},
+    {"cAloneStillClears", "C", Command::of(Action::clear)},
 };
 
 class KeyTable : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(KeyTable, GivesTheCommandOfAKeyPress) { EXPECT_EQ(commandForKey(GetParam().key), GetParam().command); }
+TEST_P(KeyTable, GivesWhatAKeyPressAsks) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(actionForKey(c.key), c.action);
+    // The game's command alone: none for a front-end's action.
+    const Command* command = c.action ? std::get_if<Command>(&*c.action) : nullptr;
+    EXPECT_EQ(commandForKey(c.key), command ? std::optional<Command>(*command) : std::nullopt);
+}
 
 INSTANTIATE_TEST_SUITE_P(Names, KeyTable, testing::ValuesIn(keyCases), NamedParam());
 
@@ -115,19 +125,24 @@ KeyRows helpPageRows(const char* page) {
 
 // What is wrong with a manual's rows against the table, or nothing.
 std::string manualFault(const KeyRows& rows) {
-    std::map<std::string, Command> listed;
+    std::map<std::string, KeyAction> listed;
+    // A row is one action: the arrows' directions may differ.
+    const auto sameAction = [](const KeyAction& a, const KeyAction& b) {
+        const Command* x = std::get_if<Command>(&a);
+        const Command* y = std::get_if<Command>(&b);
+        if (!x || !y) return a == b;
+        return x->action == y->action && x->sizeStep == y->sizeStep && x->level == y->level;
+    };
     for (const auto& row : rows) {
         if (row.empty()) return "a row without keys";
         for (const std::string& key : row) {
             const auto b =
                 std::find_if(keyBindings.begin(), keyBindings.end(), [&](const KeyBinding& k) { return k.key == key; });
             if (b == keyBindings.end()) return "'" + key + "' is not in the key table";
-            // A row is one action: the arrows' directions may differ.
-            const Command first = *commandForKey(row.front());
-            if (b->command.action != first.action || b->command.sizeStep != first.sizeStep ||
-                b->command.level != first.level)
+            const std::optional<KeyAction> first = actionForKey(row.front());
+            if (!first || !sameAction(b->action, *first))
                 return "'" + key + "' does not do what '" + row.front() + "' does";
-            if (!listed.emplace(key, b->command).second) return "'" + key + "' is listed twice";
+            if (!listed.emplace(key, b->action).second) return "'" + key + "' is listed twice";
         }
     }
     for (const KeyBinding& b : keyBindings)

@@ -186,25 +186,23 @@ TEST(CellDescriptions, AKeyThatChangedNothingSaysWhy) {
 
 TEST(CellDescriptions, ARowReadsAsAWholeAndAHintNamesItsCells) {
     Game g = gameOn(5, 3, 3);
-    const BoardView empty = g.view();
     apply(g, Cursor(dirDown));  // shows the cursor on (1, 1)
     apply(g, Lay(dirRight));
     EXPECT_EQ(frontend::rowCellsText(g.view(), 1), "liggende tegel; liggende tegel; liggende tegel; leeg; leeg");
     EXPECT_EQ(frontend::rowCellsText(g.view(), 3, english()), "empty; empty; green tile; empty; empty");
-    EXPECT_EQ(frontend::hintCellsText(empty, g.view()), "gelegd: kolom 1, rij 1; kolom 2, rij 1; kolom 3, rij 1");
-    EXPECT_EQ(frontend::hintCellsText(g.view(), g.view(), english()), "") << "nothing marked, nothing laid";
+    EXPECT_EQ(frontend::laidCellsText(Tile{kindH, 1, 1}), "gelegd: kolom 1, rij 1; kolom 2, rij 1; kolom 3, rij 1");
+    EXPECT_EQ(frontend::laidCellsText(Tile{kindV, 4, 2}, english()),
+              "laid: column 4, row 2; column 4, row 3; column 4, row 4");
+    EXPECT_EQ(frontend::markedCellsText(g.view(), english()), "") << "nothing marked";
     BoardView marked = g.view();
     marked.hints[static_cast<std::size_t>(1 * marked.dim + 3)] = hintMarked;  // cell (4, 2)
-    EXPECT_EQ(frontend::hintCellsText(empty, marked, english()), "marked: column 4, row 2");
+    EXPECT_EQ(frontend::markedCellsText(marked, english()), "marked: column 4, row 2");
 }
 
-TEST(GameLanguage, LAsksTheFrontEndForItsNextLanguageEvenDuringASearch) {
-    EXPECT_EQ(commandForKey("L"), Command::of(Action::switchLanguage));
-    Game g;
-    const GameChanges c = g.apply(Command::of(Action::switchLanguage));
-    EXPECT_TRUE(c.switchLanguage && !c.ignored);
-    EXPECT_EQ(g.language(), "") << "the front-end chooses; the game only keeps";
-    EXPECT_TRUE(actsDuringSearch(Action::switchLanguage));
+TEST(GameLanguage, LIsTheFrontEndsAndActsEvenDuringASearch) {
+    EXPECT_EQ(actionForKey("L"), KeyAction(FrontAction::switchLanguage));
+    EXPECT_EQ(commandForKey("L"), std::nullopt) << "the game never sees it";
+    EXPECT_TRUE(actsDuringSearch(FrontAction::switchLanguage));
 }
 
 TEST(GameLanguage, IsKeptWithTheStateAndADutchGameAsBefore) {

@@ -44,6 +44,9 @@ TEST_F(NamedWindowTest, CtrlVOpensTheClipboardsPuzzleAndCtrlCCopiesItsName) {
     ASSERT_EQ(form.game().puzzle(), (PuzzleName{8, 2, 77}));
     EXPECT_EQ(d.status(), "puzzel 8-2-77/2");
     EXPECT_EQ(form.accessibleDescription(), "puzzel 8-2-77/2") << "for a screen reader, whatever the status says";
+    d.key(Qt::Key_L);
+    EXPECT_EQ(form.accessibleDescription(), "puzzle 8-2-77/2") << "in English, no Dutch word";
+    d.key(Qt::Key_L);
     EXPECT_EQ(boardToText(form.game().board()), boardToText(makePuzzle({8, 2, 77}).board));
     EXPECT_EQ(pictureFault(), "");
 

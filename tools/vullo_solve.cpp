@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <new>
 #include <random>
 #include <string>
@@ -42,6 +41,7 @@
 #include "solve_args.h"
 #include "solve_help.h"
 #include "terminal_host.h"
+#include "frontend/calendar.h"
 #include "frontend/status_texts.h"
 
 namespace {
@@ -172,8 +172,7 @@ std::uint64_t freshSeed() {
 // --generate NAME and --daily [DATE]: the named puzzle, its name on
 // standard error.
 vullo::ExitStatus generateNamedPuzzle(const vullo::SolveArgs& args) {
-    const vullo::PuzzleName name =
-        args.name ? *args.name : vullo::dailyPuzzle(vullo::utcDayOf(static_cast<std::int64_t>(std::time(nullptr))));
+    const vullo::PuzzleName name = args.name ? *args.name : vullo::dailyPuzzle(vullo::frontend::todayBy());
     const vullo::Puzzle puzzle = vullo::makePuzzle(name);
     const vullo::ExitStatus written = vullo::writeOutput(vullo::boardToText(puzzle.board), "the puzzle");
     if (written != vullo::exitDone) return written;

@@ -83,23 +83,18 @@ std::string cellsText(const BoardView& view, std::string_view key, const Languag
     return cells.empty() ? cells : fill(text(l, key), {cells});
 }
 
-bool holdsTileOfThree(u8 look) {
-    const u8 content = look & lookContent;
-    return content != cellEmpty && content != cellGreen;
-}
-
 }  // namespace
 
 std::string markedCellsText(const BoardView& view, const Language& l) {
     return cellsText(view, "cell.marked", l, [&view](int x, int y) { return view.hintAt(x, y) & hintMarked; });
 }
 
-std::string hintCellsText(const BoardView& before, const BoardView& after, const Language& l) {
-    if (std::string marked = markedCellsText(after, l); !marked.empty()) return marked;
-    if (before.dim != after.dim) return {};
-    return cellsText(after, "cell.laid", l, [&](int x, int y) {
-        return holdsTileOfThree(after.at(x, y)) && !holdsTileOfThree(before.at(x, y));
+std::string laidCellsText(const Tile& tile, const Language& l) {
+    std::string cells;
+    forTileCells(tile, [&](int x, int y, u8) {
+        cells += (cells.empty() ? "" : "; ") + columnText(x, l) + ", " + rowText(y, l);
     });
+    return fill(text(l, "cell.laid"), {cells});
 }
 
 }  // namespace vullo::frontend

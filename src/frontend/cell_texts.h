@@ -57,10 +57,7 @@ std::string unchangedText(Unchanged why, const Language& language = defaultLangu
 // rij 2"; empty when none is marked.
 std::string markedCellsText(const BoardView& view, const Language& language = defaultLanguage());
 
-// The cells a hint marked or laid, from the view before the hint and
-// after it: the marked ones as markedCellsText() says them, else the cells
-// a tile now covers that were empty: "gelegd: kolom 1, rij 1; ...".
-std::string hintCellsText(const BoardView& before, const BoardView& after,
-                          const Language& language = defaultLanguage());
+// The cells of a tile laid, anchor first: "gelegd: kolom 1, rij 1; ...".
+std::string laidCellsText(const Tile& tile, const Language& language = defaultLanguage());
 
 }  // namespace vullo::frontend

@@ -90,11 +90,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), picture_(BoardPicture::scaleF
     nameControls();
     picture_.setShow([this](const QRect& r) { PaintBox1->update(r); });
 
-    // The game starts on its start-up board, green tile on (5, 5).
-    showGame(GameChanges{});
-    setStatus({Status::welcome});
+    // The game starts on its start-up board, green tile on (5, 5), with
+    // the welcome.
+    showGame(session_.greet());
     // A puzzle's time waits for the window to show.
-    game_.setShown(false);
+    session_.game().setShown(false);
 
     // Key preview: every key press for this window passes here first.
     qApp->installEventFilter(this);
@@ -150,7 +150,7 @@ void TForm1::createControls() {
     dimlabel->setGeometry(16, 72, 73, 21);
     dimlabel->setAlignment(Qt::AlignCenter);
     dimlabel->setFont(arial(13, true));
-    dimlabel->showDim(game_.board().dim);
+    dimlabel->showDim(game().board().dim);
     connect(dimlabel, &EventLabel::pressed, this, &TForm1::dimlabelMouseDown);
     connect(dimlabel, &EventLabel::released, this, &TForm1::dimlabelMouseUp);
     connect(dimlabel, &EventLabel::entered, this, &TForm1::dimlabelMouseEnter);
@@ -208,12 +208,12 @@ void TForm1::createControls() {
 }
 
 void TForm1::nameControls() {
-    const auto said = [this](std::string_view key) { return QString::fromUtf8(frontend::text(*language_, key)); };
+    const auto said = [this](std::string_view key) { return QString::fromUtf8(frontend::text(language(), key)); };
     // The instruction's text is its description too, for a screen reader.
     Label2->setText(said("instruction.text"));
     Label2->setAccessibleName(said("instruction.name"));
     Label2->setAccessibleDescription(said("instruction.text"));
-    for (const frontend::ControlText& t : frontend::controlTextsIn(*language_)) {
+    for (const frontend::ControlText& t : frontend::controlTextsIn(language())) {
         auto* w = findChild<QWidget*>(QString::fromUtf8(t.id.data(), static_cast<qsizetype>(t.id.size())));
         if (!w) continue;
         const QString hint = QString::fromUtf8(t.hint.data(), static_cast<qsizetype>(t.hint.size()));
@@ -225,20 +225,17 @@ void TForm1::nameControls() {
 }
 
 void TForm1::chooseLanguage(const frontend::Language& language) {
-    game_.setLanguage(frontend::keptTag(language));
-    if (&language != language_) {
-        language_ = &language;
-        retranslate();
-    }
+    showGame(session_.chooseLanguage(language));
     keepGame();
 }
 
 void TForm1::retranslate() {
     nameControls();
-    if (shownStatus_) setStatus(*shownStatus_);
-    msgtext->setAccessibleDescription(QString::fromStdString(frontend::markedCellsText(game_.view(), *language_)));
-    PaintBox1->setSpeech(*language_, game_.layableFromCursor());
+    if (session_.status()) showStatus();
+    msgtext->setAccessibleDescription(QString::fromStdString(session_.statusDescription()));
+    PaintBox1->setSpeech(language(), game().layableFromCursor());
     announceAllCells(PaintBox1);
+    if (recordView_ && recordView_->isVisible()) showRecord();
 }
 
 void TForm1::makeNoControlActive() {
@@ -269,48 +266,48 @@ void TForm1::setStatus(const QString& text) {
     emit statusShown(text);
 }
 
+void TForm1::showStatus() {
+    session_.setNumberFormat(numberFormat(QLocale()));
+    setStatus(QString::fromStdString(session_.statusText()));
+}
+
 void TForm1::setStatus(const StatusMessage& message) {
-    shownStatus_ = message;
-    setStatus(statusString(message, QLocale(), *language_));
+    session_.say(message);
+    showStatus();
 }
 
 QString TForm1::sizeCaption(int dim) { return SizeSelector::caption(dim); }
 
-GameChanges TForm1::play(const Command& command) {
-    emit commandGiven(command);
-    const BoardView before = game_.view();
-    const GameChanges changes = game_.apply(command);
-    showGame(changes, command.action == Action::hint ? &before : nullptr);
+frontend::SessionAnswer TForm1::play(const KeyAction& input) {
+    emit commandGiven(input);
+    const frontend::SessionAnswer answer = session_.apply(input);
+    showGame(answer);
     keepGame();
     // A puzzle that takes long to make goes on in slices, as a search.
-    const Action a = command.action;
-    if ((a == Action::newPuzzle || a == Action::openPuzzle || a == Action::dailyPuzzle) && game_.searching())
+    const Command* command = std::get_if<Command>(&input);
+    const Action a = command ? command->action : Action::release;
+    if ((a == Action::newPuzzle || a == Action::openPuzzle || a == Action::dailyPuzzle) && game().searching())
         scheduleSearchSlice();
-    return changes;
+    return answer;
 }
 
 void TForm1::keepGameIn(const QString& path) {
     gameFile_.emplace(path);
     // The record beside the game; a damaged one is set aside first.
     recordFile_.emplace(QFileInfo(path).dir().filePath(QStringLiteral("record.txt")));
-    record_ = recordFile_->read();
-    if (!gameFile_->restoreInto(game_)) return;
-    if (const frontend::Language& kept = frontend::languageOf(game_.language()); &kept != language_) {
-        language_ = &kept;
-        retranslate();
-    }
-    // The status line as the game's last step left it, not the welcome.
-    GameChanges back;
-    back.status = game_.comebackStatus();
-    showGame(back);
+    session_.setRecord(recordFile_->read());
+    if (!gameFile_->restoreInto(session_.game())) return;
+    // The status line as the game's last step left it, not the welcome,
+    // in the language the game keeps.
+    showGame(session_.greet());
 }
 
 void TForm1::keepGame() {
-    if (gameFile_ && !game_.searching()) gameFile_->keep(game_);
+    if (gameFile_ && !game().searching()) gameFile_->keep(game());
 }
 
-void TForm1::showGame(const GameChanges& changes, const BoardView* hintBefore) {
-    const BoardView& view = game_.view();
+void TForm1::showGame(const frontend::SessionAnswer& answer) {
+    const BoardView& view = game().view();
     const bool resized = view.dim != picture_.painted().dim;
     picture_.paint(view);
     if (resized) {
@@ -320,15 +317,14 @@ void TForm1::showGame(const GameChanges& changes, const BoardView* hintBefore) {
         // The board's focus frame follows its size.
         if (PaintBox1->hasFocus()) update(focusFrameArea(before.united(PaintBox1->geometry())));
     }
-    PaintBox1->setSpeech(*language_, game_.layableFromCursor());
+    if (answer.language) retranslate();
+    PaintBox1->setSpeech(language(), game().layableFromCursor());
     PaintBox1->showView(view);
-    if (changes.unchanged != Unchanged::no)
-        PaintBox1->sayUnchanged(QString::fromStdString(frontend::unchangedText(changes.unchanged, *language_)));
-    if (changes.status) setStatus(*changes.status);
+    if (!answer.unchanged.empty()) PaintBox1->sayUnchanged(QString::fromStdString(answer.unchanged));
+    if (answer.status && !answer.language) showStatus();
     // The cells a hint marks or lays, for a screen reader after the status
     // line.
-    const QString cells = QString::fromStdString(hintBefore ? frontend::hintCellsText(*hintBefore, view, *language_)
-                                                            : frontend::markedCellsText(view, *language_));
+    const QString cells = QString::fromStdString(session_.statusDescription());
     if (cells != msgtext->accessibleDescription()) {
         msgtext->setAccessibleDescription(cells);
         if (!cells.isEmpty() && QAccessible::isActive()) {
@@ -336,10 +332,10 @@ void TForm1::showGame(const GameChanges& changes, const BoardView* hintBefore) {
             QAccessible::updateAccessibility(&event);
         }
     }
-    if (changes.switchLanguage) chooseLanguage(frontend::nextLanguage(*language_));
-    if (changes.openHelp) helpBtnClick();
-    if (changes.toggleStepMode) CheckBox1->toggle();
-    followNamedPuzzles(changes);
+    if (answer.language) keepGame();
+    if (answer.openHelp) helpBtnClick();
+    if (answer.toggleStepMode) CheckBox1->toggle();
+    followNamedPuzzles(answer);
 }
 
 void TForm1::setDimFrame(FrameLook look) {
@@ -349,13 +345,13 @@ void TForm1::setDimFrame(FrameLook look) {
 
 void TForm1::dimlabelMouseDown(Qt::MouseButton button) {
     // The search owns the board while it runs: then the frame stays too.
-    if (play(Command::size(button == Qt::LeftButton ? -1 : button == Qt::RightButton ? 1 : 0)).ignored) return;
+    if (!play(Command::size(button == Qt::LeftButton ? -1 : button == Qt::RightButton ? 1 : 0)).taken) return;
     setDimFrame(FrameLook::sunken);
 }
 
 void TForm1::dimlabelMouseUp(Qt::MouseButton) {
     // The game counts the tiles anew with every change of size.
-    if (game_.searching()) return;
+    if (game().searching()) return;
     setDimFrame(FrameLook::raised);
 }
 
@@ -365,8 +361,7 @@ void TForm1::dimlabelMouseLeave() { setDimFrame(FrameLook::flat); }
 
 void TForm1::helpBtnClick() {
     leaveFocusAfterClick();
-    if (!openPage(openUrl_, helpPageAddress(frontend::text(*language_, "help.page"))))
-        setStatus({Status::cannotOpenPage});
+    if (!openPage(openUrl_, helpPageAddress(session_.helpPage()))) setStatus({Status::cannotOpenPage});
 }
 
 void TForm1::Image1Click() {
@@ -384,8 +379,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A running search, paused or not, ends at its next pass, as a stop
     // and the space bar would end it; the game kept is the one before it.
     keepGame();
-    if (game_.searching()) {
-        showGame(game_.abandonSearch());
+    if (game().searching()) {
+        showGame(session_.abandonSearch());
         emit searchEnded();
     }
     event->accept();

@@ -1,9 +1,10 @@
 // The program's window, Form1: the board, the size selector, the command
 // buttons, the step-mode box and the status line. The window owns the game
 // (the board, a press on it, the keyboard cursor, the undo history and a
-// search run) and the board picture. Its handlers turn mouse events, keys
-// and clicks into the game's commands, and paint what the game's view
-// shows and the status its answer carries.
+// search run, in the session around it, frontend/session.h) and the board
+// picture. Its handlers turn mouse events, keys and clicks into the game's
+// commands and the session's actions, and paint what the game's view shows
+// and the words the session keeps.
 //
 // A search runs in slices from the window's own event loop: each slice is
 // a timer event of its own, so the window handles its events between two
@@ -18,8 +19,10 @@
 #include <optional>
 
 #include "core/game/game.h"
+#include "core/game/key_table.h"
 #include "core/puzzle/play_record.h"
 #include "core/game/status_message.h"
+#include "frontend/session.h"
 #include "frontend/text_table.h"
 #include "ui/board_picture.h"
 #include "ui/focus_ring.h"
@@ -51,12 +54,12 @@ public:
     ~TForm1() override;
 
     // What the window shows, to read: the game and the board's picture.
-    const vullo::Game& game() const { return game_; }
+    const vullo::Game& game() const { return session_.game(); }
     const vullo::ui::BoardPicture& picture() const { return picture_; }
     // Where the seeds of new puzzles come from (Game::seedPuzzles()): the
     // program gives a fresh one at its start; a window left alone makes the
     // same puzzles every time.
-    void seedPuzzles(std::uint64_t seed) { game_.seedPuzzles(seed); }
+    void seedPuzzles(std::uint64_t seed) { session_.game().seedPuzzles(seed); }
 
     // Opens a web address; replaceable for tests. A failure (false) is only
     // reported in the status line. The window's own opener runs the
@@ -73,7 +76,7 @@ public:
     // The language of every text the window shows or speaks; Dutch until
     // the player chooses another (the key L, vullo --lang), which the game
     // keeps with its state. Choosing one shows it at once and keeps it.
-    const vullo::frontend::Language& language() const { return *language_; }
+    const vullo::frontend::Language& language() const { return session_.language(); }
     void chooseLanguage(const vullo::frontend::Language& language);
 
     // Opens the puzzle a text names (a name, a date or the page's link), as
@@ -82,11 +85,11 @@ public:
     void openPuzzleNamed(const QString& text);
     // The record of finished puzzles, kept beside the game (keepGameIn()),
     // and its view (key S), when shown.
-    const vullo::PlayRecord& record() const { return record_; }
+    const vullo::PlayRecord& record() const { return session_.record(); }
     QWidget* recordView() const { return recordView_; }
     // Where today comes from, for the puzzle of the day and the streaks:
     // seconds since 1970-01-01 UTC (the system's clock unless set).
-    void setCalendar(std::function<std::int64_t()> utcSeconds);
+    void setCalendar(std::function<std::int64_t()> utcSeconds) { session_.setCalendar(std::move(utcSeconds)); }
 
     // The size selector's text for a board of side dim: "10 * 10".
     static QString sizeCaption(int dim);
@@ -100,9 +103,10 @@ signals:
     void statusShown(const QString& text);
     // A search has ended; its result is in the status line.
     void searchEnded();
-    // Every command the window hands the game, in order, whether the game
-    // acts on it or not: what an input of the user's came to.
-    void commandGiven(const vullo::Command& command);
+    // Every input the window hands the session (a command of the game or
+    // a front-end action), in order, whether it acts on it or not: what an
+    // input of the user's came to.
+    void commandGiven(const vullo::KeyAction& input);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -134,6 +138,8 @@ private:
     // one that has it.
     void focusMoved(QWidget* old, QWidget* now);
     void setStatus(const QString& text);
+    // Shows the session's status line, in the locale's numbers.
+    void showStatus();
     void setStatus(const vullo::StatusMessage& message);
     void setDimFrame(vullo::ui::FrameLook look);
 
@@ -161,13 +167,11 @@ private:
     // the game took the key.
     bool FormKeyDown(const QKeyEvent& key);
 
-    // Hands a command to the game and shows what it says; returns that.
-    vullo::GameChanges play(const vullo::Command& command);
-    // Paints the game's view, follows its size, and shows the status and
-    // the help page the game asks for.
-    // A hint's view before it (hintBefore) lets the status line's
-    // description name the cells the hint laid.
-    void showGame(const vullo::GameChanges& changes, const vullo::BoardView* hintBefore = nullptr);
+    // Hands an input to the session and shows what it says; returns that.
+    vullo::frontend::SessionAnswer play(const vullo::KeyAction& input);
+    // Paints the game's view, follows its size, and shows the status, the
+    // texts and the help page the session's answer asks for.
+    void showGame(const vullo::frontend::SessionAnswer& answer);
     // The next slice of a running search, as an event of its own, that
     // runs for about budgetMs.
     void scheduleSearchSlice(double budgetMs = searchSliceMs);
@@ -175,27 +179,21 @@ private:
     // Writes the game, if it is kept, has changed and no search runs.
     void keepGame();
     // What an input asks of the window beside the board: copy the puzzle's
-    // name, open the clipboard's, show the record, note a finished puzzle.
-    void followNamedPuzzles(const vullo::GameChanges& changes);
+    // name, open the clipboard's, show the record, keep a finished puzzle.
+    void followNamedPuzzles(const vullo::frontend::SessionAnswer& answer);
     void showRecord();
-    std::int64_t today() const;
 
     vullo::ui::WindowClock clock_;
-    vullo::Game game_{clock_};
+    vullo::frontend::Session session_{clock_};
     vullo::ui::BoardPicture picture_;
     PageOpener openUrl_;
     std::optional<vullo::ui::GameFile> gameFile_;
     std::optional<vullo::ui::RecordFile> recordFile_;
-    vullo::PlayRecord record_;
     QWidget* recordView_ = nullptr;
-    std::function<std::int64_t()> utcSeconds_;
     bool sliceScheduled_ = false;
     double sliceBudgetMs_ = searchSliceMs;
     vullo::ui::FrameLook dimFrameLook_ = vullo::ui::FrameLook::flat;
     vullo::ui::FocusRing focusRing_;
-    const vullo::frontend::Language* language_ = &vullo::frontend::defaultLanguage();
-    // The status line's message, to say again in another language.
-    std::optional<vullo::StatusMessage> shownStatus_;
     // The last input the window saw was a key, not a mouse button.
     bool lastInputByKey_ = false;
 

@@ -17,7 +17,7 @@ void TForm1::solveBtnClick() {
     // The first slice ends at the search's first report point: the board
     // under search and its progress show, and events are handled, as soon
     // as the search is under way; then one slice per screen refresh.
-    if (!play(Command::of(Action::solve)).ignored) scheduleSearchSlice(0);
+    if (play(Command::of(Action::solve)).taken) scheduleSearchSlice(0);
 }
 
 void TForm1::stopBtnClick() {
@@ -37,10 +37,10 @@ void TForm1::scheduleSearchSlice(double budgetMs) {
 
 void TForm1::runSearchSlice() {
     sliceScheduled_ = false;
-    if (game_.searchPhase() != Game::SearchPhase::running) return;
-    showGame(game_.runSearch(sliceBudgetMs_, CheckBox1->isChecked()));
+    if (game().searchPhase() != Game::SearchPhase::running) return;
+    showGame(session_.runSearch(sliceBudgetMs_, CheckBox1->isChecked()));
     keepGame();
-    switch (game_.searchPhase()) {
+    switch (game().searchPhase()) {
         case Game::SearchPhase::running: scheduleSearchSlice(); break;
         case Game::SearchPhase::waitingForStep: break;  // the space bar goes on
         case Game::SearchPhase::idle:

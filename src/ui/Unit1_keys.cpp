@@ -1,6 +1,7 @@
 // Form1: the keys. The window sees every key press first (see
-// eventFilter), names it, and hands the command the game's key table gives
-// it to the game; the game decides what acts during a search.
+// eventFilter), names it, and hands what the game's key table gives it (a
+// command or a front-end action) to the session, which decides what acts
+// during a search.
 #include <QKeyEvent>
 
 #include "core/game/key_table.h"
@@ -45,11 +46,15 @@ bool TForm1::FormKeyDown(const QKeyEvent& event) {
     const std::string name =
         keyName(key, m & Qt::ControlModifier, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::MetaModifier);
     // The size selector with the focus takes the arrows as a spin box.
-    std::optional<Command> command;
-    if (focusWidget() == dimlabel) command = sizeSelectorCommandForKey(name);
-    if (!command) command = commandForKey(name);
-    if (!command) return false;
-    if (play(*command).ignored) return false;
+    std::optional<KeyAction> input;
+    if (focusWidget() == dimlabel) {
+        if (const std::optional<Command> step = sizeSelectorCommandForKey(name)) input = *step;
+    }
+    if (!input) input = actionForKey(name);
+    if (!input) return false;
+    if (!play(*input).taken) return false;
+    const Command* command = std::get_if<Command>(&*input);
+    if (!command) return true;
     // The space bar ends a step pause: the search goes on. Escape is the
     // stop button's key, and like the button leaves no control the focus.
     if (command->action == Action::step) scheduleSearchSlice();

@@ -10,10 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <chrono>
 
-#include "core/puzzle/daily_puzzle.h"
-#include "core/puzzle/puzzle_name_read.h"
 #include "frontend/record_texts.h"
 #include "frontend/text_table.h"
 #include "ui/Unit1.h"
@@ -21,49 +18,31 @@
 using namespace vullo;
 
 void TForm1::openPuzzleNamed(const QString& text) {
-    const GameChanges changes = game_.openNamed(text.toStdString());
-    showGame(changes);
+    showGame(session_.openNamed(text.toStdString()));
     keepGame();
-    if (game_.searching()) scheduleSearchSlice();
+    if (game().searching()) scheduleSearchSlice();
 }
 
-void TForm1::setCalendar(std::function<std::int64_t()> utcSeconds) {
-    utcSeconds_ = utcSeconds;
-    game_.setCalendar(std::move(utcSeconds));
-}
-
-std::int64_t TForm1::today() const {
-    if (utcSeconds_) return utcDayOf(utcSeconds_());
-    return utcDayOf(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-}
-
-void TForm1::followNamedPuzzles(const GameChanges& changes) {
+void TForm1::followNamedPuzzles(const frontend::SessionAnswer& answer) {
     // The puzzle in play, named for a screen reader whatever the status line says now.
-    const auto& inPlay = game_.puzzle();
-    const QString described =
-        inPlay ? QStringLiteral("puzzel ") + QString::fromStdString(puzzleNameToShare(*inPlay)) : QString();
+    const QString described = QString::fromStdString(session_.puzzleWords());
     if (accessibleDescription() != described) setAccessibleDescription(described);
-    if (changes.copyName) {
-        if (const auto& name = game_.puzzle()) {
-            QGuiApplication::clipboard()->setText(QString::fromStdString(puzzleNameToShare(*name)));
-            setStatus({Status::nameCopied, 0, 0, *name});
-        } else {
-            setStatus({Status::noPuzzleInPlay});
-        }
+    if (answer.copyName) {
+        const std::string name = session_.copyName();
+        if (!name.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(name));
+        showStatus();
     }
-    if (changes.solved) {
-        record_.add(*changes.solved);
-        if (recordFile_) recordFile_->write(record_);
+    if (answer.recordChanged) {
+        if (recordFile_) recordFile_->write(session_.record());
         if (recordView_ && recordView_->isVisible()) showRecord();
     }
-    if (changes.showRecord) showRecord();
+    if (answer.showRecord) showRecord();
     // Last: it is an input of its own.
-    if (changes.pasteName) openPuzzleNamed(QGuiApplication::clipboard()->text());
+    if (answer.pasteName) openPuzzleNamed(QGuiApplication::clipboard()->text());
 }
 
 void TForm1::showRecord() {
-    const frontend::RecordTexts texts = frontend::recordTexts(record_, today(), language());
+    const frontend::RecordTexts texts = session_.recordTexts();
     if (!recordView_) {
         auto* view = new QDialog(this);
         view->setObjectName(QStringLiteral("recordView"));
@@ -94,16 +73,16 @@ void TForm1::showRecord() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    game_.setShown(!isMinimized());
+    session_.game().setShown(!isMinimized());
     QWidget::showEvent(event);
 }
 
 void TForm1::hideEvent(QHideEvent* event) {
-    game_.setShown(false);
+    session_.game().setShown(false);
     QWidget::hideEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) game_.setShown(isVisible() && !isMinimized());
+    if (event->type() == QEvent::WindowStateChange) session_.game().setShown(isVisible() && !isMinimized());
     QWidget::changeEvent(event);
 }

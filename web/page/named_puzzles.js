@@ -126,7 +126,7 @@ export class NamedPuzzles {
         const name = this.text('vullo_puzzle_name');
         document.documentElement.classList.toggle('inPuzzle', name !== '');
         const form = document.getElementById('Form1');
-        if (name) form.setAttribute('aria-description', `puzzel ${name}`);
+        if (name) form.setAttribute('aria-description', this.text('vullo_puzzle_words'));
         else form.removeAttribute('aria-description');
     }
 

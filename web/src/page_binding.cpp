@@ -1,8 +1,10 @@
 // The page's entry points into the game: plain C functions that the page's
 // script calls with pointer pixels, key presses, button commands and the
 // search's slices. The game, its keys, its view and the search run are the
-// core's; this file only turns the page's arguments into commands and
-// answers with what the page must redraw.
+// core's, and the session around it (the status line, the language, the
+// names, the record, today) is frontend/session.h's; this file only turns
+// the page's arguments into inputs and answers with what the page must
+// redraw.
 //
 // Every input returns flags (web::Answer, page_boundary.h): whether the
 // status line or the board's size changed, whether the game took the
@@ -11,17 +13,13 @@
 // phase, also when the input was ignored. The page then draws the board from vullo_view().
 #include <emscripten/emscripten.h>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/board/board.h"
-#include "core/puzzle/daily_puzzle.h"
 #include "core/game/game.h"
-#include "core/puzzle/play_record.h"
-#include "core/puzzle/puzzle_name_read.h"
 #include "core/game/key_table.h"
 #include "core/search/solver.h"
 #include "core/search/subtree_table.h"
@@ -31,7 +29,7 @@
 #include "frontend/cell_texts.h"
 #include "frontend/control_texts.h"
 #include "frontend/record_texts.h"
-#include "frontend/status_texts.h"
+#include "frontend/session.h"
 #include "page_boundary.h"
 #include "page_look.h"
 #include "page_texts.h"
@@ -53,17 +51,14 @@ public:
 
 struct Page {
     PageClock clock;
-    Game game{clock};
-    StatusMessage status;
-    frontend::Wording wording = frontend::Wording::keys;
+    frontend::Session session{clock};
+    Game& game = session.game();
     std::string statusText;
     std::string look = pageLookJson();
     std::string boundary = boundaryJson();
     std::string controlTexts = controlTextsJson();
-    const frontend::Language* language = &frontend::defaultLanguage();
     std::string languageTexts;
     std::string unchanged;  // why the last cursor key changed nothing
-    std::string hintCells;  // the cells the last input's hint laid, if it was one
     std::string said;       // the last cell or size text asked for
     u8 shownDim = 0;
     std::uint64_t shownRevision = 0;
@@ -75,9 +70,8 @@ struct Page {
     // view the canvas shows after they are drawn.
     std::vector<double> shapes;
     BoardView painted;
-    // The record of finished puzzles, its text as kept, and the name of
-    // the puzzle in play as last asked.
-    PlayRecord record;
+    // The record's text as kept, and the name of the puzzle in play as
+    // last asked.
     std::string recordText;
     std::string puzzleName;
 };
@@ -96,38 +90,30 @@ int searchFlags() {
     return 0;
 }
 
-// Shows and speaks every text in this language from now on, and keeps the
-// choice with the game. Returns the flags of what changed.
-int takeLanguage(const frontend::Language& language) {
-    Page& p = page();
-    p.game.setLanguage(frontend::keptTag(language));
-    if (&language == p.language) return 0;
-    p.language = &language;
-    p.controlTexts = controlTextsJson(language);
+const frontend::Language& language() { return page().session.language(); }
+
+// The controls' texts anew when the session's language changed; the flags
+// of what changed.
+int languageFlags(const frontend::SessionAnswer& a) {
+    if (!a.language) return 0;
+    page().controlTexts = controlTextsJson(language());
     return answerLanguage | answerStatus;
 }
 
 // What the page must show after an input, the search's phase always.
-int answer(const GameChanges& c) {
+int answer(const frontend::SessionAnswer& a) {
     Page& p = page();
-    int flags = searchFlags();
-    if (c.switchLanguage) flags |= takeLanguage(frontend::nextLanguage(*p.language));
-    p.unchanged = frontend::unchangedText(c.unchanged, *p.language);
+    int flags = searchFlags() | languageFlags(a);
+    p.unchanged = a.unchanged;
     if (!p.unchanged.empty()) flags |= answerUnchanged;
-    if (!c.ignored) flags |= answerTaken;
-    if (c.openHelp) flags |= answerHelp;
-    if (c.toggleStepMode) flags |= answerStepMode;
-    if (c.copyName) flags |= answerCopyName;
-    if (c.pasteName) flags |= answerPasteName;
-    if (c.showRecord) flags |= answerRecord;
-    if (c.solved) {
-        p.record.add(*c.solved);
-        flags |= answerRecordChanged;
-    }
-    if (c.status) {
-        p.status = *c.status;
-        flags |= answerStatus;
-    }
+    if (a.taken) flags |= answerTaken;
+    if (a.openHelp) flags |= answerHelp;
+    if (a.toggleStepMode) flags |= answerStepMode;
+    if (a.copyName) flags |= answerCopyName;
+    if (a.pasteName) flags |= answerPasteName;
+    if (a.showRecord) flags |= answerRecord;
+    if (a.recordChanged) flags |= answerRecordChanged;
+    if (a.status) flags |= answerStatus;
     if (p.game.view().dim != p.shownDim) {
         p.shownDim = p.game.view().dim;
         flags |= answerSize;
@@ -139,13 +125,7 @@ int answer(const GameChanges& c) {
     return flags;
 }
 
-int play(const Command& command) {
-    Page& p = page();
-    const BoardView before = p.game.view();
-    const int flags = answer(p.game.apply(command));
-    p.hintCells = command.action == Action::hint ? frontend::hintCellsText(before, p.game.view(), *p.language) : "";
-    return flags;
-}
+int play(const KeyAction& input) { return answer(page().session.apply(input)); }
 
 }  // namespace
 
@@ -158,9 +138,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int vullo_open(int plain) {
     Page& p = page();
     p.game.setSearchEngine(plain ? SearchRun::Engine::plain : SearchRun::Engine::fast);
-    GameChanges greeting;
     // A game read back says what its last step left; a new one the welcome.
-    greeting.status = p.game.comebackStatus().value_or(StatusMessage{Status::welcome});
+    const frontend::SessionAnswer greeting = p.session.greet();
     // A game read back before is kept already.
     p.shownRevision = p.game.stateRevision();
     return answer(greeting);
@@ -194,7 +173,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(const char* text, int bytes) {
     p.refusal = refusal.value_or("");
     // A game taken is the one kept: not written back; its language is the
     // page's.
-    takeLanguage(frontend::languageOf(p.game.language()));
+    languageFlags(p.session.chooseLanguage(frontend::languageOf(p.game.language())));
     p.shownRevision = p.game.stateRevision();
     return refusal ? 0 : 1;
 }
@@ -211,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_cell_text(int x, int y) {
     Page& p = page();
     const BoardView& view = p.game.view();
     p.said =
-        x >= 1 && y >= 1 && x <= view.dim && y <= view.dim ? frontend::cellText(view.at(x, y), x, y, *p.language) : "";
+        x >= 1 && y >= 1 && x <= view.dim && y <= view.dim ? frontend::cellText(view.at(x, y), x, y, language()) : "";
     return p.said.c_str();
 }
 // What a screen reader hears beside cell (x, y)'s name: the part of its
@@ -224,18 +203,18 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_cell_description(int x, int y) {
         return p.said.c_str();
     }
     const u8 look = view.at(x, y);
-    p.said = frontend::cellDescriptionText(look, look & lookCursor, p.game.layableFromCursor(), *p.language);
+    p.said = frontend::cellDescriptionText(look, look & lookCursor, p.game.layableFromCursor(), language());
     return p.said.c_str();
 }
 // A row of the board as a screen reader names it: "rij 5".
 EMSCRIPTEN_KEEPALIVE const char* vullo_row_text(int y) {
-    page().said = frontend::rowText(y, *page().language);
+    page().said = frontend::rowText(y, language());
     return page().said.c_str();
 }
 // A row's cells in one string, to read the row as a whole.
 EMSCRIPTEN_KEEPALIVE const char* vullo_row_cells_text(int y) {
     Page& p = page();
-    p.said = y >= 1 && y <= p.game.view().dim ? frontend::rowCellsText(p.game.view(), y, *p.language) : "";
+    p.said = y >= 1 && y <= p.game.view().dim ? frontend::rowCellsText(p.game.view(), y, language()) : "";
     return p.said.c_str();
 }
 // Why the last cursor key changed nothing ("geen ruimte"); empty when it did.
@@ -243,7 +222,7 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_unchanged_text() { return page().unchange
 // The language's tag and every text of its table, JSON (web/src/page_texts.h).
 EMSCRIPTEN_KEEPALIVE const char* vullo_language_texts() {
     Page& p = page();
-    p.languageTexts = languageTextsJson(*p.language);
+    p.languageTexts = languageTextsJson(language());
     return p.languageTexts.c_str();
 }
 // Takes the language of this tag ("en", as ?lang=en asks) and keeps it
@@ -251,8 +230,7 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_language_texts() {
 EMSCRIPTEN_KEEPALIVE int vullo_language(const char* tag) {
     const frontend::Language* language = frontend::findLanguage(tag ? tag : "");
     if (!language) return searchFlags();
-    const int taken = takeLanguage(*language);  // before answer(), which sees the state moved
-    return taken | answer(GameChanges{}) | answerTaken;
+    return answer(page().session.chooseLanguage(*language));
 }
 // The size as a screen reader says it: "10 × 10".
 EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
@@ -261,13 +239,13 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_size_text() {
 }
 EMSCRIPTEN_KEEPALIVE const char* vullo_status_text() {
     Page& p = page();
-    p.statusText = frontend::statusText(p.status, {}, p.wording, *p.language);
+    p.statusText = p.session.statusText();
     return p.statusText.c_str();
 }
 // Whether the status line speaks to a finger (touch != 0: the page's main
 // pointer is coarse) or to the keys; the text now is worded anew.
 EMSCRIPTEN_KEEPALIVE void vullo_touch_words(int touch) {
-    page().wording = touch ? frontend::Wording::touch : frontend::Wording::keys;
+    page().session.setWording(touch ? frontend::Wording::touch : frontend::Wording::keys);
 }
 EMSCRIPTEN_KEEPALIVE int vullo_dim() { return page().game.view().dim; }
 // The sizes offered run from this one to that one.
@@ -282,14 +260,14 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* vullo_view() { return page().game.view
 // The cells the hint marks, as a screen reader hears them after the status
 // line (frontend/cell_texts.h); empty when none.
 EMSCRIPTEN_KEEPALIVE const char* vullo_marked_cells_text() {
-    page().said = frontend::markedCellsText(page().game.view(), *page().language);
+    page().said = page().session.markedCellsWords();
     return page().said.c_str();
 }
 // After the free board's hint, which lays a tile, the cells it laid
 // ("gelegd: kolom 1, rij 1; ..."); empty after any other input.
 EMSCRIPTEN_KEEPALIVE const char* vullo_laid_cells_text() {
     Page& p = page();
-    p.said = frontend::markedCellsText(p.game.view()).empty() ? p.hintCells : "";
+    p.said = p.session.laidCellsWords();
     return p.said.c_str();
 }
 
@@ -333,23 +311,25 @@ EMSCRIPTEN_KEEPALIVE int vullo_pointer(int kind, int px, int py) {
 // (it takes the arrows, as a spin box). Untaken keys are the browser's.
 EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelectorFocused) {
     const std::string name = keyPressFromDom(key ? key : "", modifiers);
-    std::optional<Command> command;
-    if (sizeSelectorFocused) command = sizeSelectorCommandForKey(name);
-    if (!command) command = commandForKey(name);
-    if (!command) return searchFlags();
-    return play(*command);
+    std::optional<KeyAction> input;
+    if (sizeSelectorFocused) {
+        if (const std::optional<Command> step = sizeSelectorCommandForKey(name)) input = *step;
+    }
+    if (!input) input = actionForKey(name);
+    if (!input) return searchFlags();
+    return play(*input);
 }
 
 // The page's buttons by their number in pageCommands (page_boundary.h).
 // Other numbers change nothing.
 EMSCRIPTEN_KEEPALIVE int vullo_command(int number) {
-    const std::optional<Command> command = pageCommand(number);
+    const std::optional<KeyAction> command = pageCommand(number);
     return command ? play(*command) : searchFlags();
 }
 
 // One slice of the running search, of about budgetMs.
 EMSCRIPTEN_KEEPALIVE int vullo_search_slice(double budgetMs, int stepMode) {
-    return answer(page().game.runSearch(budgetMs, stepMode != 0));
+    return answer(page().session.runSearch(budgetMs, stepMode != 0));
 }
 
 // Runs one short search on a board of its own, so that the browser has
@@ -372,25 +352,28 @@ EMSCRIPTEN_KEEPALIVE void vullo_warm_up() {
 // the status line and changes nothing.
 EMSCRIPTEN_KEEPALIVE int vullo_open_named(const char* text, int bytes) {
     if (!text || bytes < 0) return searchFlags();
-    return answer(page().game.openNamed({text, static_cast<std::size_t>(bytes)}));
+    return answer(page().session.openNamed({text, static_cast<std::size_t>(bytes)}));
 }
 // The name of the puzzle in play as a player passes it on, empty without
 // one; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_puzzle_name() {
     Page& p = page();
-    const auto& name = p.game.puzzle();
-    p.puzzleName = name ? puzzleNameToShare(*name) : "";
+    p.puzzleName = p.session.puzzleName();
     return p.puzzleName.c_str();
+}
+// The puzzle in play as a screen reader hears it beside the page ("puzzle
+// 8-2-77/2"), empty without one.
+EMSCRIPTEN_KEEPALIVE const char* vullo_puzzle_words() {
+    Page& p = page();
+    p.said = p.session.puzzleWords();
+    return p.said.c_str();
 }
 // The same, for a copy: the status line says it was copied (or that no
 // puzzle is in play), which the answer's status bit shows.
 EMSCRIPTEN_KEEPALIVE const char* vullo_copy_name() {
     Page& p = page();
-    const auto& name = p.game.puzzle();
-    GameChanges said;
-    said.status = name ? StatusMessage{Status::nameCopied, 0, 0, *name} : StatusMessage{Status::noPuzzleInPlay};
-    answer(said);
-    return vullo_puzzle_name();
+    p.puzzleName = p.session.copyName();
+    return p.puzzleName.c_str();
 }
 // Whether the page is shown (document.visibilityState): a puzzle's time
 // runs only while it is.
@@ -398,7 +381,7 @@ EMSCRIPTEN_KEEPALIVE void vullo_shown(int shown) { page().game.setShown(shown !=
 // The record as kept (core/puzzle/play_record.h); valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_text() {
     Page& p = page();
-    p.recordText = p.record.text();
+    p.recordText = p.session.recordText();
     return p.recordText.c_str();
 }
 // Takes a record kept before, of `bytes` bytes: 1 when taken, 0 when
@@ -409,18 +392,15 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_record(const char* text, int bytes) {
         p.refusal = "no text was handed in";
         return 0;
     }
-    ReadPlayRecord read = readPlayRecord({text, static_cast<std::size_t>(bytes)});
-    p.refusal = read.reason;
-    p.record = read.record ? std::move(*read.record) : PlayRecord{};
-    return read.record ? 1 : 0;
+    const std::optional<std::string> refusal = p.session.readRecord({text, static_cast<std::size_t>(bytes)});
+    p.refusal = refusal.value_or("");
+    return refusal ? 0 : 1;
 }
 // The record in words for its view: the title, one line a size and level,
 // then the daily's streaks, each line ended by a newline.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {
     Page& p = page();
-    const std::int64_t today = utcDayOf(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-    const frontend::RecordTexts t = frontend::recordTexts(p.record, today, *p.language);
+    const frontend::RecordTexts t = p.session.recordTexts();
     p.said = t.title + "\n";
     for (const std::string& line : t.lines) p.said += line + "\n";
     p.said += t.daily + "\n";

@@ -69,7 +69,7 @@ int commandNumber(std::string_view name) {
 
 }  // namespace
 
-std::optional<Command> pageCommand(int number) {
+std::optional<KeyAction> pageCommand(int number) {
     if (number < 0 || number >= static_cast<int>(pageCommands.size())) return std::nullopt;
     return pageCommands[static_cast<std::size_t>(number)].command;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/game/command.h"
+#include "core/game/key_table.h"
 
 namespace vullo::web {
 
@@ -48,7 +49,7 @@ inline constexpr int shapeNumbers = 9;
 // board took the focus).
 struct PageCommand {
     std::string_view name;
-    Command command;
+    KeyAction command;
 };
 
 inline constexpr std::array pageCommands = {
@@ -68,13 +69,13 @@ inline constexpr std::array pageCommands = {
     PageCommand{"puzzle2", Command::puzzle(2)},
     PageCommand{"puzzle3", Command::puzzle(3)},
     PageCommand{"cursor", Command::of(Action::showCursor)},
-    PageCommand{"language", Command::of(Action::switchLanguage)},
+    PageCommand{"language", FrontAction::switchLanguage},
     PageCommand{"daily", Command::of(Action::dailyPuzzle)},
-    PageCommand{"record", Command::of(Action::showRecord)},
+    PageCommand{"record", FrontAction::showRecord},
 };
 
 // The command of a number of the table; none for any other number.
-std::optional<Command> pageCommand(int number);
+std::optional<KeyAction> pageCommand(int number);
 
 // The buttons a touch screen shows for the keys a phone lacks: the
 // element's id, the page's command, the name a screen reader says and the

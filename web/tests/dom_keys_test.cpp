@@ -16,7 +16,7 @@ struct DomKeyCase {
     const char* name;
     const char* domKey;
     int modifiers;
-    std::optional<Command> command;
+    std::optional<KeyAction> command;
 };
 
 void PrintTo(const DomKeyCase& c, std::ostream* os) { *os << c.name; }
@@ -37,7 +37,7 @@ const DomKeyCase cases[] = {
     {"pageDownIsLarger", "PageDown", 0, Command::size(+1)},
     {"spaceSteps", " ", 0, Command::of(Action::step)},
     {"escapeStops", "Escape", 0, Command::of(Action::stop)},
-    {"f1OpensHelp", "F1", 0, Command::of(Action::help)},
+    {"f1OpensHelp", "F1", 0, FrontAction::openHelp},
     {"nSetsOutAPuzzle", "n", 0, Command::puzzle(2)},
     {"shiftNAHarderOne", "N", domShift, Command::puzzle(3)},
     {"capsLockNIsStillN", "N", 0, Command::puzzle(2)},
@@ -51,7 +51,7 @@ class DomKeys : public testing::TestWithParam<DomKeyCase> {};
 
 TEST_P(DomKeys, ReachTheTablesCommand) {
     const DomKeyCase& c = GetParam();
-    EXPECT_EQ(commandForKey(keyPressFromDom(c.domKey, c.modifiers)), c.command);
+    EXPECT_EQ(actionForKey(keyPressFromDom(c.domKey, c.modifiers)), c.command);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DomKeys, testing::ValuesIn(cases), test::NamedParam());

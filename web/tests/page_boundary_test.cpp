@@ -1,8 +1,12 @@
 // What the page and the module agree on: the touch buttons' keys give the
-// very commands the buttons give, their tooltips read as before, and every
-// command the page names reaches the game by its number.
+// very commands the buttons give, their tooltips read as before, every
+// command the page names reaches the game by its number, and the answers'
+// bits the page reads are there, each a bit of its own.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "core/game/key_table.h"
@@ -32,7 +36,7 @@ TEST(PageBoundary, EachTouchButtonGivesTheCommandOfTheKeyItsTooltipNames) {
         EXPECT_EQ(b.id, tooltips[i].first);
         const int number = numberOf(b.command);
         ASSERT_GE(number, 0) << "no page command " << b.command;
-        EXPECT_EQ(commandForKey(b.key), pageCommand(number));
+        EXPECT_EQ(actionForKey(b.key), pageCommand(number));
         const std::string entry = jsonString(b.id) + ":{\"command\":" + std::to_string(number) +
                                   ",\"name\":" + jsonString(b.name) + ",\"hint\":" + jsonString(tooltips[i].second) +
                                   "}";
@@ -50,13 +54,50 @@ TEST(PageBoundary, EveryCommandGoesByItsNumberAndNoOtherNumberDoesAnything) {
     for (const int other : {-1, static_cast<int>(pageCommands.size()), 1000}) EXPECT_FALSE(pageCommand(other)) << other;
 }
 
-TEST(PageBoundary, AnswerBitsPointerKindsAndShapeKindsAreThere) {
+// The numbers of one object of the boundary's JSON, by name.
+std::map<std::string, long> numbersOf(const std::string& json, const std::string& key) {
+    std::map<std::string, long> numbers;
+    std::smatch object;
+    if (!std::regex_search(json, object, std::regex("\"" + key + "\":\\{([^}]*)\\}"))) return numbers;
+    const std::string body = object[1];
+    const std::regex pair("\"(\\w+)\":(-?\\d+)");
+    for (auto m = std::sregex_iterator(body.begin(), body.end(), pair); m != std::sregex_iterator(); ++m)
+        numbers[(*m)[1]] = std::stol((*m)[2]);
+    return numbers;
+}
+
+// The page reads an answer's bits by these names (page.js, named_puzzles.js):
+// each must be there, and each a bit of its own, or one answer would read
+// as another.
+TEST(PageBoundary, EveryAnswerThePageReadsIsABitOfItsOwn) {
     const std::string json = boundaryJson();
-    for (const char* part : {"\"answer\":{\"status\":1,\"size\":2,\"searching\":4,\"stepWaiting\":8,\"help\":16,"
-                             "\"taken\":32,\"state\":64,\"stepMode\":128,\"language\":256,\"unchanged\":512}",
-                             "\"pointer\":{\"down\":0,\"move\":1,\"up\":2,\"leave\":3,\"overWindow\":4}",
-                             "\"shapes\":{\"rect\":0,\"line\":1,\"ring\":2,\"disc\":3,\"size\":9}"})
-        EXPECT_NE(json.find(part), std::string::npos) << part;
+    const std::map<std::string, long> answers = numbersOf(json, "answer");
+    const std::map<std::string, long> named = numbersOf(json, "named");
+    for (const char* name :
+         {"status", "size", "searching", "stepWaiting", "help", "taken", "state", "stepMode", "language", "unchanged"})
+        EXPECT_EQ(answers.count(name), 1u) << name;
+    for (const char* name : {"copyName", "pasteName", "record", "recordChanged"})
+        EXPECT_EQ(named.count(name), 1u) << name;
+    long seen = 0;
+    for (const auto* group : {&answers, &named})
+        for (const auto& [name, bit] : *group) {
+            EXPECT_TRUE(bit > 0 && (bit & (bit - 1)) == 0) << name << " is no single bit: " << bit;
+            EXPECT_EQ(seen & bit, 0) << name << " shares its bit";
+            seen |= bit;
+        }
+}
+
+// The pointer's kinds tell the module's entry apart: no two alike; a
+// shape is read as the number of numbers the module gives it.
+TEST(PageBoundary, PointerKindsDifferAndAShapeHasItsNumbers) {
+    const std::string json = boundaryJson();
+    std::set<long> kinds;
+    const std::map<std::string, long> pointer = numbersOf(json, "pointer");
+    for (const char* name : {"down", "move", "up", "leave", "overWindow"}) {
+        ASSERT_EQ(pointer.count(name), 1u) << name;
+        EXPECT_TRUE(kinds.insert(pointer.at(name)).second) << name;
+    }
+    EXPECT_EQ(numbersOf(json, "shapes").at("size"), shapeNumbers);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // value: the pointer on the board (given in cells), the keys, the buttons
 // and the search's controls. A front-end turns its events into commands and
 // hands them to Game::apply(); the key table (key_table.h) names the
-// commands of the keys.
+// commands of the keys. What a front-end does without the game (the help
+// page, the step-mode switch, the language, the clipboard, the record's
+// view) is no command: the key table names it a FrontAction.
 #pragma once
 
 #include <cstdint>
@@ -28,20 +30,14 @@ enum class Action : std::uint8_t {
     redo,
     hint,
     toggleDiscs,
-    solve,           // starts a search on the board
-    stop,            // asks a running search to stop
-    step,            // ends a step pause of a running search
-    help,            // opens the help page (the front-end does)
-    toggleStepMode,  // switches step mode on or off (the front-end holds the switch)
-    newPuzzle,       // level: a new puzzle of the size in play at this level (1 to 3)
-    showCursor,      // shows the keyboard cursor where it is (the board has the focus)
-    switchLanguage,  // the front-end's texts switch to its next language
+    solve,       // starts a search on the board
+    stop,        // asks a running search to stop
+    step,        // ends a step pause of a running search
+    newPuzzle,   // level: a new puzzle of the size in play at this level (1 to 3)
+    showCursor,  // shows the keyboard cursor where it is (the board has the focus)
 
     openPuzzle,   // name: sets out the named puzzle (one step, as a new puzzle)
     dailyPuzzle,  // sets out the puzzle of the day (daily_puzzle.h), by the game's calendar
-    copyName,     // copies the puzzle's name (the front-end does, from Game::puzzle())
-    pasteName,    // opens the puzzle named on the clipboard (the front-end reads it)
-    showRecord,   // shows the record of solved puzzles (the front-end does)
 };
 
 struct Command {
@@ -63,15 +59,13 @@ struct Command {
     friend bool operator==(const Command&, const Command&) = default;
 };
 
-// Whether a command acts while a search runs: only the search's own
-// controls do, and the switch of language; the search owns the board
-// until it ends.
-constexpr bool actsDuringSearch(Action a) {
-    return a == Action::stop || a == Action::step || a == Action::toggleStepMode || a == Action::switchLanguage;
-}
+// Whether a command acts while a search runs or a puzzle is being made:
+// only the search's own controls do; the search owns the board until it
+// ends.
+constexpr bool actsDuringSearch(Action a) { return a == Action::stop || a == Action::step; }
 
 // Whether a command acts while no search runs: all but the search's own
-// controls. Step mode may be switched at any time, as its check box can be.
+// controls.
 constexpr bool actsWithoutSearch(Action a) { return a != Action::stop && a != Action::step; }
 
 }  // namespace vullo

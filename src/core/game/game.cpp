@@ -78,17 +78,11 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::step:
             if (run_) run_->stepPressed();
             break;
-        case Action::help: c.openHelp = true; break;
-        case Action::toggleStepMode: c.toggleStepMode = true; break;
         case Action::newPuzzle: return newPuzzle(k.level, c);
         case Action::showCursor: cursor_.visible = true; break;
-        case Action::switchLanguage: c.switchLanguage = true; break;
 
         case Action::openPuzzle: return openPuzzle(k.name, c);
         case Action::dailyPuzzle: return openDaily(c);
-        case Action::copyName: c.copyName = true; break;
-        case Action::pasteName: c.pasteName = true; break;
-        case Action::showRecord: c.showRecord = true; break;
     }
     return HistoryTouch::record;
 }
@@ -171,7 +165,8 @@ void Game::layTile(u8 direction, int x, int y, GameChanges& c) {
     // Only where the cell's candidate set allows it, so that a tile never
     // covers another one whatever the caller recorded earlier.
     if (!(board_.candidateSet(x, y).set & direction)) return;
-    if (!board_.layTileInDirection(direction, x, y)) return;
+    c.laidTile = board_.layTileInDirection(direction, x, y);
+    if (!c.laidTile) return;
     c.status = laidTileMessage(c);
 }
 

@@ -52,6 +52,7 @@ void Game::hint(GameChanges& c) {
         if (named.lays) {
             dropPress();
             board_.layTile(named.tile.kind, named.tile.x, named.tile.y);
+            c.laidTile = named.tile;
             c.status = tileCountMessage();
         } else {
             crossed_.push_back(named.tile);
@@ -92,6 +93,7 @@ void Game::layNextTile(GameChanges& c) {
     dropPress();
     const Tile& tile = completion.tiles.front();
     board_.layTile(tile.kind, tile.x, tile.y);
+    c.laidTile = tile;
     c.status = tileCountMessage();
 }
 

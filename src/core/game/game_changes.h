@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/board/board.h"
 #include "core/puzzle/play_record.h"
 #include "core/puzzle/puzzle_name.h"
 #include "core/game/status_message.h"
@@ -22,23 +23,15 @@ enum class Unchanged : std::uint8_t {
 struct GameChanges {
     // The status line's new message, if the input gave one.
     std::optional<StatusMessage> status;
-    // The input asks for the help page, which the front-end opens.
-    bool openHelp = false;
-    // The input asks to switch step mode, which the front-end holds.
-    bool toggleStepMode = false;
-    // The input asks for the next language, which the front-end chooses
-    // and gives the game (Game::setLanguage) to keep.
-    bool switchLanguage = false;
     // A cursor key that changed nothing says why.
     Unchanged unchanged = Unchanged::no;
     // The game did not take the input (a search runs, or the step key with
     // no search): a front-end may pass a key it names on.
     bool ignored = false;
-    // The input asks to copy the name of the puzzle in play, to read a
-    // name from the clipboard (Game::openNamed()), or to show the record.
-    bool copyName = false;
-    bool pasteName = false;
-    bool showRecord = false;
+    // The one tile the input laid, by the player's press, drag or key or
+    // by a hint; none when it laid none (a search's end lays many, and
+    // undo and redo only go back and forth).
+    std::optional<Tile> laidTile;
     // The player's input finished the puzzle in play: for the record.
     std::optional<PuzzleSolved> solved;
 };

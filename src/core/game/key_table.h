@@ -1,5 +1,6 @@
-// The keys of the game: one table from key names to commands, for every
-// front-end. A front-end names a key press with the modifiers held, in the
+// The keys of the game: one table from key names to what they do, for every
+// front-end: a command of the game, or an action the front-end does
+// without it (FrontAction). A front-end names a key press with the modifiers held, in the
 // order Ctrl, Shift, then the key ("Ctrl+Shift+Z", "Shift+Left", "PageDown",
 // "F1", "Space", "Escape", "G"), and looks it up here; none keeps a map of
 // its own. The manuals list the same names (a test holds them to the table).
@@ -9,14 +10,36 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/game/command.h"
 
 namespace vullo {
 
+// What a key asks of the front-end alone: the game never sees these.
+enum class FrontAction : std::uint8_t {
+    openHelp,        // opens the help page
+    toggleStepMode,  // flips the step-mode switch, which the front-end holds
+    switchLanguage,  // every text switches to the next language
+    copyName,        // copies the name of the puzzle in play
+    pasteName,       // opens the puzzle the clipboard names
+    showRecord,      // shows the record of solved puzzles
+};
+
+// Whether a front-end action acts while a search runs or a puzzle is
+// being made: the step-mode switch (the search reads it at every slice)
+// and the language do; the others wait for the game to be free, as the
+// game's own commands do.
+constexpr bool actsDuringSearch(FrontAction a) {
+    return a == FrontAction::toggleStepMode || a == FrontAction::switchLanguage;
+}
+
+// What a key or a control asks: a command of the game, or a front-end's.
+using KeyAction = std::variant<Command, FrontAction>;
+
 struct KeyBinding {
     std::string_view key;
-    Command command;
+    KeyAction action;
 };
 
 // Arrow keys are "Left", "Right", "Up", "Down"; letters are capitals.
@@ -45,21 +68,24 @@ inline constexpr std::array keyBindings = {
     KeyBinding{"Ctrl+Y", Command::of(Action::redo)},
     KeyBinding{"Space", Command::of(Action::step)},
     KeyBinding{"Escape", Command::of(Action::stop)},
-    KeyBinding{"F1", Command::of(Action::help)},
+    KeyBinding{"F1", FrontAction::openHelp},
     KeyBinding{"Enter", Command::of(Action::solve)},
     KeyBinding{"C", Command::of(Action::clear)},
-    KeyBinding{"T", Command::of(Action::toggleStepMode)},
-    KeyBinding{"L", Command::of(Action::switchLanguage)},
+    KeyBinding{"T", FrontAction::toggleStepMode},
+    KeyBinding{"L", FrontAction::switchLanguage},
 
     KeyBinding{"D", Command::of(Action::dailyPuzzle)},
-    KeyBinding{"S", Command::of(Action::showRecord)},
-    KeyBinding{"Ctrl+C", Command::of(Action::copyName)},
-    KeyBinding{"Ctrl+V", Command::of(Action::pasteName)},
+    KeyBinding{"S", FrontAction::showRecord},
+    KeyBinding{"Ctrl+C", FrontAction::copyName},
+    KeyBinding{"Ctrl+V", FrontAction::pasteName},
 };
 
-// The command of a named key press, or none. Shift may be needed to type
+// What a named key press asks, or none. Shift may be needed to type
 // a key (+ on most keyboards): where "Shift+K" has no binding of its own and
 // Ctrl is not held, it counts as K.
+std::optional<KeyAction> actionForKey(std::string_view name);
+// The game's command of a named key press: none for a key of a front-end
+// action, as for a key the table lacks.
 std::optional<Command> commandForKey(std::string_view name);
 
 // The keys of the size selector while it has the focus, as a spin box's:

@@ -37,6 +37,11 @@ test('a link\'s #puzzel=NAME opens that puzzle as one step, and leaves the addre
     assert.equal(await p.text('#dimlabel'), '8 * 8');
     assert.equal(await p.page.evaluate(() => location.hash), '', 'a reload keeps the game as it is');
     assert.equal(await p.page.getAttribute('#Form1', 'aria-description'), 'puzzel 8-2-77/2', 'for a screen reader');
+    await p.page.keyboard.press('l');
+    await p.waitForStatus('puzzle 8-2-77/2');
+    assert.equal(await p.page.getAttribute('#Form1', 'aria-description'), 'puzzle 8-2-77/2', 'in English, no Dutch word');
+    await p.page.keyboard.press('l');
+    await p.waitForStatus('puzzel 8-2-77/2');
     assert.match(await kept(p), /\npuzzle 8 2 77 g2 /);
     // A reload brings the puzzle back, not a second one.
     await reload(p);
