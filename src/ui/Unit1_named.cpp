@@ -53,7 +53,7 @@ void TForm1::followNamedPuzzles(const GameChanges& changes) {
         }
     }
     if (changes.solved) {
-        record_.add(*changes.solved);
+        record_.add(stampedOn(*changes.solved, today()));
         if (recordFile_) recordFile_->write(record_);
         if (recordView_ && recordView_->isVisible()) showRecord();
     }

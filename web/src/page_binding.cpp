@@ -82,6 +82,12 @@ struct Page {
     std::string puzzleName;
 };
 
+// The UTC day now, by the browser's clock.
+std::int64_t todayUtc() {
+    return utcDayOf(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
 Page& page() {
     static Page p;
     return p;
@@ -121,7 +127,7 @@ int answer(const GameChanges& c) {
     if (c.pasteName) flags |= answerPasteName;
     if (c.showRecord) flags |= answerRecord;
     if (c.solved) {
-        p.record.add(*c.solved);
+        p.record.add(stampedOn(*c.solved, todayUtc()));
         flags |= answerRecordChanged;
     }
     if (c.status) {
@@ -418,9 +424,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_record(const char* text, int bytes) {
 // then the daily's streaks, each line ended by a newline.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {
     Page& p = page();
-    const std::int64_t today = utcDayOf(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-    const frontend::RecordTexts t = frontend::recordTexts(p.record, today, *p.language);
+    const frontend::RecordTexts t = frontend::recordTexts(p.record, todayUtc(), *p.language);
     p.said = t.title + "\n";
     for (const std::string& line : t.lines) p.said += line + "\n";
     p.said += t.daily + "\n";
