@@ -54,7 +54,7 @@ void TForm1::followNamedPuzzles(const GameChanges& changes) {
     }
     if (changes.solved) {
         record_.add(stampedOn(*changes.solved, today()));
-        if (recordFile_) recordFile_->write(record_);
+        if (recordFile_) recordFile_->keep(record_);
         if (recordView_ && recordView_->isVisible()) showRecord();
     }
     if (changes.showRecord) showRecord();
