@@ -74,12 +74,23 @@ int main(int argc, char* argv[]) {
     // vullo PUZZLE-NAME: that puzzle, in the window already running if any.
     const QString puzzleName = puzzleNameAsked(QApplication::arguments());
     auto* single = new vullo::ui::SingleWindow(&app);
-    if (single->anotherRuns(vullo::ui::SingleWindow::socketName(QFileInfo(gamePath).absolutePath()), puzzleName))
-        return 0;
+    const vullo::ui::WindowRequest request{
+        puzzleName, language
+                        ? QString::fromLatin1((*language)->tag.data(), static_cast<qsizetype>((*language)->tag.size()))
+                        : QString()};
+    switch (single->start(QFileInfo(gamePath).absolutePath(), request)) {
+        case vullo::ui::SingleWindow::Start::first: break;
+        case vullo::ui::SingleWindow::Start::handedOver: return 0;
+        case vullo::ui::SingleWindow::Start::refused: return 1;
+    }
     TForm1 Form1;
     QObject::connect(single, &vullo::ui::SingleWindow::toFront, &Form1, [&Form1] { vullo::ui::bringToFront(Form1); });
     QObject::connect(single, &vullo::ui::SingleWindow::openPuzzle, &Form1,
                      [&Form1](const QString& name) { Form1.openPuzzleNamed(name); });
+    QObject::connect(single, &vullo::ui::SingleWindow::chooseLanguage, &Form1, [&Form1](const QString& tag) {
+        if (const vullo::frontend::Language* l = vullo::frontend::findLanguage(tag.toStdString()))
+            Form1.chooseLanguage(*l);
+    });
     std::random_device entropy;
     Form1.seedPuzzles(std::uint64_t{entropy()} << 32 | entropy());
     // The game in progress when the program last ended, if it kept one.

@@ -3,11 +3,12 @@
 // says on standard output what it did; the game is kept where the real
 // program keeps it (XDG_DATA_HOME from the environment).
 //
-// Usage: vullo_keep_child move|play|report [PUZZLE-NAME]
+// Usage: vullo_keep_child move|play|report [PROGRAM-ARGUMENTS...]
 //   move    lays a tile and switches the discs on, says "moved", and then
 //           waits for ever (for a kill), saying "to front" whenever a
-//           later start asks the window to come to the front, and "opened
-//           NAME" before it when that start was given a puzzle's name
+//           later start asks the window to come to the front, and before
+//           it "language TAG" and "opened NAME" when that start was given
+//           a language or a puzzle's name
 //   play    lays two tiles, says "played" and closes the window
 //   report  says "board <rows, / between them>", "discs on|off" and
 //           "status <text>", and closes the window
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/board/board_text.h"
 #include "support/qt/form_driver.h"
@@ -63,6 +65,8 @@ void run() {
         d.key(Qt::Key_M);
         if (auto* single = QCoreApplication::instance()->findChild<vullo::ui::SingleWindow*>()) {
             QObject::connect(single, &vullo::ui::SingleWindow::toFront, [] { say("to front"); });
+            QObject::connect(single, &vullo::ui::SingleWindow::chooseLanguage,
+                             [](const QString& tag) { say("language " + tag.toStdString()); });
             QObject::connect(single, &vullo::ui::SingleWindow::openPuzzle,
                              [](const QString& name) { say("opened " + name.toStdString()); });
         }
@@ -83,12 +87,14 @@ Q_COREAPP_STARTUP_FUNCTION(startScript)
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s move|play|report [PUZZLE-NAME]\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s move|play|report [PROGRAM-ARGUMENTS...]\n", argv[0]);
         return 2;
     }
     mode = argv[1];
-    // The program takes the puzzle's name, if given.
-    char* programArgs[] = {argv[0], argc == 3 ? argv[2] : nullptr, nullptr};
-    return vulloProgramMain(argc - 1, programArgs);
+    // The program takes the arguments after the mode.
+    std::vector<char*> programArgs{argv[0]};
+    programArgs.insert(programArgs.end(), argv + 2, argv + argc);
+    programArgs.push_back(nullptr);
+    return vulloProgramMain(argc - 1, programArgs.data());
 }

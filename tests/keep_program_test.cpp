@@ -87,8 +87,10 @@ TEST(KeptProgram, ASecondStartOnTheSameDataBringsTheFirstToTheFrontAndEnds) {
         Child second(data, "report");
         const QStringList lines = second.finish();
         EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(second.process.exitCode(), 0) << second.err().toStdString();
+        const QString err = second.err();
+        EXPECT_EQ(second.process.exitCode(), 0) << err.toStdString();
         EXPECT_TRUE(lines.isEmpty()) << "no window of its own: " << lines.join('\n').toStdString();
+        EXPECT_TRUE(err.startsWith("Vullo: a window already runs on ") && err.count('\n') == 1) << err.toStdString();
     }
     EXPECT_TRUE(first.waitForLine("to front")) << first.err().toStdString();
 
@@ -106,6 +108,51 @@ TEST(KeptProgram, ASecondStartOnTheSameDataBringsTheFirstToTheFrontAndEnds) {
     const QStringList lines = next.finish();
     EXPECT_EQ(next.process.exitCode(), 0) << next.err().toStdString();
     EXPECT_TRUE(lines.contains("discs on")) << lines.join('\n').toStdString();
+}
+
+// A window that holds the folder but does not answer (stopped) is not
+// taken over: the next start says so in one line and ends without a
+// window; once the first goes on, it has its folder still.
+TEST(KeptProgram, AStoppedWindowIsNotTakenOver) {
+    QTemporaryDir home;
+    const QString data = home.filePath("data");
+    Child first(data, "move");
+    ASSERT_TRUE(first.waitForLine("moved")) << first.err().toStdString();
+    const auto pid = static_cast<pid_t>(first.process.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    Child second(data, "report");
+    const QStringList lines = second.finish();
+    const QString err = second.err();
+    ::kill(pid, SIGCONT);
+    EXPECT_EQ(second.process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(lines.isEmpty()) << "no window of its own: " << lines.join('\n').toStdString();
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("does not answer")) << err.toStdString();
+    EXPECT_EQ(first.process.state(), QProcess::Running);
+    Child third(data, "report");
+    EXPECT_TRUE(third.finish().isEmpty());
+    EXPECT_EQ(third.process.exitCode(), 0) << third.err().toStdString();
+    EXPECT_TRUE(first.waitForLine("to front")) << "the first window answers again";
+}
+
+// A save cut short leaves its temporary file; the next start that takes
+// the folder removes those, and nothing else.
+TEST(KeptProgram, TheTemporaryFilesOfSavesCutShortAreRemovedAtTheNextStart) {
+    QTemporaryDir home;
+    const QDir folder(home.filePath("data/Vullo"));
+    ASSERT_TRUE(folder.mkpath("."));
+    const QStringList left = {"game.txt.a1B2c3", "record.txt.XyZ789"};
+    const QStringList others = {"game.txt.bad", "game.txt.bad.1", "record.txt.bad.9", "game.txt.a1B2c",
+                                "notes.txt.a1B2c3"};
+    for (const QString& name : left + others) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    Child start(home.filePath("data"), "report");
+    start.finish();
+    EXPECT_EQ(start.process.exitCode(), 0) << start.err().toStdString();
+    for (const QString& name : left) EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+    for (const QString& name : others) EXPECT_TRUE(folder.exists(name)) << name.toStdString();
 }
 
 // The socket's name is the data folder's, however the folder is written,

@@ -10,6 +10,7 @@
 #include "core/board/board_text.h"
 #include "core/game/game.h"
 #include "core/puzzle/puzzle.h"
+#include "ui/single_window.h"
 
 namespace vullo::test {
 namespace {
@@ -77,6 +78,49 @@ TEST(NamedProgram, ASecondStartHandsItsNameToTheFirstWindow) {
     EXPECT_TRUE(first.waitForLine("opened 8-2-77/2"));
     EXPECT_TRUE(first.waitForLine("to front"));
 }
+
+// What a later start asks for reaches the running window whole, up to the
+// bound on a name's length; past it the start says so in one line and
+// ends, and the window hears nothing.
+struct HandedRequest {
+    const char* name;
+    QStringList args;
+    QStringList heard;  // by the first window, before "to front"; empty when refused
+};
+
+class NamedProgramRequest : public ::testing::TestWithParam<HandedRequest> {};
+
+TEST_P(NamedProgramRequest, ReachesTheFirstWindowOrIsRefusedInOneLine) {
+    const HandedRequest& r = GetParam();
+    QTemporaryDir home;
+    Child first(home.path(), {"move"});
+    ASSERT_TRUE(first.waitForLine("moved"));
+    Child second(home.path(), QStringList{"report"} + r.args);
+    EXPECT_TRUE(second.process.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(second.process.readAllStandardError());
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    if (r.heard.isEmpty()) {
+        EXPECT_EQ(second.process.exitCode(), 1);
+        EXPECT_TRUE(err.contains("longer than")) << err.toStdString();
+        EXPECT_FALSE(first.waitForLine("to front", 1000)) << first.out.join('\n').toStdString();
+        return;
+    }
+    EXPECT_EQ(second.process.exitCode(), 0) << err.toStdString();
+    ASSERT_TRUE(first.waitForLine("to front")) << first.out.join('\n').toStdString();
+    const QStringList heard = first.out.mid(first.out.indexOf("moved") + 1);
+    EXPECT_EQ(heard, r.heard + QStringList{"to front"});
+}
+
+const QString longName = QString(4000, QChar('7'));
+const QString tooLongName = QString(ui::SingleWindow::longestName + 1, QChar('7'));
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, NamedProgramRequest,
+    ::testing::Values(HandedRequest{"aLanguage", {"--lang", "en"}, {"language en"}},
+                      HandedRequest{"aLanguageAndAName", {"--lang=en", "8-2-77/2"}, {"language en", "opened 8-2-77/2"}},
+                      HandedRequest{"aLongName", {longName}, {"opened " + longName}},
+                      HandedRequest{"aNameTooLong", {tooLongName}, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace vullo::test

@@ -119,20 +119,24 @@ protected:
 };
 
 TEST_F(KeptRecordTest, TheRecordComesBackAfterARestart) {
+    std::vector<SolveEntry> before;
     {
         Window w(path);
         w.form.openPuzzleNamed(QStringLiteral("2026-12-14"));  // a Monday: 7 x 7 level 1
         waitWhileMaking(w.form);
         ASSERT_TRUE(w.form.game().puzzle());
         layRest(w.d, w.form);
-        ASSERT_EQ(w.form.record().dailyDays().size(), 1u);
+        // Solved after its day: kept, but no day of a streak.
+        ASSERT_EQ(w.form.record().solves().size(), 1u);
+        EXPECT_TRUE(w.form.record().dailyDays().empty());
+        before = w.form.record().solves();
         w.form.close();
     }
     ASSERT_TRUE(QFile::exists(recordPath));
     Window w(path);
     ASSERT_NE(w.form.record().of(7, 1), nullptr);
     EXPECT_EQ(w.form.record().of(7, 1)->solved, 1u);
-    EXPECT_EQ(w.form.record().longestStreak(), 1);
+    EXPECT_EQ(w.form.record().solves(), before);
     EXPECT_EQ(w.form.game().puzzle(), dailyPuzzle(*readDate("2026-12-14"))) << "the game kept too";
 }
 

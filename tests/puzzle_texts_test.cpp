@@ -37,10 +37,10 @@ TEST(PuzzleTexts, theFinishSaysTheTimeAndTheWayToTheNextPuzzle) {
 TEST(RecordTexts, aLinePerSizeAndLevelAndTheStreaks) {
     PlayRecord r;
     EXPECT_EQ(frontend::recordTexts(r, 20803).lines, std::vector<std::string>{"nog geen puzzel opgelost"});
-    r.add({PuzzleName{10, 2, 5}, 61'000, 1});
-    r.add({PuzzleName{10, 2, 6}, 151'000, 3});
-    r.add({dailyPuzzle(20802), 30'000, 0});
-    r.add({dailyPuzzle(20803), 30'000, 0});
+    r.add(PuzzleSolved{PuzzleName{10, 2, 5}, 61'000, 1, 20803, false});
+    r.add(PuzzleSolved{PuzzleName{10, 2, 6}, 151'000, 3, 20803, false});
+    r.add(PuzzleSolved{dailyPuzzle(20802), 30'000, 0, 20802, true});
+    r.add(PuzzleSolved{dailyPuzzle(20803), 30'000, 0, 20803, true});
     const frontend::RecordTexts nl = frontend::recordTexts(r, 20803);
     EXPECT_EQ(nl.title, "Statistieken");
     ASSERT_EQ(nl.lines.size(), 2u);

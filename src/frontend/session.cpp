@@ -41,7 +41,7 @@ SessionAnswer Session::follow(const GameChanges& c, bool hint) {
         a.status = true;
     }
     if (c.solved) {
-        record_.add(*c.solved);
+        record_.add(stampedOn(*c.solved, today()));
         a.recordChanged = true;
     }
     return a;

@@ -33,7 +33,7 @@ void TForm1::followNamedPuzzles(const frontend::SessionAnswer& answer) {
         showStatus();
     }
     if (answer.recordChanged) {
-        if (recordFile_) recordFile_->write(session_.record());
+        if (recordFile_) recordFile_->keep(session_.record());
         if (recordView_ && recordView_->isVisible()) showRecord();
     }
     if (answer.showRecord) showRecord();

@@ -80,11 +80,15 @@ bool GameFile::keep(const Game& game) {
     return true;
 }
 
-bool GameFile::setAside() const {
-    const auto name = [this](int age) { return QFile::encodeName(asidePath(age)); };
-    ::unlink(name(asideFilesKept - 1).constData());
-    for (int age = asideFilesKept - 2; age >= 0; --age) ::rename(name(age).constData(), name(age + 1).constData());
-    return ::rename(QFile::encodeName(path_).constData(), name(0).constData()) == 0;
+QString GameFile::asidePath(int age) const { return asideFilePath(path_, age); }
+
+bool GameFile::setAside() const { return setFileAside(path_, asideFilesKept); }
+
+bool setFileAside(const QString& path, int kept) {
+    const auto name = [&path](int age) { return QFile::encodeName(asideFilePath(path, age)); };
+    ::unlink(name(kept - 1).constData());
+    for (int age = kept - 2; age >= 0; --age) ::rename(name(age).constData(), name(age + 1).constData());
+    return ::rename(QFile::encodeName(path).constData(), name(0).constData()) == 0;
 }
 
 QString writeFailureCause(int error) {

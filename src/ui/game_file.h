@@ -37,9 +37,7 @@ public:
     const QString& path() const { return path_; }
     // Where a refused file goes (age 0), and where the ones before it are
     // kept, the oldest at age asideFilesKept - 1.
-    QString asidePath(int age = 0) const {
-        return path_ + QStringLiteral(".bad") + (age ? QStringLiteral(".%1").arg(age) : QString());
-    }
+    QString asidePath(int age = 0) const;
     static constexpr int asideFilesKept = 10;
 
     // Gives the game the state the file holds; false when there is no file
@@ -63,6 +61,14 @@ private:
     bool keptOnce_ = false;
     bool failureSaid_ = false;
 };
+
+// Moves the file at path aside as "PATH.bad", the ones set aside before one
+// age older (".bad.1", ".bad.2", ...), the oldest dropped past `kept`;
+// whether it moved. asideFilePath() names them.
+bool setFileAside(const QString& path, int kept);
+inline QString asideFilePath(const QString& path, int age = 0) {
+    return path + QStringLiteral(".bad") + (age ? QStringLiteral(".%1").arg(age) : QString());
+}
 
 // Writes text to the file at path as GameFile writes the game: to a new
 // file that then takes its place, through a link, keeping its permissions.

@@ -396,6 +396,21 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_record(const char* text, int bytes) {
     p.refusal = refusal.value_or("");
     return refusal ? 0 : 1;
 }
+// Merges a record kept by another tab (or before), of `bytes` bytes, into
+// the page's: 1 when taken, 0 when refused whole (vullo_refusal_text()
+// says why; the page's record stays as it was).
+EMSCRIPTEN_KEEPALIVE int vullo_merge_record(const char* text, int bytes) {
+    Page& p = page();
+    if (!text || bytes < 0) {
+        p.refusal = "no text was handed in";
+        return 0;
+    }
+    const ReadPlayRecord read = readPlayRecord({text, static_cast<std::size_t>(bytes)});
+    p.refusal = read.reason;
+    if (!read.record) return 0;
+    p.session.record().merge(*read.record);
+    return 1;
+}
 // The record in words for its view: the title, one line a size and level,
 // then the daily's streaks, each line ended by a newline.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {

@@ -64,7 +64,8 @@ StatusMessage Game::laidTileMessage(GameChanges& c) {
     if (puzzle_ && !solvedMs_ && board_.tilesPlaced == board_.tilesNeeded && puzzleInPlay() == timedPuzzle_) {
         solvedMs_ = puzzleTimeMs();
         followTimer();
-        c.solved = PuzzleSolved{*puzzle_, *solvedMs_, hints_};
+        // The day solved is left to the front-end's clock (stampedOn()).
+        c.solved = PuzzleSolved{*puzzle_, *solvedMs_, hints_, std::nullopt, false};
     }
     return tileCountMessage();
 }
