@@ -78,7 +78,7 @@ std::string Session::statusText() const {
     return status_ ? frontend::statusText(*status_, format_, wording_, *language_) : std::string();
 }
 
-std::string_view Session::helpPage() const { return text(*language_, "help.page"); }
+std::string_view Session::helpPage() const { return text(*language_, TextId::helpPage); }
 
 std::string Session::markedCellsWords() const { return markedCellsText(game_.view(), *language_); }
 

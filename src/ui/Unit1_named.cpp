@@ -66,7 +66,7 @@ void TForm1::showRecord() {
     body->setAccessibleName(QString::fromStdString(texts.title));
     recordView_->setWindowTitle(QString::fromStdString(texts.title));
     recordView_->findChild<QPushButton*>(QStringLiteral("recordClose"))
-        ->setText(QString::fromUtf8(frontend::text(language(), "record.close")));
+        ->setText(QString::fromUtf8(frontend::text(language(), frontend::TextId::recordClose)));
     recordView_->show();
     recordView_->raise();
     recordView_->activateWindow();

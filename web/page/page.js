@@ -208,7 +208,7 @@ function nameEverything() {
     cells.renameAll();
     boardTip = $('boardCells').title;
 }
-const helpPage = () => `help/${texts['help.page']}`;
+const helpPage = () => `help/${texts.helpPage}`;
 $('dimlabel').setAttribute('aria-valuemin', vullo._vullo_smallest_dim());
 $('dimlabel').setAttribute('aria-valuemax', vullo._vullo_largest_dim());
 
