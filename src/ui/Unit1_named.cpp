@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <chrono>
 
 #include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/puzzle_name_read.h"
@@ -32,11 +31,7 @@ void TForm1::setCalendar(std::function<std::int64_t()> utcSeconds) {
     game_.setCalendar(std::move(utcSeconds));
 }
 
-std::int64_t TForm1::today() const {
-    if (utcSeconds_) return utcDayOf(utcSeconds_());
-    return utcDayOf(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-}
+std::int64_t TForm1::today() const { return dayOfClock(utcSeconds_ ? utcSeconds_() : clockSecondsNow()); }
 
 void TForm1::followNamedPuzzles(const GameChanges& changes) {
     // The puzzle in play, named for a screen reader whatever the status line says now.

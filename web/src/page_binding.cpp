@@ -11,7 +11,6 @@
 // phase, also when the input was ignored. The page then draws the board from vullo_view().
 #include <emscripten/emscripten.h>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -418,8 +417,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_record(const char* text, int bytes) {
 // then the daily's streaks, each line ended by a newline.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {
     Page& p = page();
-    const std::int64_t today = utcDayOf(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    const std::int64_t today = dayOfClock(clockSecondsNow());
     const frontend::RecordTexts t = frontend::recordTexts(p.record, today, *p.language);
     p.said = t.title + "\n";
     for (const std::string& line : t.lines) p.said += line + "\n";
