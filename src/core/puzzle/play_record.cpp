@@ -6,6 +6,7 @@
 #include "core/board/board.h"
 #include "core/puzzle/daily_puzzle.h"
 #include "core/board/decimal_text.h"
+#include "core/board/quoted_text.h"
 #include "core/puzzle/puzzle.h"
 
 namespace vullo {
@@ -111,8 +112,8 @@ struct PlayRecordReader {
         const std::vector<std::string_view> head = fieldsOf(lines[0]);
         if (head.size() != 2 || head[0] != playRecordFormat) return refused(0, "not a Vullo record");
         if (head[1] != std::to_string(playRecordVersion))
-            return refused(0, "version \"" + std::string(head[1]) +
-                                  "\" of the record is not known; this Vullo reads version " +
+            return refused(0, "version " + quotedText(head[1]) +
+                                  " of the record is not known; this Vullo reads version " +
                                   std::to_string(playRecordVersion));
         PlayRecord r;
         bool seenLongest = false, seenDaily = false, ended = false;
@@ -158,12 +159,12 @@ struct PlayRecordReader {
                 if (f.size() - 1 > PlayRecord::dailyDaysKept) return refused(n, "more days than a record keeps");
                 for (std::size_t i = 1; i < f.size(); ++i) {
                     const auto day = readDate(f[i]);
-                    if (!day) return refused(n, "\"" + std::string(f[i]) + "\" is not a date YYYY-MM-DD");
+                    if (!day) return refused(n, quotedText(f[i]) + " is not a date YYYY-MM-DD");
                     if (!r.days_.empty() && r.days_.back() >= *day) return refused(n, "the days are not in order");
                     r.days_.push_back(*day);
                 }
             } else {
-                return refused(n, "unknown line \"" + std::string(f[0]) + "\"");
+                return refused(n, "unknown line " + quotedText(f[0]));
             }
         }
         if (!ended) return ReadPlayRecord{std::nullopt, "the record ends before its \"end\""};
