@@ -17,11 +17,11 @@ namespace {
 
 struct Child {
     QProcess process;
-    Child(const QString& dataHome, const QStringList& args) {
+    Child(const QString& dataHome, const QStringList& args, const QString& program = QStringLiteral(VULLO_KEEP_CHILD)) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", dataHome);
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VULLO_KEEP_CHILD), args);
+        process.start(program, args);
     }
     ~Child() {
         if (process.state() != QProcess::NotRunning) {
@@ -65,7 +65,20 @@ TEST(NamedProgram, ANameOfNoPuzzleIsOneLineAndTheGameStays) {
     EXPECT_TRUE(lines.contains("status geen puzzel: geen bord van 9 \u00d7 9")) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("board " + rows(Game().board())));
     const QString err = QString::fromLocal8Bit(child.process.readAllStandardError());
-    EXPECT_EQ(err, "Vullo: 9-2-5/2: no puzzle: no board is 9 \u00d7 9\n");
+    EXPECT_EQ(err, "Vullo: '9-2-5/2': no puzzle: no board is 9 \u00d7 9\n");
+}
+
+// A name as bytes, which only a shell passes on: a terminal's escape, a
+// line break and a byte that is not UTF-8 come back escaped, in one line.
+TEST(NamedProgram, ANameOfNoPuzzleIsEchoedEscaped) {
+    QTemporaryDir home;
+    Child child(home.path(),
+                {"-c", "exec \"$0\" report \"$(printf '9-\\033[2J\\n-\\377')\"", QStringLiteral(VULLO_KEEP_CHILD)},
+                QStringLiteral("/bin/sh"));
+    child.finish();
+    const QByteArray err = child.process.readAllStandardError();
+    EXPECT_EQ(err.toStdString(),
+              "Vullo: '9-\\x1b[2J\\n-\\xff': not a puzzle name (such as 10-2-48213/2 or 2026-12-16)\n");
 }
 
 TEST(NamedProgram, ASecondStartHandsItsNameToTheFirstWindow) {

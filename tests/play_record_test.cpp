@@ -413,5 +413,21 @@ TEST(PlayRecord, moreSolvesThanItKeepsAreRefused) {
     EXPECT_FALSE(readPlayRecord(text + "end\n").record);
 }
 
+// A refusal names the words it did not take as a person reads them, in one
+// line: a terminal's escapes and bytes that are not UTF-8 come escaped.
+TEST(PlayRecord, aRefusalEchoesTheRecordsWordsEscaped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"vullo-record \x1b[2J\ndaily-longest 0\ndaily\nend\n", "line 1: version '\\x1b[2J' of the record"},
+        {"vullo-record 1\ndaily-longest 0\ndaily\nwins\x1b]0;x\x07 3\nend\n",
+         "line 4: unknown line 'wins\\x1b]0;x\\x07'"},
+        {"vullo-record 1\ndaily-longest 1\ndaily 2026-12-1\xff\nend\n", "line 3: '2026-12-1\\xff' is not a date"},
+    };
+    for (const auto& [text, reason] : cases) {
+        const ReadPlayRecord read = readPlayRecord(text);
+        EXPECT_FALSE(read.record);
+        EXPECT_EQ(read.reason.find(reason), 0u) << read.reason;
+    }
+}
+
 }  // namespace
 }  // namespace vullo::test

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "argument_quote.h"
+#include "core/board/quoted_text.h"
 #include "solve_args.h"
 
 namespace vullo::test {
@@ -248,7 +248,7 @@ TEST(QuotedArgument, EscapesWhatCouldBreakOrHideTheLine) {
          "txt.exe",
          "'\\u202etxt.exe'"},  // right-to-left override
     };
-    for (const auto& [raw, shown] : table) EXPECT_EQ(quotedArgument(raw), shown);
+    for (const auto& [raw, shown] : table) EXPECT_EQ(quotedText(raw), shown);
 }
 
 }  // namespace

@@ -171,8 +171,14 @@ std::uint64_t freshSeed() {
 
 // --generate NAME and --daily [DATE]: the named puzzle, its name on
 // standard error.
+// A clock off the calendar gives the daily of the calendar's end it lies
+// beyond, as the window and the page do, and says so.
 vullo::ExitStatus generateNamedPuzzle(const vullo::SolveArgs& args) {
-    const vullo::PuzzleName name = args.name ? *args.name : vullo::dailyPuzzle(vullo::frontend::todayBy());
+    const std::int64_t clock = vullo::clockSecondsNow();
+    if (!args.name && !vullo::clockInCalendar(clock))
+        vullo::complain("the clock is off the calendar (1970-01-01 to 9999-12-31): the puzzle of " +
+                        vullo::dateText(vullo::dayOfClock(clock)));
+    const vullo::PuzzleName name = args.name ? *args.name : vullo::dailyPuzzle(vullo::dayOfClock(clock));
     const vullo::Puzzle puzzle = vullo::makePuzzle(name);
     const vullo::ExitStatus written = vullo::writeOutput(vullo::boardToText(puzzle.board), "the puzzle");
     if (written != vullo::exitDone) return written;

@@ -1,7 +1,5 @@
 // Puzzles in the game by their names: opening one by name or the puzzle of
 // the day, and the time a puzzle runs until the player finishes it.
-#include <algorithm>
-#include <chrono>
 
 #include "core/puzzle/daily_puzzle.h"
 #include "core/game/game.h"
@@ -33,19 +31,9 @@ Game::HistoryTouch Game::openPuzzle(const PuzzleName& name, GameChanges& c) {
     return startPuzzle(name, name.level, true, c);
 }
 
-std::int64_t Game::today() const {
-    const std::int64_t seconds =
-        utcSeconds_
-            ? utcSeconds_()
-            : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    return utcDayOf(seconds);
-}
+std::int64_t Game::today() const { return dayOfClock(utcSeconds_ ? utcSeconds_() : clockSecondsNow()); }
 
-Game::HistoryTouch Game::openDaily(GameChanges& c) {
-    const std::int64_t day = std::clamp(today(), dailyFirstDay, dailyLastDay);
-    return openPuzzle(dailyPuzzle(day), c);
-}
+Game::HistoryTouch Game::openDaily(GameChanges& c) { return openPuzzle(dailyPuzzle(today()), c); }
 
 void Game::setShown(bool shown) {
     shown_ = shown;

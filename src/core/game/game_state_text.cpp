@@ -531,6 +531,29 @@ bool movesGiven(const StepChange& s, const PuzzleInPlay& puzzle, u8 dimIndex, co
     return moves;
 }
 
+// Why the given tiles a games line names for one side of its step, with
+// that side's green tile, are not exactly the ones its puzzle gives: undo
+// and redo put that puzzle in play with them as its fixed cells. A puzzle
+// found right is kept in `made`, so that each puzzle is made once.
+std::optional<std::string> givenMismatch(const std::optional<PuzzleInPlay>& puzzle, u8 dimIndex, const GreenSpot& green,
+                                         const std::vector<Tile>& given, std::vector<PuzzleInPlay>& made) {
+    if (!puzzle || std::find(made.begin(), made.end(), *puzzle) != made.end()) return std::nullopt;
+    BoardModel board = emptyBoardOfSize(dimTable[dimIndex]);
+    if (!board.inBoard(green.x, green.y)) return "a puzzle that is not the board of its side of the step";
+    board.setGreen(green.x, green.y);
+    for (const Tile& t : given) {
+        bool free = true;
+        forTileCells(t, [&](int x, int y, u8) { free = free && board.inBoard(x, y) && board.cell(x, y) == cellEmpty; });
+        if (!free)
+            return std::string("the given tile ") + t.kind + cellText(t.x, t.y) +
+                   " is not on the board of its side of the step";
+        board.layTile(t.kind, t.x, t.y);
+    }
+    if (auto problem = puzzleMismatch(board, puzzle->given, puzzle->name)) return problem;
+    made.push_back(*puzzle);
+    return std::nullopt;
+}
+
 // The games section against the history: each of its steps gets its
 // puzzles, whose given tiles are among the tiles it lifts and lays; the
 // games follow on (the puzzle after one switch is the one before the
@@ -600,6 +623,22 @@ std::optional<std::string> checkGames(Parsed& p) {
         if (to == steps) break;
         from = to + 1;
         ++sw;
+    }
+
+    // Last, as it makes each puzzle: every side's given tiles are its puzzle's.
+    std::vector<PuzzleInPlay> made;
+    for (std::size_t k = 0; k < switches.size(); ++k) {
+        const StepChange& s = switches[k];
+        for (const char sign : {'-', '+'}) {
+            std::vector<Tile> given;
+            for (const auto& [tileSign, t] : p.games[k].given)
+                if (tileSign == sign) given.push_back(t);
+            const bool before = sign == '-';
+            if (auto problem =
+                    givenMismatch(before ? s.puzzleBefore : s.puzzleAfter, before ? s.dimIndexBefore : s.dimIndexAfter,
+                                  before ? s.greenBefore : s.greenAfter, given, made))
+                return at(p.games[k].line, *problem);
+        }
     }
     p.state.history = std::move(history);
     return std::nullopt;

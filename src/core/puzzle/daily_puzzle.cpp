@@ -1,5 +1,12 @@
 #include "core/puzzle/daily_puzzle.h"
 
+#include <algorithm>
+#include <ctime>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 namespace vullo {
 namespace {
 
@@ -77,6 +84,27 @@ int weekdayOf(std::int64_t day) {
 std::int64_t utcDayOf(std::int64_t unixSeconds) {
     const std::int64_t day = unixSeconds / 86400;
     return unixSeconds % 86400 < 0 ? day - 1 : day;
+}
+
+std::int64_t dayOfClock(std::int64_t unixSeconds) {
+    return std::clamp(utcDayOf(unixSeconds), dailyFirstDay, dailyLastDay);
+}
+
+bool clockInCalendar(std::int64_t unixSeconds) {
+    const std::int64_t day = utcDayOf(unixSeconds);
+    return day >= dailyFirstDay && day <= dailyLastDay;
+}
+
+std::int64_t clockSecondsNow() {
+#ifdef __EMSCRIPTEN__
+    // The browser's clock, in milliseconds: its time_t has 32 bits.
+    return static_cast<std::int64_t>(emscripten_date_now() / 1000);
+#else
+    static_assert(sizeof(std::time_t) >= 8, "a time_t of 32 bits runs out in 2038");
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    return now.tv_sec;
+#endif
 }
 
 PuzzleName dailyPuzzle(std::int64_t day) {

@@ -47,6 +47,18 @@ std::optional<std::int64_t> readDate(std::string_view text);
 int weekdayOf(std::int64_t day);
 // The UTC day of a time in seconds since 1970-01-01 00:00 UTC.
 std::int64_t utcDayOf(std::int64_t unixSeconds);
+// Today as every front-end takes it from a clock reading (seconds since
+// 1970-01-01 00:00 UTC, any value): its UTC day, kept within the
+// calendar, so that a clock before 1970-01-01 gives that day and one
+// after 9999-12-31 gives that one.
+std::int64_t dayOfClock(std::int64_t unixSeconds);
+// Whether a clock reading lies within the calendar's days, so that
+// dayOfClock() is the day it reads and not the end it is kept to.
+bool clockInCalendar(std::int64_t unixSeconds);
+// The system's clock in seconds since 1970-01-01 00:00 UTC, read so that
+// it holds to 9999-12-31 and beyond (std::chrono::system_clock counts
+// nanoseconds in 64 bits with GCC's library, which run out in 2262).
+std::int64_t clockSecondsNow();
 
 // The daily puzzle of a day in the range.
 PuzzleName dailyPuzzle(std::int64_t day);

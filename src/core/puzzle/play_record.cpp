@@ -7,6 +7,7 @@
 #include "core/board/board.h"
 #include "core/board/decimal_text.h"
 #include "core/puzzle/daily_puzzle.h"
+#include "core/board/quoted_text.h"
 #include "core/puzzle/puzzle.h"
 #include "core/puzzle/puzzle_name_read.h"
 
@@ -242,8 +243,8 @@ struct PlayRecordReader {
         // Version 1 kept the figures only: they are read as folded ones.
         const bool first = head[1] == "1";
         if (!first && head[1] != std::to_string(playRecordVersion))
-            return refused(0, "version \"" + std::string(head[1]) +
-                                  "\" of the record is not known; this Vullo reads versions 1 and " +
+            return refused(0, "version " + quotedText(head[1]) +
+                                  " of the record is not known; this Vullo reads versions 1 and " +
                                   std::to_string(playRecordVersion));
         PlayRecord r;
         bool seenFolded = false, seenLongest = false, seenDaily = false, ended = false;
@@ -294,7 +295,7 @@ struct PlayRecordReader {
                 if (f.size() - 1 > PlayRecord::dailyDaysKept) return refused(n, "more days than a record keeps");
                 for (std::size_t i = 1; i < f.size(); ++i) {
                     const auto day = readDate(f[i]);
-                    if (!day) return refused(n, "\"" + std::string(f[i]) + "\" is not a date YYYY-MM-DD");
+                    if (!day) return refused(n, quotedText(f[i]) + " is not a date YYYY-MM-DD");
                     if (!r.foldedDays_.empty() && r.foldedDays_.back() >= *day)
                         return refused(n, "the days are not in order");
                     r.foldedDays_.push_back(*day);
@@ -303,7 +304,7 @@ struct PlayRecordReader {
                 if (!seenFolded) return refused(n, "a solve before \"folded-through\"");
                 if (const std::string why = readSolve(f, r); !why.empty()) return refused(n, why);
             } else {
-                return refused(n, "unknown line \"" + std::string(f[0]) + "\"");
+                return refused(n, "unknown line " + quotedText(f[0]));
             }
         }
         if (!ended) return ReadPlayRecord{std::nullopt, "the record ends before its \"end\""};
