@@ -7,7 +7,7 @@
 
 namespace vullo {
 
-Game::Game(SearchClock& clock) : clock_(&clock) {
+Game::Game(SearchClock& clock) : clock_(&clock), session_(clock) {
     board_.clearTiles();
     board_.putGreenBack();
     refresh();
@@ -28,7 +28,7 @@ GameChanges Game::apply(const Command& command) {
         return c;
     }
     const BoardModel before = board_;
-    const std::optional<PuzzleInPlay> puzzleBefore = puzzleInPlay();
+    const std::optional<PuzzleInPlay> puzzleBefore = session_.kept();
     const KeyCursor cursorBefore = cursor_;
     const bool discsBefore = discsOn_;
     switch (act(command, c)) {
@@ -42,7 +42,7 @@ GameChanges Game::apply(const Command& command) {
     }
     // A search that has begun changes the state only when it ends.
     if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discsOn_ != discsBefore ||
-                         puzzleInPlay() != puzzleBefore))
+                         session_.kept() != puzzleBefore))
         ++stateRevision_;
     refresh();
     return c;
@@ -93,13 +93,8 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
     return HistoryTouch::record;
 }
 
-std::optional<PuzzleInPlay> Game::puzzleInPlay() const {
-    if (!puzzle_) return std::nullopt;
-    return PuzzleInPlay{*puzzle_, fixed_};
-}
-
 bool Game::record(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore) {
-    const std::optional<PuzzleInPlay> now = puzzleInPlay();
+    const std::optional<PuzzleInPlay> now = session_.kept();
     if (now != puzzleBefore) {
         history_.push(StepChange::switchBetween(before, puzzleBefore, board_, now), board_);
         return true;
@@ -112,13 +107,6 @@ bool Game::record(const BoardModel& before, const std::optional<PuzzleInPlay>& p
 void Game::settleCounts() {
     board_.tilesNeeded = tilesNeededFor(board_.dim);
     board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
-    fixedTiles_ = 0;
-    if (!puzzle_) return;
-    for (int y = 1; y <= board_.dim; ++y)
-        for (int x = 1; x <= board_.dim; ++x) {
-            const u8 code = board_.cell(x, y);
-            fixedTiles_ += fixed_[x - 1][y - 1] && (code == cellHLeft || code == cellVTop);
-        }
 }
 
 void Game::refresh() {
@@ -131,7 +119,7 @@ void Game::refresh() {
         for (int x = 1; x <= dim; ++x) {
             u8 look = board_.cell(x, y) & lookContent;
             if (discs_[x - 1][y - 1]) look |= lookDisc;
-            if (fixed_[x - 1][y - 1]) look |= lookFixed;
+            if (session_.given()[x - 1][y - 1]) look |= lookFixed;
             view_.at(x, y) = look;
         }
     }
@@ -154,7 +142,7 @@ void Game::refresh() {
                      [&](int x, int y, u8) { open = open && board_.inBoard(x, y) && board_.cell(x, y) == cellEmpty; });
         if (open) forTileCells(t, [&](int x, int y, u8) { view_.hintAt(x, y) |= hintCrossed; });
     }
-    followTimer();
+    session_.follow();
 }
 
 // ---- Changes shared by the inputs -------------------------------------
@@ -198,7 +186,7 @@ void Game::pressAt(int x, int y, GameChanges& c) {
     cursor_.visible = false;
     if (!board_.inBoard(x, y)) return;
     const u8 code = board_.cell(x, y);
-    if (puzzle_ && (code == cellGreen || isFixed(x, y))) {
+    if (session_.inPlay() && (code == cellGreen || isFixed(x, y))) {
         // The puzzle's green tile and given tiles stay where they are.
         press_.pressMode = pressLiftedTile;
         return;
@@ -291,9 +279,9 @@ Game::HistoryTouch Game::selectSize(int step, GameChanges& c) {
 
 Game::HistoryTouch Game::clear(GameChanges& c) {
     dropPress();
-    if (puzzle_) {
+    if (session_.inPlay()) {
         // First the player's tiles; with none left, the puzzle ends.
-        const BoardModel given = givenTilesOnly();
+        const BoardModel given = session_.givenTilesOnly(board_);
         if (!samePosition(given, board_)) {
             board_ = given;
             c.status = tileCountMessage();
@@ -349,7 +337,7 @@ void Game::liftAtCursor(GameChanges& c) {
 
 void Game::placeGreenAtCursor(GameChanges& c) {
     cursor_.visible = true;
-    if (puzzle_) return;  // the puzzle's green tile stays
+    if (session_.inPlay()) return;  // the puzzle's green tile stays
     if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return;
     dropPress();
     board_.removeGreen();
@@ -364,8 +352,7 @@ void Game::restore(const BoardModel& to, const StepChange& step, bool back, Game
     if (step.switchesGame) {
         // The hint's marks and crossed tiles belong to the game left.
         forgetHints();
-        const std::optional<PuzzleInPlay>& puzzle = back ? step.puzzleBefore : step.puzzleAfter;
-        takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
+        session_.take(back ? step.puzzleBefore : step.puzzleAfter);
     }
     cursor_.keepWithin(board_.dim);
     c.status = standingStatus();
@@ -376,9 +363,9 @@ StatusMessage Game::standingStatus() {
 }
 
 std::optional<StatusMessage> Game::comebackStatus() {
-    if (!puzzle_ && history_.stepsDone() == 0) return std::nullopt;
+    if (!session_.inPlay() && history_.stepsDone() == 0) return std::nullopt;
     // A change of size asks for the green tile in words of its own.
-    if (!puzzle_ && !board_.greenPlaced) {
+    if (!session_.inPlay() && !board_.greenPlaced) {
         const StepChange last = history_.step(history_.stepsDone() - 1);
         if (last.dimIndexBefore != last.dimIndexAfter) return StatusMessage{Status::sizeChosen};
     }
@@ -403,8 +390,8 @@ void Game::beginSearch() {
     beforeSearch_ = board_;
     dropPress();
     // A puzzle's search starts from its given tiles.
-    if (puzzle_)
-        board_ = givenTilesOnly();
+    if (session_.inPlay())
+        board_ = session_.givenTilesOnly(board_);
     else
         board_.clearTiles();
     SearchClock* clock = clock_;
@@ -419,7 +406,7 @@ GameChanges Game::runSearch(double budgetMs, bool stepMode) {
         SearchClock* clock = clock_;
         if (making_->advance(budgetMs, [clock] { return clock->milliseconds(); })) {
             const BoardModel before = board_;
-            const std::optional<PuzzleInPlay> puzzleBefore = puzzleInPlay();
+            const std::optional<PuzzleInPlay> puzzleBefore = session_.kept();
             takeMadePuzzle(c);
             record(before, puzzleBefore);
             ++stateRevision_;
@@ -450,13 +437,13 @@ void Game::endSearch(GameChanges& c) {
         case resultAborted: c.status = StatusMessage{Status::aborted}; break;
         default: c.status = StatusMessage{Status::noSolution}; break;
     }
-    record(beforeSearch_, puzzleInPlay());
+    record(beforeSearch_, session_.kept());
 }
 
 // ---- The state as text ------------------------------------------------
 
 std::string Game::stateText() const {
-    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzleInPlay(),
+    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, session_.kept(),
                           savedStepsMax, language_);
 }
 
@@ -475,8 +462,7 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     discsOn_ = read.state->discsOn;
     language_ = read.state->language;
     history_ = std::move(read.state->history);
-    const auto& puzzle = read.state->puzzle;
-    takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
+    session_.take(read.state->puzzle);
     press_ = PressState{};
     ++stateRevision_;
     refresh();

@@ -75,7 +75,7 @@
 #include "core/puzzle/puzzle.h"
 #include "core/puzzle/puzzle_name.h"
 #include "core/board/puzzle_random.h"
-#include "core/game/puzzle_timer.h"
+#include "core/game/puzzle_session.h"
 #include "core/puzzle/reasoning.h"
 #include "core/search/search_clock.h"
 #include "core/game/search_run.h"
@@ -125,12 +125,12 @@ public:
     void setCalendar(std::function<std::int64_t()> utcSeconds) { utcSeconds_ = std::move(utcSeconds); }
     // Whether the game is shown (its window or page is visible): a
     // puzzle's time runs only while it is. Shown unless said otherwise.
-    void setShown(bool shown);
+    void setShown(bool shown) { session_.setShown(shown); }
     // The time the puzzle in play has run, in milliseconds (0 without
     // one), the hints asked in it, and its time when the player finished it.
-    std::int64_t puzzleTimeMs() const;
-    int puzzleHints() const { return hints_; }
-    const std::optional<std::int64_t>& puzzleSolvedMs() const { return solvedMs_; }
+    std::int64_t puzzleTimeMs() const { return session_.timeMs(); }
+    int puzzleHints() const { return session_.hints(); }
+    const std::optional<std::int64_t>& puzzleSolvedMs() const { return session_.solvedMs(); }
 
     // The game's whole state as text (game_state_text.h), for a front-end
     // to keep between two runs: while a search runs, the game as it was
@@ -173,8 +173,8 @@ public:
     const CellFlags& discs() const { return discs_; }
     // The puzzle in play, if any, and the cells of its given tiles,
     // [x - 1][y - 1] (none without a puzzle).
-    const std::optional<PuzzleName>& puzzle() const { return puzzle_; }
-    const CellFlags& fixedCells() const { return fixed_; }
+    const std::optional<PuzzleName>& puzzle() const { return session_.name(); }
+    const CellFlags& fixedCells() const { return session_.given(); }
 
 private:
     // How acting on an input touched the history: its change is to be one
@@ -220,13 +220,7 @@ private:
     // its name.
     void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
     void endPuzzle();
-    // The puzzle in play as the history keeps it.
-    std::optional<PuzzleInPlay> puzzleInPlay() const;
-    // Takes the puzzle's name and given cells (none: no puzzle in play).
-    void takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed);
-    bool isFixed(int x, int y) const { return puzzle_ && board_.inBoard(x, y) && fixed_[x - 1][y - 1]; }
-    // The board with only the puzzle's given tiles and the green tile.
-    BoardModel givenTilesOnly() const;
+    bool isFixed(int x, int y) const { return session_.isGiven(board_, x, y); }
 
     void placeGreen(int x, int y, GameChanges& c);
     void layTile(u8 direction, int x, int y, GameChanges& c);
@@ -236,7 +230,7 @@ private:
     // Ends a press in progress before the board changes under it.
     void dropPress();
     // The counts that follow from the board in play: the tiles it needs
-    // and holds, and the puzzle's given tiles on it. The one place they are
+    // and holds. The one place they are
     // set; every input ends here (refresh()), and so does every count the
     // status line shows.
     void settleCounts();
@@ -248,9 +242,6 @@ private:
     // puzzle a hint's tile fills is not the player's finish: its time
     // runs on, and the congratulation is the plain one.)
     StatusMessage laidTileMessage(GameChanges& c);
-    // Starts the time afresh when another puzzle is in play, and runs or
-    // stops it as the game now stands.
-    void followTimer();
     // Puts back the board the history went to by `step` (back: undone),
     // and when the step switched games, that game's puzzle.
     void restore(const BoardModel& to, const StepChange& step, bool back, GameChanges& c);
@@ -284,10 +275,7 @@ private:
     // coverableGreenCells(coverableDim_), kept for the size in play.
     CellFlags coverable_{};
     u8 coverableDim_ = 0;
-    std::optional<PuzzleName> puzzle_;
-    CellFlags fixed_{};
-    // The given tiles of the puzzle in play.
-    int fixedTiles_ = 0;
+    PuzzleSession session_;
     PuzzleRandom seeds_{0};
     // The deduction the last hint named, the board it was named on and the
     // cells it marked; the tiles the hints crossed out in this puzzle.
@@ -299,12 +287,6 @@ private:
     // The puzzle being made was asked for by its name.
     bool makingOpened_ = false;
     std::function<std::int64_t()> utcSeconds_;
-    bool shown_ = true;
-    // The puzzle the time is of, its time, hints and finish.
-    std::optional<PuzzleInPlay> timedPuzzle_;
-    PuzzleTimer timer_;
-    int hints_ = 0;
-    std::optional<std::int64_t> solvedMs_;
 };
 
 }  // namespace vullo

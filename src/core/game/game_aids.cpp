@@ -22,13 +22,13 @@ void addTileCells(std::vector<Cell>& cells, const Tile& t) {
 
 void Game::hint(GameChanges& c) {
     // Every hint asked in a puzzle counts, until it is finished.
-    if (puzzle_ && !solvedMs_) ++hints_;
-    if (!puzzle_) {
+    session_.countHint();
+    if (!session_.inPlay()) {
         layNextTile(c);
         return;
     }
     // The puzzle's one covering, from its given tiles.
-    const Completion solution = completeBoard(givenTilesOnly());
+    const Completion solution = completeBoard(session_.givenTilesOnly(board_));
     if (!solution.solved()) {
         layNextTile(c);
         return;

@@ -60,34 +60,24 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
     board_.greenPlaced = board.greenPlaced;
     board_.greenX = board.greenX;
     board_.greenY = board.greenY;
-    takeGivenTiles(name, fixed);
+    session_.take(PuzzleInPlay{name, fixed});
     cursor_.keepWithin(board_.dim);
 }
 
 void Game::endPuzzle() {
     forgetHints();
-    takeGivenTiles(std::nullopt, {});
-}
-
-void Game::takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed) {
-    puzzle_ = name;
-    fixed_ = name ? fixed : CellFlags{};
-}
-
-BoardModel Game::givenTilesOnly() const {
-    BoardModel given = board_;
-    for (int y = 1; y <= given.dim; ++y)
-        for (int x = 1; x <= given.dim; ++x)
-            if (tileOfCode(given.cell(x, y), x, y) && !fixed_[x - 1][y - 1]) given.cell(x, y) = cellEmpty;
-    return given;
+    session_.end();
 }
 
 StatusMessage Game::tileCountMessage() {
     settleCounts();
-    if (!puzzle_) return moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
-    if (solvedMs_ && board_.tilesPlaced == board_.tilesNeeded)
-        return StatusMessage{Status::puzzleSolved, *solvedMs_, hints_, *puzzle_};
-    return puzzleCountMessage(board_.tilesPlaced - fixedTiles_, board_.tilesNeeded - fixedTiles_, *puzzle_);
+    const std::optional<PuzzleName>& puzzle = session_.name();
+    if (!puzzle) return moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
+    const std::optional<std::int64_t>& solvedMs = session_.solvedMs();
+    if (solvedMs && board_.tilesPlaced == board_.tilesNeeded)
+        return StatusMessage{Status::puzzleSolved, *solvedMs, session_.hints(), *puzzle};
+    const int given = session_.givenTilesOn(board_);
+    return puzzleCountMessage(board_.tilesPlaced - given, board_.tilesNeeded - given, *puzzle);
 }
 
 }  // namespace vullo
