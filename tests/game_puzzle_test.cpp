@@ -430,6 +430,58 @@ TEST(GamePuzzle, AWrongTileIsMarkedAndNamedAndNothingLaid) {
     }
 }
 
+// A puzzle that comes back into the game without the covering it was made
+// with, a wrong tile of the player's on it: the hint finds the covering
+// anew, names the wrong tile, and once it is lifted teaches again.
+struct Comeback {
+    const char* name;
+    void (*bringBack)(PuzzleGame& p);
+};
+
+const Comeback comebacks[] = {
+    {"fromItsSavedText",
+     [](PuzzleGame& p) {
+         const std::string text = p.g.stateText();
+         p(Size(+1));
+         ASSERT_FALSE(p.g.puzzle());
+         ASSERT_EQ(p.g.readStateText(text), std::nullopt);
+     }},
+    {"undoAcrossANewSize",
+     [](PuzzleGame& p) {
+         p({Size(+1), Undo()});
+     }},
+    {"redoAcrossItsSettingOut",
+     [](PuzzleGame& p) {
+         p({Undo(), Undo(), Redo(), Redo()});
+     }},
+};
+
+void PrintTo(const Comeback& c, std::ostream* os) { *os << c.name; }
+
+class PuzzleComeback : public ::testing::TestWithParam<Comeback> {};
+
+TEST_P(PuzzleComeback, TheHintKnowsItsCoveringAgain) {
+    PuzzleGame p;
+    const Puzzle puzzle = p.puzzle();
+    const Tile wrong = wrongTile(puzzle, p.g.board());
+    p.lay(wrong);
+    GetParam().bringBack(p);
+    ASSERT_EQ(p.g.puzzle(), puzzle.name);
+    ASSERT_EQ(p.playersTiles(), 1);
+    EXPECT_EQ(p.g.tutor().covering(), puzzle.toLay);
+
+    p(Hint());
+    EXPECT_EQ(p.statusText(), "deze tegel hoort er niet bij");
+    EXPECT_EQ(p.playersTiles(), 1);
+    p({Press(wrong.x, wrong.y), Release()});
+    ASSERT_EQ(p.playersTiles(), 0);
+    p(Hint());
+    EXPECT_EQ(p.statusText().rfind("hint: ", 0), 0u) << p.statusText();
+    EXPECT_EQ(p.playersTiles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PuzzleComeback, ::testing::ValuesIn(comebacks), NamedParam());
+
 TEST(GamePuzzle, SolveSearchesFromTheGivenTiles) {
     PuzzleGame p("Shift+N");
     const Puzzle puzzle = p.puzzle();

@@ -130,18 +130,7 @@ void Game::refresh() {
         });
     }
     if (cursor_.visible && board_.inBoard(cursor_.x, cursor_.y)) view_.at(cursor_.x, cursor_.y) |= lookCursor;
-    // The hint's marks last while the board stays as they were made on.
-    if (!hintCells_.empty() && !samePosition(hintBoard_, board_)) {
-        hintCells_.clear();
-        hintNamed_.reset();
-    }
-    for (const Cell& h : hintCells_) view_.hintAt(h.x, h.y) |= hintMarked;
-    for (const Tile& t : crossed_) {
-        bool open = true;
-        forTileCells(t,
-                     [&](int x, int y, u8) { open = open && board_.inBoard(x, y) && board_.cell(x, y) == cellEmpty; });
-        if (open) forTileCells(t, [&](int x, int y, u8) { view_.hintAt(x, y) |= hintCrossed; });
-    }
+    tutor_.draw(board_, view_);
     session_.follow();
 }
 
@@ -351,8 +340,9 @@ void Game::restore(const BoardModel& to, const StepChange& step, bool back, Game
     board_ = to;
     if (step.switchesGame) {
         // The hint's marks and crossed tiles belong to the game left.
-        forgetHints();
+        tutor_.forget();
         session_.take(back ? step.puzzleBefore : step.puzzleAfter);
+        findPuzzleCovering();
     }
     cursor_.keepWithin(board_.dim);
     c.status = standingStatus();
@@ -463,6 +453,7 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     language_ = read.state->language;
     history_ = std::move(read.state->history);
     session_.take(read.state->puzzle);
+    findPuzzleCovering();
     press_ = PressState{};
     ++stateRevision_;
     refresh();

@@ -68,6 +68,7 @@
 #include "core/game/command.h"
 #include "core/search/coverable_cells.h"
 #include "core/game/game_changes.h"
+#include "core/game/hint_tutor.h"
 #include "core/game/key_cursor.h"
 #include "core/history/move_history.h"
 #include "core/game/press_state.h"
@@ -175,6 +176,9 @@ public:
     // [x - 1][y - 1] (none without a puzzle).
     const std::optional<PuzzleName>& puzzle() const { return session_.name(); }
     const CellFlags& fixedCells() const { return session_.given(); }
+    // What the puzzle's hint keeps: its marks, the tiles it crossed out
+    // and the puzzle's covering.
+    const HintTutor& tutor() const { return tutor_; }
 
 private:
     // How acting on an input touched the history: its change is to be one
@@ -201,8 +205,9 @@ private:
     void hint(GameChanges& c);
     // The free board's hint: lays the next tile of a covering.
     void layNextTile(GameChanges& c);
-    // Forgets the hint's marks and the tiles it crossed out.
-    void forgetHints();
+    // Gives the tutor the covering of the puzzle now in play, which came
+    // back without it (from the history or a saved game).
+    void findPuzzleCovering();
     void beginSearch();
     void endSearch(GameChanges& c);
     HistoryTouch newPuzzle(int level, GameChanges& c);
@@ -277,12 +282,7 @@ private:
     u8 coverableDim_ = 0;
     PuzzleSession session_;
     PuzzleRandom seeds_{0};
-    // The deduction the last hint named, the board it was named on and the
-    // cells it marked; the tiles the hints crossed out in this puzzle.
-    std::optional<Deduction> hintNamed_;
-    BoardModel hintBoard_;
-    std::vector<Cell> hintCells_;
-    std::vector<Tile> crossed_;
+    HintTutor tutor_;
     BoardView view_;
     // The puzzle being made was asked for by its name.
     bool makingOpened_ = false;

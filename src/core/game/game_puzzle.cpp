@@ -40,13 +40,14 @@ void Game::takeMadePuzzle(GameChanges& c) {
 }
 
 void Game::setOutPuzzle(const Puzzle& puzzle, GameChanges& c) {
-    forgetHints();
+    tutor_.forget();
     CellFlags given{};
     for (int y = 1; y <= puzzle.board.dim; ++y)
         for (int x = 1; x <= puzzle.board.dim; ++x)
             given[x - 1][y - 1] = tileOfCode(puzzle.board.cell(x, y), x, y).has_value();
     dropPress();
     setPuzzle(puzzle.board, given, puzzle.name);
+    tutor_.keepCovering(puzzle.toLay);
     c.status = StatusMessage{Status::newPuzzle};
     if (makingOpened_)
         c.status = StatusMessage{Status::puzzleOpened, 0, 0, puzzle.name};
@@ -65,7 +66,7 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
 }
 
 void Game::endPuzzle() {
-    forgetHints();
+    tutor_.forget();
     session_.end();
 }
 
