@@ -3,20 +3,13 @@
 #include <algorithm>
 
 #include "core/game/game_state_text.h"
-#include "core/search/solver.h"
 
 namespace vullo {
 
-Game::Game(SearchClock& clock) : clock_(&clock), session_(clock) {
+Game::Game(SearchClock& clock) : work_(clock), session_(clock) {
     board_.clearTiles();
     board_.putGreenBack();
     refresh();
-}
-
-Game::SearchPhase Game::searchPhase() const {
-    if (making_) return SearchPhase::running;
-    if (!run_) return SearchPhase::idle;
-    return run_->waitingForStep() ? SearchPhase::waitingForStep : SearchPhase::running;
 }
 
 // ---- The frame of every input ----------------------------------------
@@ -68,16 +61,10 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         // The search is one step, made when it ends.
         case Action::solve: beginSearch(); return HistoryTouch::none;
         case Action::stop:
-            if (making_) {
-                making_.reset();
-                c.status = standingStatus();
-            } else {
-                run_->requestStop();
-            }
+            // A puzzle being made is given up: the game stays as it was.
+            if (work_.stop()) c.status = standingStatus();
             break;
-        case Action::step:
-            if (run_) run_->stepPressed();
-            break;
+        case Action::step: work_.stepPressed(); break;
         case Action::help: c.openHelp = true; break;
         case Action::toggleStepMode: c.toggleStepMode = true; break;
         case Action::newPuzzle: return newPuzzle(k.level, c);
@@ -377,63 +364,44 @@ void Game::redo(GameChanges& c) {
 // ---- A search ---------------------------------------------------------
 
 void Game::beginSearch() {
-    beforeSearch_ = board_;
+    work_.beginSearch(board_);
     dropPress();
     // A puzzle's search starts from its given tiles.
     if (session_.inPlay())
         board_ = session_.givenTilesOnly(board_);
     else
         board_.clearTiles();
-    SearchClock* clock = clock_;
-    run_.emplace(
-        engine_, [clock] { return clock->milliseconds(); }, programSearchTable());
-    searchStart_ = clock_->stopwatch();
 }
 
 GameChanges Game::runSearch(double budgetMs, bool stepMode) {
     GameChanges c;
-    if (making_) {
-        SearchClock* clock = clock_;
-        if (making_->advance(budgetMs, [clock] { return clock->milliseconds(); })) {
-            const BoardModel before = board_;
-            const std::optional<PuzzleInPlay> puzzleBefore = session_.kept();
-            takeMadePuzzle(c);
-            record(before, puzzleBefore);
-            ++stateRevision_;
-        }
-        refresh();
-        return c;
-    }
-    if (!run_ || run_->waitingForStep()) {
+    const BackgroundWork::Slice slice = work_.runSlice(board_, budgetMs, stepMode);
+    if (!slice.ran) {
         c.ignored = true;
         return c;
     }
-    run_->runSlice(board_, budgetMs, stepMode);
-    if (run_->takeStatusChanged()) c.status = run_->status();
-    if (run_->state() == SearchRun::State::finished) {
-        endSearch(c);
-        if (!samePosition(beforeSearch_, board_)) ++stateRevision_;
+    c.status = slice.status;
+    if (slice.made) {
+        // Setting out the puzzle made is one step, as it is when it is made at once.
+        const BoardModel before = board_;
+        const std::optional<PuzzleInPlay> puzzleBefore = session_.kept();
+        setOutPuzzle(*slice.made, slice.asked, c);
+        record(before, puzzleBefore);
+        ++stateRevision_;
+    }
+    if (slice.searchedFrom) {
+        // The whole search is one step.
+        record(*slice.searchedFrom, session_.kept());
+        if (!samePosition(*slice.searchedFrom, board_)) ++stateRevision_;
     }
     refresh();
     return c;
 }
 
-void Game::endSearch(GameChanges& c) {
-    const std::int64_t us = clock_->microsecondsBetween(searchStart_, clock_->stopwatch());
-    const SearchResult result = run_->result();
-    run_.reset();
-    switch (result) {
-        case resultSolved: c.status = StatusMessage{Status::solved, us}; break;
-        case resultAborted: c.status = StatusMessage{Status::aborted}; break;
-        default: c.status = StatusMessage{Status::noSolution}; break;
-    }
-    record(beforeSearch_, session_.kept());
-}
-
 // ---- The state as text ------------------------------------------------
 
 std::string Game::stateText() const {
-    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, session_.kept(),
+    return writeGameState(searching() ? work_.before() : board_, cursor_, discsOn_, history_, session_.kept(),
                           savedStepsMax, language_);
 }
 
@@ -462,20 +430,19 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
 
 GameChanges Game::abandonSearch() {
     GameChanges c;
-    if (making_) {
-        making_.reset();
+    if (!searching()) {
+        c.ignored = true;
+        return c;
+    }
+    if (work_.stop()) {
+        // The puzzle being made is given up.
         c.status = standingStatus();
         refresh();
         return c;
     }
-    if (!run_) {
-        c.ignored = true;
-        return c;
-    }
-    run_->requestStop();
-    run_->stepPressed();
+    work_.stepPressed();
     // The stop ends the next slice at its first pass.
-    while (run_) {
+    while (searching()) {
         const GameChanges slice = runSearch(1e9, false);
         if (slice.status) c.status = slice.status;
     }

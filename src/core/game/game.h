@@ -64,6 +64,7 @@
 #include <vector>
 
 #include "core/board/board.h"
+#include "core/game/background_work.h"
 #include "core/game/board_view.h"
 #include "core/game/command.h"
 #include "core/search/coverable_cells.h"
@@ -85,7 +86,7 @@ namespace vullo {
 
 class Game {
 public:
-    enum class SearchPhase { idle, running, waitingForStep };
+    using SearchPhase = BackgroundWork::Phase;
 
     // The start-up board: 10 x 10 with the green tile on (5, 5). The clock
     // times the searches; it must outlive the game.
@@ -109,7 +110,7 @@ public:
     // its next pass (the program is closing). Nothing happens when none runs.
     GameChanges abandonSearch();
     // Which search solve runs: the fast one (the default) or the plain loop.
-    void setSearchEngine(SearchRun::Engine engine) { engine_ = engine; }
+    void setSearchEngine(SearchRun::Engine engine) { work_.setEngine(engine); }
 
     // Where the seeds of new puzzles come from: each puzzle takes the next
     // number below puzzleSeedLimit from a PuzzleRandom with this seed. A
@@ -156,10 +157,10 @@ public:
     const PressState& press() const { return press_; }
     const KeyCursor& cursor() const { return cursor_; }
     const MoveHistory& history() const { return history_; }
-    SearchPhase searchPhase() const;
+    SearchPhase searchPhase() const { return work_.phase(); }
     // Whether a search runs or a puzzle is being made: the game takes
     // only their controls.
-    bool searching() const { return run_.has_value() || making_.has_value(); }
+    bool searching() const { return work_.busy(); }
     // The language the player chose, as a tag ("en"); empty for the
     // front-ends' default. The game only keeps it, with its state
     // (stateText()); a tag that is not 2 to 8 small letters is not taken.
@@ -209,18 +210,15 @@ private:
     // back without it (from the history or a saved game).
     void findPuzzleCovering();
     void beginSearch();
-    void endSearch(GameChanges& c);
     HistoryTouch newPuzzle(int level, GameChanges& c);
-    // Makes the named puzzle, at once or in slices, as asked at levelAsked;
-    // opened: by its name (the status line names it).
-    HistoryTouch startPuzzle(const PuzzleName& name, int levelAsked, bool opened, GameChanges& c);
+    // Makes the named puzzle, at once or in slices, as it was asked for.
+    HistoryTouch startPuzzle(const PuzzleName& name, PuzzleAsked asked, GameChanges& c);
     HistoryTouch openPuzzle(const PuzzleName& name, GameChanges& c);
     HistoryTouch openDaily(GameChanges& c);
     // The UTC day of the calendar (daily_puzzle.h).
     std::int64_t today() const;
-    // Sets out the puzzle the maker has made (the caller makes it a step).
-    void takeMadePuzzle(GameChanges& c);
-    void setOutPuzzle(const Puzzle& puzzle, GameChanges& c);
+    // Sets out a puzzle made as it was asked for (the caller makes it a step).
+    void setOutPuzzle(const Puzzle& puzzle, PuzzleAsked asked, GameChanges& c);
     // Puts the puzzle in play: its board, the cells of its given tiles and
     // its name.
     void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
@@ -261,18 +259,11 @@ private:
     // Brings the discs and the view up to date: every input ends here.
     void refresh();
 
-    SearchClock* clock_;
     BoardModel board_;
     PressState press_;
     KeyCursor cursor_;
     MoveHistory history_;
-    std::optional<SearchRun> run_;
-    // The puzzle being made, and the level the player asked for.
-    std::optional<PuzzleMaker> making_;
-    int levelAsked_ = 0;
-    SearchRun::Engine engine_ = SearchRun::Engine::fast;
-    BoardModel beforeSearch_;
-    std::uint64_t searchStart_ = 0;
+    BackgroundWork work_;
     bool discsOn_ = false;
     std::string language_;
     std::uint64_t stateRevision_ = 0;
@@ -284,8 +275,6 @@ private:
     PuzzleRandom seeds_{0};
     HintTutor tutor_;
     BoardView view_;
-    // The puzzle being made was asked for by its name.
-    bool makingOpened_ = false;
     std::function<std::int64_t()> utcSeconds_;
 };
 

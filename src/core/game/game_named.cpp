@@ -30,7 +30,7 @@ Game::HistoryTouch Game::openPuzzle(const PuzzleName& name, GameChanges& c) {
         c.status = StatusMessage{Status::puzzleOpened, 0, 0, name};
         return HistoryTouch::none;
     }
-    return startPuzzle(name, name.level, true, c);
+    return startPuzzle(name, PuzzleAsked{name.level, true}, c);
 }
 
 std::int64_t Game::today() const {

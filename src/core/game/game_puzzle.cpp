@@ -9,37 +9,27 @@ namespace vullo {
 
 Game::HistoryTouch Game::newPuzzle(int level, GameChanges& c) {
     const int asked = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
-    return startPuzzle(PuzzleName{board_.dim, static_cast<u8>(asked), seeds_.below(puzzleSeedLimit)}, asked, false, c);
+    return startPuzzle(PuzzleName{board_.dim, static_cast<u8>(asked), seeds_.below(puzzleSeedLimit)},
+                       PuzzleAsked{asked, false}, c);
 }
 
-Game::HistoryTouch Game::startPuzzle(const PuzzleName& name, int levelAsked, bool opened, GameChanges& c) {
-    levelAsked_ = levelAsked;
-    makingOpened_ = opened;
+Game::HistoryTouch Game::startPuzzle(const PuzzleName& name, PuzzleAsked asked, GameChanges& c) {
     dropPress();
     if (name.generator == puzzleGeneratorFirst) {
         // The first generator's puzzles are made at once.
-        setOutPuzzle(makePuzzle(name), c);
-        return HistoryTouch::record;
-    }
-    making_.emplace(name);
-    SearchClock* clock = clock_;
-    if (making_->advance(makingFirstSliceMs, [clock] { return clock->milliseconds(); })) {
-        takeMadePuzzle(c);
+        setOutPuzzle(makePuzzle(name), asked, c);
         return HistoryTouch::record;
     }
     // The game as it is now is the one kept until the puzzle is made.
-    beforeSearch_ = board_;
+    if (std::optional<Puzzle> made = work_.beginMaking(name, asked, board_, makingFirstSliceMs)) {
+        setOutPuzzle(*made, asked, c);
+        return HistoryTouch::record;
+    }
     c.status = StatusMessage{Status::makingPuzzle};
     return HistoryTouch::none;
 }
 
-void Game::takeMadePuzzle(GameChanges& c) {
-    const Puzzle puzzle = std::move(*making_).puzzle();
-    making_.reset();
-    setOutPuzzle(puzzle, c);
-}
-
-void Game::setOutPuzzle(const Puzzle& puzzle, GameChanges& c) {
+void Game::setOutPuzzle(const Puzzle& puzzle, PuzzleAsked asked, GameChanges& c) {
     tutor_.forget();
     CellFlags given{};
     for (int y = 1; y <= puzzle.board.dim; ++y)
@@ -49,10 +39,10 @@ void Game::setOutPuzzle(const Puzzle& puzzle, GameChanges& c) {
     setPuzzle(puzzle.board, given, puzzle.name);
     tutor_.keepCovering(puzzle.toLay);
     c.status = StatusMessage{Status::newPuzzle};
-    if (makingOpened_)
+    if (asked.byName)
         c.status = StatusMessage{Status::puzzleOpened, 0, 0, puzzle.name};
-    else if (puzzle.name.level != levelAsked_)
-        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, levelAsked_, puzzle.name};
+    else if (puzzle.name.level != asked.level)
+        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, asked.level, puzzle.name};
 }
 
 void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name) {
