@@ -265,6 +265,23 @@ TEST(GamePuzzle, StopGivesUpAPuzzleBeingMade) {
     EXPECT_TRUE(g.puzzle());
 }
 
+// The program closing while a puzzle is made gives it up as stop does:
+// the game is kept as it was, with no step of the puzzle.
+TEST(GamePuzzle, AbandonGivesUpAPuzzleBeingMade) {
+    SlowPuzzleGame s;
+    Game& g = *s.game;
+    ASSERT_TRUE(g.searching());
+    const GameChanges c = g.abandonSearch();
+    EXPECT_FALSE(c.ignored);
+    EXPECT_FALSE(g.searching());
+    ASSERT_TRUE(c.status);
+    EXPECT_EQ(frontend::statusText(*c.status), "zet groene tegel");
+    EXPECT_EQ(g.stateText(), s.before);
+    EXPECT_EQ(g.history().stepsDone(), s.stepsBefore);
+    EXPECT_FALSE(g.puzzle());
+    EXPECT_TRUE(g.abandonSearch().ignored) << "nothing left to give up";
+}
+
 TEST(GamePuzzle, UndoTakesBackThePlayersTilesThenTheNewPuzzle) {
     PuzzleGame p;
     const Puzzle puzzle = p.puzzle();
