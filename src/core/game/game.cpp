@@ -23,7 +23,7 @@ GameChanges Game::apply(const Command& command) {
     const BoardModel before = board_;
     const std::optional<PuzzleInPlay> puzzleBefore = session_.kept();
     const KeyCursor cursorBefore = cursor_;
-    const bool discsBefore = discsOn_;
+    const bool discsBefore = discs_.on();
     switch (act(command, c)) {
         case HistoryTouch::record:
             // A green drag's first step is the one its further moves amend.
@@ -34,7 +34,7 @@ GameChanges Game::apply(const Command& command) {
         case HistoryTouch::none: break;
     }
     // A search that has begun changes the state only when it ends.
-    if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discsOn_ != discsBefore ||
+    if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discs_.on() != discsBefore ||
                          session_.kept() != puzzleBefore))
         ++stateRevision_;
     refresh();
@@ -57,7 +57,7 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::undo: undo(c); return HistoryTouch::none;
         case Action::redo: redo(c); return HistoryTouch::none;
         case Action::hint: hint(c); break;
-        case Action::toggleDiscs: discsOn_ = !discsOn_; break;
+        case Action::toggleDiscs: discs_.toggle(); break;
         // The search is one step, made when it ends.
         case Action::solve: beginSearch(); return HistoryTouch::none;
         case Action::stop:
@@ -98,14 +98,14 @@ void Game::settleCounts() {
 
 void Game::refresh() {
     settleCounts();
-    discs_ = wantedDiscs();
+    discs_.follow(board_, searching());
     const int dim = board_.dim;
     view_ = BoardView{};
     view_.dim = board_.dim;
     for (int y = 1; y <= dim; ++y) {
         for (int x = 1; x <= dim; ++x) {
             u8 look = board_.cell(x, y) & lookContent;
-            if (discs_[x - 1][y - 1]) look |= lookDisc;
+            if (discs_.cells()[x - 1][y - 1]) look |= lookDisc;
             if (session_.given()[x - 1][y - 1]) look |= lookFixed;
             view_.at(x, y) = look;
         }
@@ -401,7 +401,7 @@ GameChanges Game::runSearch(double budgetMs, bool stepMode) {
 // ---- The state as text ------------------------------------------------
 
 std::string Game::stateText() const {
-    return writeGameState(searching() ? work_.before() : board_, cursor_, discsOn_, history_, session_.kept(),
+    return writeGameState(searching() ? work_.before() : board_, cursor_, discs_.on(), history_, session_.kept(),
                           savedStepsMax, language_);
 }
 
@@ -417,7 +417,7 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     if (!read.state) return std::move(read.reason);
     board_ = read.state->board;
     cursor_ = read.state->cursor;
-    discsOn_ = read.state->discsOn;
+    discs_.setOn(read.state->discsOn);
     language_ = read.state->language;
     history_ = std::move(read.state->history);
     session_.take(read.state->puzzle);

@@ -67,8 +67,8 @@
 #include "core/game/background_work.h"
 #include "core/game/board_view.h"
 #include "core/game/command.h"
-#include "core/search/coverable_cells.h"
 #include "core/game/game_changes.h"
+#include "core/game/green_discs.h"
 #include "core/game/hint_tutor.h"
 #include "core/game/key_cursor.h"
 #include "core/history/move_history.h"
@@ -170,9 +170,9 @@ public:
     // the keyboard cursor's cell now.
     u8 layableFromCursor() const;
     // Whether green-cell discs are switched on for every board.
-    bool discsOn() const { return discsOn_; }
+    bool discsOn() const { return discs_.on(); }
     // The cells a disc is drawn on now, [x - 1][y - 1].
-    const CellFlags& discs() const { return discs_; }
+    const CellFlags& discs() const { return discs_.cells(); }
     // The puzzle in play, if any, and the cells of its given tiles,
     // [x - 1][y - 1] (none without a puzzle).
     const std::optional<PuzzleName>& puzzle() const { return session_.name(); }
@@ -254,8 +254,6 @@ private:
     // there is one (a switch of games when the puzzle is another); says
     // whether there was.
     bool record(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore);
-    // The cells that should carry a disc on the board as it is now.
-    CellFlags wantedDiscs();
     // Brings the discs and the view up to date: every input ends here.
     void refresh();
 
@@ -264,13 +262,9 @@ private:
     KeyCursor cursor_;
     MoveHistory history_;
     BackgroundWork work_;
-    bool discsOn_ = false;
+    GreenDiscs discs_;
     std::string language_;
     std::uint64_t stateRevision_ = 0;
-    CellFlags discs_{};
-    // coverableGreenCells(coverableDim_), kept for the size in play.
-    CellFlags coverable_{};
-    u8 coverableDim_ = 0;
     PuzzleSession session_;
     PuzzleRandom seeds_{0};
     HintTutor tutor_;

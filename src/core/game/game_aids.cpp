@@ -1,9 +1,7 @@
-// The game's aids to winning: the hint, and the green-cell discs that every
-// input brings up to date.
-#include <algorithm>
-
-#include "core/search/complete.h"
+// The game's hint: the puzzle's tutor's lesson, or on a free board the
+// next tile of a covering.
 #include "core/game/game.h"
+#include "core/search/complete.h"
 
 namespace vullo {
 
@@ -48,19 +46,6 @@ void Game::layNextTile(GameChanges& c) {
     const Tile& tile = completion.tiles.front();
     board_.layTile(tile.kind, tile.x, tile.y);
     c.status = tileCountMessage();
-}
-
-CellFlags Game::wantedDiscs() {
-    CellFlags want{};
-    if (searching() || (board_.greenPlaced && !discsOn_)) return want;
-    if (coverableDim_ != board_.dim) {
-        coverable_ = coverableGreenCells(board_.dim);
-        coverableDim_ = board_.dim;
-    }
-    for (int x = 1; x <= board_.dim; ++x)
-        for (int y = 1; y <= board_.dim; ++y)
-            want[x - 1][y - 1] = coverable_[x - 1][y - 1] && board_.cell(x, y) == cellEmpty;
-    return want;
 }
 
 }  // namespace vullo
