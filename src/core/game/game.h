@@ -1,8 +1,21 @@
-// The game, without any window: the board, the state of a press on it, the
-// keyboard cursor, the undo history, the aids to winning and a search run,
-// with every rule of play. Front-ends turn their pointer positions, keys
-// and buttons into commands (command.h, key_table.h), hand them to apply(),
-// and paint what view() shows and the status the answer carries.
+// The game, without any window, with every rule of play. Front-ends turn
+// their pointer positions, keys and buttons into commands (command.h,
+// key_table.h), hand them to apply(), and paint what view() shows and the
+// status the answer carries.
+//
+// Game keeps the door (apply()) and what the inputs act on directly: the
+// board, the state of a press on it, the keyboard cursor and the undo
+// history, with the view that every input ends by bringing up to date. The
+// rest is in parts that each own their state:
+//   - BackgroundWork (background_work.h): the search or the puzzle being
+//     made, run in slices, with the game as it was when it began;
+//   - PuzzleSession (puzzle_session.h): the puzzle in play, its given
+//     tiles, its time, the hints asked in it and its finish;
+//   - HintTutor (hint_tutor.h): the hint in a puzzle, its marks, the tiles
+//     it crossed out and the puzzle's covering;
+//   - GreenDiscs (green_discs.h): the green-cell discs.
+// The search changes the board within its slices; the other parts only
+// say what to do, and the game does it and makes it a step of the history.
 //
 // Cells are (x, y) from 1 at the top-left; any int is accepted, and a cell
 // off the board is never read or written.
@@ -52,8 +65,9 @@
 // it was, lays its tile, or crosses out the tile it rules out (crossed-out
 // tiles stay known to the hints of this puzzle). A player's tile that is
 // not in the puzzle's covering is marked and named instead, and nothing is
-// laid. A puzzle the rules cannot finish (of the first generator) gets the
-// free board's hint.
+// laid. The covering is the one the puzzle was made with; a puzzle that
+// comes back from the history or a saved game has it found once, then. A puzzle the rules cannot finish (of the first
+// generator) gets the free board's hint.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +75,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/board/board.h"
 #include "core/game/background_work.h"
@@ -78,7 +91,6 @@
 #include "core/puzzle/puzzle_name.h"
 #include "core/board/puzzle_random.h"
 #include "core/game/puzzle_session.h"
-#include "core/puzzle/reasoning.h"
 #include "core/search/search_clock.h"
 #include "core/game/search_run.h"
 
@@ -101,9 +113,10 @@ public:
     // ignored while none runs.
     GameChanges apply(const Command& command);
 
-    // One slice of the running search, or of the puzzle being made: runs for about budgetMs, up to a
-    // step pause, or to the end, which makes the whole search one step and
-    // says how it ended. stepMode is the step-mode switch as the player has
+    // One slice of the running search, or of the puzzle being made: runs
+    // for about budgetMs, up to a step pause, or to the end, which makes
+    // the whole search one step and says how it ended (a puzzle made is
+    // set out as one step). stepMode is the step-mode switch as the player has
     // set it now. Nothing happens unless a search runs and is not paused.
     GameChanges runSearch(double budgetMs, bool stepMode);
     // Ends a running search at once, as a stop and the step key would at
@@ -233,9 +246,8 @@ private:
     // Ends a press in progress before the board changes under it.
     void dropPress();
     // The counts that follow from the board in play: the tiles it needs
-    // and holds. The one place they are
-    // set; every input ends here (refresh()), and so does every count the
-    // status line shows.
+    // and holds. The one place they are set; every input ends here
+    // (refresh()), and so does every count the status line shows.
     void settleCounts();
     // The move counter: of the whole board, or of the player's tiles in a
     // puzzle.
@@ -257,18 +269,22 @@ private:
     // Brings the discs and the view up to date: every input ends here.
     void refresh();
 
+    // What the inputs act on.
     BoardModel board_;
     PressState press_;
     KeyCursor cursor_;
     MoveHistory history_;
+    // The parts, each with its own state.
     BackgroundWork work_;
+    PuzzleSession session_;
+    HintTutor tutor_;
     GreenDiscs discs_;
+    // What every cell shows, as refresh() last set it.
+    BoardView view_;
     std::string language_;
     std::uint64_t stateRevision_ = 0;
-    PuzzleSession session_;
+    // Where new puzzles' seeds and the day of the daily puzzle come from.
     PuzzleRandom seeds_{0};
-    HintTutor tutor_;
-    BoardView view_;
     std::function<std::int64_t()> utcSeconds_;
 };
 
