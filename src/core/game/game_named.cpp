@@ -1,5 +1,5 @@
 // Puzzles in the game by their names: opening one by name or the puzzle of
-// the day, and the time a puzzle runs until the player finishes it.
+// the day, and the tile that finishes the puzzle in play.
 #include <algorithm>
 #include <chrono>
 
