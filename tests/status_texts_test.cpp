@@ -27,7 +27,7 @@ TEST(StatusTexts, EveryMessageHasItsWords) {
         {{Status::cannotOpenPage}, "kan pagina niet openen"},
         {{Status::newPuzzle}, "nieuwe puzzel"},
         {{Status::puzzleCount, 3, 22, {10, 2, 48213, puzzleGeneratorFirst}}, "zet 3 / 22 (puzzel 10-2-48213)"},
-        {{Status::puzzleCount, 0, 41, {13, 3, 999999}}, "zet 0 / 41 (puzzel 13-3-999999/2)"},
+        {{Status::puzzleCount, 0, 41, {13, 3, 999999}}, "zet 0 / 41 (puzzel 13-3-999999/3)"},
         {{Status::newPuzzleAtLevel, 2, 3, {8, 2, 5}}, "nieuwe puzzel op niveau 2: 8 \u00d7 8 komt niet tot niveau 3"},
         {{Status::hintOneWay}, "hint: hier past maar \u00e9\u00e9n tegel"},
         {{Status::hintRegion, 4}, "hint: een tegel hier sluit een gebied van 4 cellen af"},
