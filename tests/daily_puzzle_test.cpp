@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
+
 #include <set>
 #include <string>
 
@@ -27,7 +29,8 @@ TEST(DailyPuzzle, aYearOfDatesGivesOnePuzzleADayNamedByItsDate) {
         EXPECT_EQ(dailyDayOf(name), day);
         const DailyShape shape = dailyShapes[static_cast<std::size_t>(weekdayOf(day))];
         EXPECT_EQ(name.dim, shape.dim) << text << " " << weekdays[weekdayOf(day)];
-        EXPECT_EQ(name.level, shape.level) << text;
+        // The expert puzzle is named as the deepest level 3.
+        EXPECT_EQ(name.level, std::min<int>(shape.level, puzzleLevelMax)) << text;
         // Each shape is one the graded generator makes as named.
         EXPECT_EQ(puzzleLevelReached(name.dim, name.level), name.level) << text;
         seeds.insert(name.seed);

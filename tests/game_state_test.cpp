@@ -423,14 +423,14 @@ TEST(GameState, APuzzleTextIsTaken) {
     EXPECT_FALSE(g.fixedCells()[0][2]);
     EXPECT_EQ(g.stateText(), puzzleText);
 
-    // The graded generator's puzzle says so after its seed.
+    // The current generator's puzzle says so after its seed.
     Game maker;
     for (int i = 0; i < 6; ++i) maker.apply(Command::size(-1));
     maker.apply(Command::puzzle(2));
     ASSERT_TRUE(maker.puzzle());
-    ASSERT_EQ(maker.puzzle()->generator, puzzleGeneratorGraded);
+    ASSERT_EQ(maker.puzzle()->generator, puzzleGeneratorCurrent);
     const std::string graded = maker.stateText();
-    ASSERT_NE(graded.find(" g2 "), std::string::npos) << graded;
+    ASSERT_NE(graded.find(" g3 "), std::string::npos) << graded;
     ASSERT_FALSE(g.readStateText(graded));
     EXPECT_EQ(*g.puzzle(), *maker.puzzle());
     EXPECT_EQ(g.stateText(), graded);

@@ -53,7 +53,8 @@ TEST(NamedProgram, ANameOnTheCommandLineOpensItsPuzzle) {
     QTemporaryDir home;
     Child child(home.path(), {"report", "8-2-77/2"});
     const QStringList lines = child.finish();
-    EXPECT_TRUE(lines.contains("board " + rows(makePuzzle({8, 2, 77}).board))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("board " + rows(makePuzzle({8, 2, 77, puzzleGeneratorGraded}).board)))
+        << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("status puzzel 8-2-77/2")) << lines.join('\n').toStdString();
     EXPECT_EQ(child.process.exitCode(), 0);
 }

@@ -41,13 +41,13 @@ TEST_F(NamedWindowTest, CtrlVOpensTheClipboardsPuzzleAndCtrlCCopiesItsName) {
     QGuiApplication::clipboard()->setText(QStringLiteral("https://example.org/vullo/#puzzel=8-2-77/2\n"));
     d.key(Qt::Key_V, Qt::ControlModifier);
     waitWhileMaking(form);
-    ASSERT_EQ(form.game().puzzle(), (PuzzleName{8, 2, 77}));
+    ASSERT_EQ(form.game().puzzle(), (PuzzleName{8, 2, 77, puzzleGeneratorGraded}));
     EXPECT_EQ(d.status(), "puzzel 8-2-77/2");
     EXPECT_EQ(form.accessibleDescription(), "puzzel 8-2-77/2") << "for a screen reader, whatever the status says";
     d.key(Qt::Key_L);
     EXPECT_EQ(form.accessibleDescription(), "puzzle 8-2-77/2") << "in English, no Dutch word";
     d.key(Qt::Key_L);
-    EXPECT_EQ(boardToText(form.game().board()), boardToText(makePuzzle({8, 2, 77}).board));
+    EXPECT_EQ(boardToText(form.game().board()), boardToText(makePuzzle({8, 2, 77, puzzleGeneratorGraded}).board));
     EXPECT_EQ(pictureFault(), "");
 
     QGuiApplication::clipboard()->clear();

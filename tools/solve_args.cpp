@@ -87,8 +87,8 @@ std::optional<std::string> seedProblem(const std::string& arg, std::uint64_t& se
 }
 
 std::optional<std::string> levelProblem(const std::string& arg) {
-    if (arg == "1" || arg == "2" || arg == "3") return std::nullopt;
-    return "LEVEL " + quotedText(arg) + " is not 1, 2 or 3";
+    if (arg == "1" || arg == "2" || arg == "3" || arg == "4") return std::nullopt;
+    return "LEVEL " + quotedText(arg) + " is not 1, 2, 3 or 4";
 }
 
 // Why a NAME opens no puzzle, in the words the window's status line has

@@ -7,6 +7,8 @@
 #include <emscripten/html5.h>
 #endif
 
+#include "core/puzzle/puzzle.h"
+
 namespace vullo {
 namespace {
 
@@ -109,14 +111,21 @@ std::int64_t clockSecondsNow() {
 
 PuzzleName dailyPuzzle(std::int64_t day) {
     const DailyShape shape = dailyShapes[static_cast<std::size_t>(weekdayOf(day))];
-    return PuzzleName{shape.dim, shape.level, dailySeedBase + static_cast<std::uint64_t>(day), puzzleGeneratorGraded};
+    const std::uint64_t seed = dailySeedBase + static_cast<std::uint64_t>(day);
+    if (day < dailyDeepestFirstDay)
+        return PuzzleName{shape.dim, std::min<std::uint8_t>(shape.level, puzzleLevelMax), seed, puzzleGeneratorGraded};
+    // The expert puzzle's name (puzzle.h) is a level-3 one with its seed
+    // among the expert seeds.
+    if (shape.level == puzzleLevelExpert)
+        return PuzzleName{shape.dim, puzzleLevelMax, puzzleExpertSeeds + seed, puzzleGeneratorDeepest};
+    return PuzzleName{shape.dim, shape.level, seed, puzzleGeneratorDeepest};
 }
 
 std::optional<std::int64_t> dailyDayOf(const PuzzleName& name) {
-    if (name.generator != puzzleGeneratorGraded || name.seed < dailySeedBase ||
-        name.seed > dailySeedBase + static_cast<std::uint64_t>(dailyLastDay))
-        return std::nullopt;
-    const auto day = static_cast<std::int64_t>(name.seed - dailySeedBase);
+    std::uint64_t seed = name.seed;
+    if (name.generator == puzzleGeneratorDeepest && seed >= puzzleExpertSeeds) seed -= puzzleExpertSeeds;
+    if (seed < dailySeedBase || seed > dailySeedBase + static_cast<std::uint64_t>(dailyLastDay)) return std::nullopt;
+    const auto day = static_cast<std::int64_t>(seed - dailySeedBase);
     if (dailyPuzzle(day) != name) return std::nullopt;
     return day;
 }
