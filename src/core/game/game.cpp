@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game/game_journal.h"
 #include "core/game/game_state_text.h"
 #include "core/search/solver.h"
 
@@ -458,6 +459,11 @@ void Game::endSearch(GameChanges& c) {
 std::string Game::stateText() const {
     return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzleInPlay(),
                           savedStepsMax, language_);
+}
+
+std::string Game::stateChangeText(std::size_t fromStep, std::uint64_t replaced) const {
+    return writeStateChange(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, fromStep, replaced,
+                            puzzleInPlay(), language_);
 }
 
 void Game::setLanguage(std::string_view tag) {
