@@ -305,8 +305,8 @@ void TForm1::keepGameIn(const QString& path) {
     showGame(back);
 }
 
-void TForm1::keepGame() {
-    if (gameFile_ && !game_.searching()) gameFile_->keep(game_);
+void TForm1::keepGame(bool whole) {
+    if (gameFile_ && !game_.searching()) gameFile_->keep(game_, whole);
 }
 
 void TForm1::showGame(const GameChanges& changes, const BoardView* hintBefore) {
@@ -382,8 +382,9 @@ void TForm1::paintEvent(QPaintEvent*) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A running search, paused or not, ends at its next pass, as a stop
-    // and the space bar would end it; the game kept is the one before it.
-    keepGame();
+    // and the space bar would end it; the game kept is the one before it,
+    // in a snapshot of its own.
+    keepGame(true);
     if (game_.searching()) {
         showGame(game_.abandonSearch());
         emit searchEnded();

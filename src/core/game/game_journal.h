@@ -97,6 +97,10 @@ public:
     Write next(const Game& game, bool snapshot = false);
     // The write next() gave last is kept whole: the next ones follow it.
     void written();
+    // The entries written since the last snapshot, and the journal's
+    // bytes with them.
+    std::size_t entries() const { return kept_ ? kept_->entries : 0; }
+    std::size_t journalBytes() const { return kept_ ? kept_->bytes : 0; }
     // What is kept is not known to follow the game (a write failed, or
     // the game was read back): the next keep writes a snapshot.
     void forget() {
