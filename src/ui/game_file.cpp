@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,22 @@ namespace {
 // Larger than any text a game writes, with room to spare; a larger file is
 // no saved game, and is not read into memory.
 constexpr qint64 largestText = qint64{64} << 20;
+
+KeepPointHook keepPointHook = nullptr;
+
+void reach(const char* point) {
+    if (keepPointHook) keepPointHook(point);
+}
+
+// Writes all of text to fd; errno's value when that fails.
+int writeAll(int fd, std::string_view text) {
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) return errno;
+        if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
 
 void sayLine(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -149,6 +166,8 @@ bool GameFile::setAside() const {
     return ::rename(QFile::encodeName(path_).constData(), QFile::encodeName(asidePath()).constData()) == 0;
 }
 
+void setKeepPointHook(KeepPointHook hook) { keepPointHook = hook; }
+
 QString writeFailureCause(int error) {
     switch (error) {
         case ENOSPC:
@@ -168,17 +187,16 @@ int replaceFile(const QByteArray& target, const std::string& text, mode_t mode) 
     QByteArray temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return errno;
-    int error = 0;
-    for (std::size_t done = 0; done < text.size() && !error;) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) error = errno;
-        if (n > 0) done += static_cast<std::size_t>(n);
-    }
+    reach("temporary file made");
+    int error = writeAll(fd, text);
+    reach("temporary file written");
     // The disk may tell of a lack of space only now.
     if (!error && ::fsync(fd) != 0) error = errno;
+    reach("temporary file synced");
     if (!error && ::fchmod(fd, mode) != 0) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
     if (!error && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
+    reach("renamed");
     if (error) ::unlink(temporary.constData());
     return error;
 }
@@ -189,13 +207,14 @@ QString appendFileText(const QString& path, const std::string& text) {
     // Not made when it is missing: an entry belongs after its journal's first line.
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return writeFailureCause(errno);
-    int error = 0;
-    for (std::size_t done = 0; done < text.size() && !error;) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) error = errno;
-        if (n > 0) done += static_cast<std::size_t>(n);
-    }
+    // In two halves while a hook watches, so that it sees an entry torn.
+    const std::size_t half = keepPointHook ? text.size() / 2 : text.size();
+    int error = writeAll(fd, std::string_view(text).substr(0, half));
+    reach("half an entry appended");
+    if (!error) error = writeAll(fd, std::string_view(text).substr(half));
+    reach("entry appended");
     if (!error && ::fdatasync(fd) != 0) error = errno;
+    reach("entry synced");
     if (::close(fd) != 0 && !error) error = errno;
     return error ? writeFailureCause(error) : QString();
 }

@@ -97,6 +97,13 @@ QString replaceFileText(const QString& path, const std::string& text);
 // Returns why it could not, or nothing when it did.
 QString appendFileText(const QString& path, const std::string& text);
 
+// A hook called at every point of a write where a crash would leave the
+// files as they are then (a temporary file made, written, synced, renamed;
+// half of an entry appended, all of it, synced), named; for tests that
+// kill the program at each of them. None is called unless one is set.
+using KeepPointHook = void (*)(const char* point);
+void setKeepPointHook(KeepPointHook hook);
+
 // Why a write failed, for a person: the cause of the error number errno
 // gave, in words.
 QString writeFailureCause(int error);
