@@ -1,6 +1,7 @@
 // The real program keeps the game in progress in its data folder, a
 // private one for each test: killed with SIGKILL right after a move, it
-// comes back with that move; with a data folder that cannot be written it
+// comes back with that move; killed at any point of a write, it comes back
+// with the move being kept or the one before it, and nothing set aside; with a data folder that cannot be written it
 // plays on, says so in one line, and exits with status 0.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
+#include <vector>
 
 #include "support/param_names.h"
 #include "ui/single_window.h"
@@ -20,11 +23,11 @@ namespace {
 
 struct Child {
     QProcess process;
-    explicit Child(const QString& dataHome, const QString& mode) {
+    explicit Child(const QString& dataHome, const QString& mode, const QStringList& more = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", dataHome);
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VULLO_KEEP_CHILD), {mode});
+        process.start(QStringLiteral(VULLO_KEEP_CHILD), QStringList{mode} + more);
     }
     ~Child() {
         if (process.state() != QProcess::NotRunning) {
@@ -74,6 +77,72 @@ TEST(KeptProgram, KilledRightAfterAMoveComesBackWithIt) {
     EXPECT_TRUE(lines.contains("discs on")) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("status zet 1 / 33")) << lines.join('\n').toStdString();
 }
+
+// The kept files of one data folder copied into another.
+void copyKept(const QString& from, const QString& to) {
+    ASSERT_TRUE(QDir().mkpath(to + "/Vullo"));
+    for (const QString& name : QDir(from + "/Vullo").entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from + "/Vullo/" + name, to + "/Vullo/" + name)) << name.toStdString();
+}
+
+// The fields of the lines that start with `key`, the key left out.
+std::vector<QStringList> linesOf(const QStringList& lines, const QString& key) {
+    std::vector<QStringList> found;
+    for (const QString& line : lines) {
+        QStringList fields = line.split(' ');
+        if (fields.first() != key) continue;
+        fields.removeFirst();
+        found.push_back(fields);
+    }
+    return found;
+}
+
+// Every point of every write of a run: a game kept before (a snapshot
+// and its journal), then a snapshot at the first move, entries appended
+// for the next ones, and a snapshot when the window closes. The points are
+// dealt to a few tests, which run side by side.
+constexpr std::size_t pointShares = 4;
+class KeptProgramKilled : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(KeptProgramKilled, AtAnyPointOfAWriteComesBackAtMostOneMoveBehind) {
+    QTemporaryDir home;
+    const QString base = home.filePath("base");
+    Child(base, "play").finish();
+    copyKept(base, home.filePath("whole"));
+    Child whole(home.filePath("whole"), "steps");
+    const QStringList run = whole.finish();
+    ASSERT_EQ(whole.process.exitCode(), 0) << whole.err().toStdString();
+    // The board and discs after each move, by the move's number.
+    std::map<QString, QString> states;
+    for (const QStringList& f : linesOf(run, "state")) states[f[0]] = f[1] + " " + f[2];
+    const std::vector<QStringList> points = linesOf(run, "point");
+    ASSERT_EQ(states.size(), 5u) << run.join('\n').toStdString();
+    ASSERT_GE(points.size(), 20u) << run.join('\n').toStdString();
+    for (std::size_t n = 1 + GetParam(); n <= points.size(); n += pointShares) {
+        const QString data = home.filePath(QStringLiteral("killed%1").arg(n));
+        copyKept(base, data);
+        Child killed(data, "steps", {QString::number(n)});
+        killed.finish();
+        ASSERT_EQ(killed.process.exitStatus(), QProcess::CrashExit) << "point " << n;
+        const QString move = points[n - 1][1];
+        const QString where = QStringLiteral("point %1, move %2, %3").arg(n).arg(move, points[n - 1].mid(2).join(' '));
+        Child report(data, "report");
+        const QStringList lines = report.finish();
+        const QString err = report.err();
+        const auto board = linesOf(lines, "board");
+        const auto discs = linesOf(lines, "discs");
+        ASSERT_TRUE(board.size() == 1 && discs.size() == 1) << where.toStdString() << ": " << err.toStdString();
+        const QString back = board[0][0] + " " + discs[0][0];
+        const QString now = move == "close" ? states["4"] : states[move];
+        const QString before = move == "close" ? now : states[QString::number(move.toInt() - 1)];
+        EXPECT_TRUE(back == now || back == before)
+            << where.toStdString() << ": " << back.toStdString() << ", not " << now.toStdString();
+        EXPECT_EQ(err, "") << where.toStdString();
+        EXPECT_EQ(QDir(data + "/Vullo").entryList({"*.bad*"}), QStringList()) << where.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, KeptProgramKilled, ::testing::Range(std::size_t{0}, pointShares));
 
 // One window per data folder: a second start on the same folder brings the
 // first window to the front and ends with status 0, leaving the first one's

@@ -302,8 +302,8 @@ void TForm1::keepGameIn(const QString& path) {
     showGame(session_.greet());
 }
 
-void TForm1::keepGame() {
-    if (gameFile_ && !game().searching()) gameFile_->keep(game());
+void TForm1::keepGame(bool whole) {
+    if (gameFile_ && !game().searching()) gameFile_->keep(game(), whole);
 }
 
 void TForm1::showGame(const frontend::SessionAnswer& answer) {
@@ -377,8 +377,9 @@ void TForm1::paintEvent(QPaintEvent*) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A running search, paused or not, ends at its next pass, as a stop
-    // and the space bar would end it; the game kept is the one before it.
-    keepGame();
+    // and the space bar would end it; the game kept is the one before it,
+    // in a snapshot of its own.
+    keepGame(true);
     if (game().searching()) {
         showGame(session_.abandonSearch());
         emit searchEnded();

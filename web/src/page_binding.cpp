@@ -20,6 +20,7 @@
 
 #include "core/board/board.h"
 #include "core/game/game.h"
+#include "core/game/game_journal.h"
 #include "core/game/key_table.h"
 #include "core/search/solver.h"
 #include "core/search/subtree_table.h"
@@ -66,6 +67,13 @@ struct Page {
     // in was refused.
     std::string stateText;
     std::string refusal;
+    // What keeps the game in storage: a journal beside a snapshot, kept
+    // short, as the page writes the whole journal's key at every move;
+    // what it gave to write last, and the part of a journal read back
+    // that was refused.
+    GameJournal journal{JournalBounds{200, std::size_t{48} << 10, 64}};
+    GameJournal::Write keep;
+    std::string journalRefused;
     // The board's shapes as vullo_board_shapes() gave them last, and the
     // view the canvas shows after they are drawn.
     std::vector<double> shapes;
@@ -178,6 +186,53 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(const char* text, int bytes) {
     return refusal ? 0 : 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* vullo_refusal_text() { return page().refusal.c_str(); }
+
+// What keeping the game now writes (core/game/game_journal.h): 1, an entry
+// to append to the journal (vullo_keep_text()); 2, a snapshot
+// (vullo_keep_text()) and the journal that starts beside it
+// (vullo_keep_journal_text()). whole != 0: a snapshot whatever the change.
+// The page then says whether it was written (vullo_kept()).
+EMSCRIPTEN_KEEPALIVE int vullo_keep(int whole) {
+    Page& p = page();
+    p.keep = p.journal.next(p.game, whole != 0);
+    return p.keep.kind == GameJournal::Write::Kind::append ? 1 : 2;
+}
+EMSCRIPTEN_KEEPALIVE const char* vullo_keep_text() { return page().keep.text.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* vullo_keep_journal_text() { return page().keep.journal.c_str(); }
+// written != 0: what vullo_keep() gave is in storage, whole. Else what the
+// storage holds is not known, and the next keep is a snapshot.
+EMSCRIPTEN_KEEPALIVE void vullo_kept(int written) {
+    Page& p = page();
+    if (written)
+        p.journal.written();
+    else
+        p.journal.forget();
+    p.keep = {};
+}
+// The entries written since the last snapshot (0 when none was written).
+EMSCRIPTEN_KEEPALIVE int vullo_journal_entries() { return static_cast<int>(page().journal.entries()); }
+
+// Gives the game a snapshot kept before and the journal beside it, as
+// vullo_read_state() takes a text: 1 when the snapshot was taken, with
+// the journal's entries that apply; the rest of the journal, refused, is
+// vullo_journal_refused_text() (empty when none), and why
+// vullo_refusal_text(). The next keep is a snapshot.
+EMSCRIPTEN_KEEPALIVE int vullo_read_kept(const char* snapshot, int snapshotBytes, const char* journal,
+                                         int journalBytes) {
+    Page& p = page();
+    p.journalRefused.clear();
+    p.journal.forget();
+    if (!vullo_read_state(snapshot, snapshotBytes)) return 0;
+    if (!journal || journalBytes <= 0) return 1;
+    const JournalReplay replay = replayJournal(p.game, {snapshot, static_cast<std::size_t>(snapshotBytes)},
+                                               {journal, static_cast<std::size_t>(journalBytes)});
+    p.journalRefused = replay.refused;
+    p.refusal = replay.reason;
+    takeLanguage(frontend::languageOf(p.game.language()));
+    p.shownRevision = p.game.stateRevision();
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* vullo_journal_refused_text() { return page().journalRefused.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* vullo_look() { return page().look.c_str(); }
 // What the page and the module agree on, JSON (web/src/page_boundary.h).

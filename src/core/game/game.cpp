@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game/game_journal.h"
 #include "core/game/game_state_text.h"
 
 namespace vullo {
@@ -398,6 +399,11 @@ GameChanges Game::runSearch(double budgetMs, bool stepMode) {
 std::string Game::stateText() const {
     return writeGameState(searching() ? work_.before() : board_, cursor_, discs_.on(), history_, session_.kept(),
                           savedStepsMax, language_);
+}
+
+std::string Game::stateChangeText(std::size_t fromStep, std::uint64_t replaced) const {
+    return writeStateChange(searching() ? work_.before() : board_, cursor_, discs_.on(), history_, fromStep, replaced,
+                            session_.kept(), language_);
 }
 
 void Game::setLanguage(std::string_view tag) {

@@ -151,6 +151,10 @@ public:
     // to keep between two runs: while a search runs, the game as it was
     // before the search began.
     std::string stateText() const;
+    // The change of that state as a journal keeps it (game_journal.h): the
+    // steps from fromStep on, in place of the `replaced` last steps the
+    // journal's game holds, and all of the state but the history.
+    std::string stateChangeText(std::size_t fromStep, std::uint64_t replaced) const;
     // Takes the whole state a text gives, or nothing of it: the answer is
     // empty when the game took it, else the reason the text was refused,
     // and the game is as it was. Refused while a search runs.
