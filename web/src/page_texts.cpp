@@ -20,16 +20,14 @@ struct PageButton {
 // puzzle bar's and the language control.
 constexpr PageButton otherButtons[] = {
     {"shareBtn",
-     {TextId::pageShare, TextId::pageShareName, TextId::pageShareHint,
-      TableKey("Ctrl+C", FrontAction::copyName)}},
+     {TextId::pageShare, TextId::pageShareName, TextId::pageShareHint, TableKey("Ctrl+C", FrontAction::copyName)}},
     {"dailyBtn",
      {TextId::pageDaily, TextId::pageDailyName, TextId::pageDailyHint,
       TableKey("D", Command::of(Action::dailyPuzzle))}},
     {"statsBtn",
      {TextId::pageStats, TextId::pageStatsName, TextId::pageStatsHint, TableKey("S", FrontAction::showRecord)}},
     {"langBtn",
-     {TextId::languageSwitch, std::nullopt, TextId::languageSwitchHint,
-      TableKey("L", FrontAction::switchLanguage)}},
+     {TextId::languageSwitch, std::nullopt, TextId::languageSwitchHint, TableKey("L", FrontAction::switchLanguage)}},
 };
 
 std::string buttonJson(std::string_view id, const ButtonTexts& b, const frontend::Language& l) {
