@@ -17,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(emscripten node-acorn chromium python3 cmake ninja-build)
+packages=(emscripten node-acorn chromium python3 cmake ninja-build brotli)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
