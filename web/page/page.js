@@ -235,6 +235,10 @@ canvas.addEventListener('pointerleave', () => {
     point(pointer.leave);
 });
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+// A finger on the board is the game's alone: the browser makes no scroll,
+// fling, long press or double tap of it, which would swallow the next tap
+// (on undo, say) as the end of that gesture rather than make it a click.
+for (const type of ['touchstart', 'touchmove']) canvas.addEventListener(type, (e) => e.preventDefault(), { passive: false });
 // A canvas the browser cleared to save memory (a phone's page in the
 // background) is drawn whole again, as only changes are drawn otherwise.
 canvas.addEventListener('contextrestored', () => show(answer.size));
