@@ -55,7 +55,7 @@ const welcome = 'welkom bij de Vullo';
 // welcome and tells the bench (which then presses the key), and the frame
 // after the page's texts first differ from those it greeted with. When the
 // page says it is ready (html[data-ready]) without having answered, the
-// key was lost: the bench is told to press it again.
+// key, which it had been given, was lost: the bench is told to press it again.
 function watch(welcome) {
     let greeted = null;
     let answered = false;
@@ -73,12 +73,14 @@ function watch(welcome) {
         if (!answered && texts() !== greeted) {
             answered = true;
             requestAnimationFrame(() => { window.vulloBench.answered = performance.now(); });
-        } else if (!answered && document.documentElement.dataset.ready === 'true' && !window.vulloBench.lost) {
+        } else if (!answered && window.vulloBench.keySeen && document.documentElement.dataset.ready === 'true'
+                   && !window.vulloBench.lost) {
             window.vulloBench.lost = true;
             window.vulloBenchLost();
         }
     });
     window.vulloBench = {};
+    window.addEventListener('keydown', () => { window.vulloBench.keySeen ??= performance.now(); }, true);
     observer.observe(document, { childList: true, subtree: true, characterData: true, attributes: true,
                                  attributeFilter: ['data-ready'] });
 }
