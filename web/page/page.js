@@ -221,7 +221,11 @@ canvas.addEventListener('pointerdown', (e) => {
     canvas.removeAttribute('title');
     // During a search a finger on the board does what the space bar does.
     if (searching() && e.pointerType !== 'mouse') return command('step');
-    canvas.setPointerCapture(e.pointerId);
+    try {
+        canvas.setPointerCapture(e.pointerId);
+    } catch {
+        // A press that came before the game was ready, handed over after the finger left.
+    }
     point(pointer.down, e);
 });
 canvas.addEventListener('pointermove', (e) => {
@@ -341,6 +345,9 @@ show(vullo._vullo_open(plainSearch ? 1 : 0) | answer.language);
 if (languageAsked()) show(vullo.ccall('vullo_language', 'number', ['string'], [languageAsked()]));
 // The record, and the puzzle a link names (a step after the game kept).
 named.start();
+// The input that came before the game was ready (index.html keeps it),
+// handed to the game in the order it came, before anything else is done.
+for (const [target, event] of window.vulloEarlyInput?.take() ?? []) target.dispatchEvent(event);
 // Once the page has been painted: a task posted from the frame's own
 // callback runs after that frame.
 requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));
