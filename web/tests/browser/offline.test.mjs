@@ -189,14 +189,14 @@ test('a site whose files are not those the worker lists is not kept: no build is
         await site.change('page.js', '\n// another build\n');
         const page = await openAt(context, `${site.origin}/`);
         const kept = await page.evaluate(async () => {
+            let seen = false;
             for (;;) {
                 const registration = await navigator.serviceWorker.getRegistration();
                 if (registration?.active) return true;
-                if (registration && !registration.installing && !registration.waiting) return false;
-                if (!registration && document.readyState === 'complete') {
-                    await new Promise((done) => setTimeout(done, 200));
-                    if (!(await navigator.serviceWorker.getRegistration())) return false;
-                }
+                // The page registers its worker once idle after the start; its install then
+                // ends either way, a failed one with no registration left.
+                if (registration) seen = true;
+                if (seen && !registration?.installing && !registration?.waiting) return false;
                 await new Promise((done) => setTimeout(done, 50));
             }
         });
