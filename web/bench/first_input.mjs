@@ -13,7 +13,8 @@
 // that had not started yet and kept no input) gets it again the moment it
 // says it is ready, as a player who tries again would; its time counts from
 // the same navigation. The blank page sets the welcome from a one-line
-// script and answers the key by setting another text.
+// script and answers the key by setting another text. The last column:
+// the bytes the page had on the wire up to its answer (headers included).
 //
 // Usage: node web/bench/first_input.mjs [--runs N] [--only NAME,...] [SITE ...]
 //   SITE: a built site folder (default: VULLO_WEB_DIR, else build-web/site);
@@ -100,15 +101,16 @@ async function load(browser, url, condition) {
         await page.exposeFunction('vulloBenchLost', press);
         const cdp = await context.newCDPSession(page);
         await cdp.send('Emulation.setCPUThrottlingRate', { rate: condition.cpu });
-        if (condition.network) {
-            await cdp.send('Network.enable');
-            await cdp.send('Network.emulateNetworkConditions', condition.network);
-        }
+        await cdp.send('Network.enable');
+        if (condition.network) await cdp.send('Network.emulateNetworkConditions', condition.network);
+        // The bytes on the wire up to the answer, headers included.
+        let wire = 0;
+        cdp.on('Network.loadingFinished', (e) => { wire += e.encodedDataLength; });
         await page.goto(url, { waitUntil: 'commit' });
         const done = await page.waitForFunction(() => window.vulloBench?.answered && window.vulloBench,
                                                 null, { timeout: 60_000, polling: 50 });
         const { welcomed, answered, lost } = await done.jsonValue();
-        return { welcomed, answered, lost: Boolean(lost) };
+        return { welcomed, answered, lost: Boolean(lost), wire };
     } finally {
         await context.close();
     }
@@ -129,7 +131,8 @@ const browser = await startBrowser(served);
 const origin = browser.origin;
 try {
     console.log(`${runs} fresh loads of each page per condition, 412 x 915 with touch; medians in ms, ratios to the blank page`);
-    console.log(`${'condition'.padEnd(13)} | ${'page'.padEnd(22)} | welcome painted        | first input answered   | keys lost`);
+    console.log(`${'condition'.padEnd(13)} | ${'page'.padEnd(22)} | welcome painted        | first input answered   `
+                + '| keys lost | KB on the wire');
     for (const condition of conditions) {
         // The browser's own start-up, not the pages'.
         for (const p of pages) await load(browser, `${origin}/${p.path}`, condition);
@@ -142,9 +145,10 @@ try {
             const w = median(times[i].map((t) => t.welcomed));
             const a = median(times[i].map((t) => t.answered));
             const lost = times[i].filter((t) => t.lost).length;
+            const kb = median(times[i].map((t) => t.wire)) / 1024;
             const cell = (ms, base) => `${ms.toFixed(0).padStart(6)} ms ${(ms / base).toFixed(2).padStart(5)}x`.padEnd(22);
             console.log(`${condition.name.padEnd(13)} | ${p.name.padEnd(22)} | ${cell(w, blank.welcomed)} | `
-                        + `${cell(a, blank.answered)} | ${lost}/${runs}`);
+                        + `${cell(a, blank.answered)} | ${`${lost}/${runs}`.padEnd(9)} | ${kb.toFixed(1).padStart(6)}`);
         }
     }
 } finally {
