@@ -246,6 +246,36 @@ test('a whole 4 x 4 game won by taps and finger drags', async () => {
             assert.deepEqual(await p.cellColour(x, y), x === 1 && y === 1 ? colours.green : colours.tile, `cell (${x}, ${y})`);
         }
     }
+    // Undo tapped at once after the winning drag takes the last tile back.
+    await tapAtOnce(p, '#undoBtn');
+    assert.deepEqual(await p.waitForCellColour(4, 2, colours.background), colours.background);
+    assert.deepEqual(await p.cellColour(3, 2), colours.tile);
+    await p.page.close();
+});
+
+// A tap on a control at once after a finger's drag on the board, with no
+// pause for the browser's gestures: it must be a click all the same.
+async function tapAtOnce(p, selector) {
+    const r = await p.page.locator(selector).boundingBox();
+    await p.page.waitForTimeout(100);
+    await p.page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+test('a tap on undo 100 ms after a tile laid by a finger drag takes the tile back', async () => {
+    const p = await open(phones['390 x 844']);
+    for (const [from, to] of [[[1, 1], [3, 1]], [[2, 2], [2, 4]], [[10, 10], [8, 10]]]) {
+        await p.touchDrag(from, to);
+        await p.waitForStatus(/^zet 1 /);
+        await tapAtOnce(p, '#undoBtn');
+        assert.deepEqual(await p.waitForCellColour(...from, colours.background), colours.background, `drag from ${from}`);
+        await p.waitForStatus('');
+    }
+    // A quick fling of a finger across the board as well.
+    const [a, b] = [await p.cellPoint([1, 5]), await p.cellPoint([3, 5])];
+    await p.swipe([a.x, a.y], [b.x, b.y], 2);
+    await p.waitForStatus(/^zet 1 /);
+    await tapAtOnce(p, '#undoBtn');
+    assert.deepEqual(await p.waitForCellColour(1, 5, colours.background), colours.background);
     await p.page.close();
 });
 
