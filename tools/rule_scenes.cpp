@@ -1,5 +1,7 @@
 #include "rule_scenes.h"
 
+#include <algorithm>
+
 #include "core/board/board_text.h"
 
 namespace vullo {
@@ -12,10 +14,16 @@ const std::vector<RuleScene>& ruleScenes() {
     // C: no cell is forced and no tile closes anything off at once; but
     // after a tile across from (3, 5), A lays a tile down from (2, 5), and
     // (3, 7) has no way left.
+    // D: A, B and C find nothing on this board (found by a random search);
+    // after a tile down from (2, 6), they lay 26 tiles and leave (8, 4)
+    // without a way.
     static const std::vector<RuleScene> scenes = {
         {"rule-a.png", Rule::oneWay, "...^.\n...|.\n..Gv.\n.....\n.....\n"},
         {"rule-b.png", Rule::region, "....<->\n.......\n.......\n..<->..\n.......\n...<->.\nG......\n"},
         {"rule-c.png", Rule::lookAhead, ".......\n.......\n.......\n.<->...\n.......\n.......\n...G...\n"},
+        {"rule-d.png", Rule::twoAhead,
+         "..........\n..........\n..........\n..........\n..........\n..........\n...G......\n^.........\n"
+         "|.........\nv.........\n"},
     };
     return scenes;
 }
@@ -65,8 +73,10 @@ std::variant<HintViews, std::string> sceneViews(const RuleScene& scene) {
     const ParsedBoard parsed = boardFromText(scene.board);
     if (!parsed.board) return std::string(scene.file) + ": not a board: " + describe(parsed.error);
     const BoardModel& board = *parsed.board;
+    // The rules a hint reasons with (A to C), and D for D's own scene: the
+    // first deduction is the same for A to C either way.
     Reasoning rules(board);
-    const auto d = rules.next(Rule::lookAhead);
+    const auto d = rules.next(std::max(scene.rule, Rule::lookAhead));
     if (!d || d->rule != scene.rule)
         return std::string(scene.file) + ": the first deduction is not one of rule " + ruleLetter(scene.rule);
     CellFlags given{};

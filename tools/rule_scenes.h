@@ -1,4 +1,4 @@
-// The help pages' pictures of the three reasoning rules: for each rule a
+// The help pages' pictures of the four reasoning rules: for each rule a
 // small hand-made board on which the rules' first deduction (Reasoning::
 // next) is one of that rule, and what a puzzle's hint shows on it: after
 // the first H the cells of the deduction marked, after the second the tile
@@ -22,7 +22,9 @@ struct RuleScene {
     const char* board;  // the board, as boardToText() writes it
 };
 
-// One scene a rule: A, B and C, in that order.
+// One scene a rule: A, B, C and D, in that order. A puzzle's hint reasons
+// with A to C only (no puzzle needs D), so D's scene shows its deduction
+// drawn as a hint draws the others'.
 const std::vector<RuleScene>& ruleScenes();
 
 // The board as the game's view shows it after the first H and after the
