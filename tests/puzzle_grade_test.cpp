@@ -64,7 +64,9 @@ TEST_P(GradedPuzzle, HasItsLevelAsGradeOneCoveringAndNoTileToSpare) {
     // The median is the generator's promise over a hundred seeds; a
     // shorter sweep (the sanitizers' ten) is too few to hold it to.
     std::sort(depths.begin(), depths.end());
-    if (VULLO_GRADE_SEEDS >= 100) EXPECT_GE(depths[depths.size() / 2], medianDepthWanted(dim, made));
+    if (VULLO_GRADE_SEEDS >= 100) {
+        EXPECT_GE(depths[depths.size() / 2], medianDepthWanted(dim, made));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLevels, GradedPuzzle, ::testing::ValuesIn(everySizeAndLevel()), NamedParam());
