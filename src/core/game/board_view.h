@@ -1,6 +1,7 @@
 // What every cell of the board shows: a byte a cell of what lies on it and
-// what is drawn over it, and two of what a puzzle's hint draws there. The game keeps its view current after every input
-// (Game::view()); a front-end paints the view, and repaints only the cells
+// what is drawn over it, and two of what a puzzle's hint draws there. The
+// game keeps its view current after every input (Game::view()); a
+// front-end paints the view, and repaints only the cells
 // whose bytes differ from the view it painted last. The rules behind the
 // marks, the discs and the cursor stay in the game.
 #pragma once
