@@ -222,7 +222,9 @@ TEST_P(BoardPictureTest, PaintingAViewOverAnotherGivesThePixelsOfAFreshPicture) 
 // it: the changed cells' shapes, drawn over the picture of any other view
 // of the board's size, give the pixels of the new view drawn whole. Besides
 // the boards above, views where a hint, a mark and the cursor lie on cells
-// of a tile that stays, so that a tile drawn anew must not cover them.
+// of a tile that stays, so that a tile drawn anew must not cover them: a
+// crossed lying and a crossed standing tile over one cell, a hint's outline
+// round a tile (the one the hint names, then an earlier one of its chain).
 TEST_P(BoardPictureTest, ChangedCellsDrawnOverAnotherViewGiveTheWholeDrawing) {
     std::vector<BoardView> views;
     for (const Shown& board : shownBoards()) views.push_back(board.view());
@@ -230,11 +232,17 @@ TEST_P(BoardPictureTest, ChangedCellsDrawnOverAnotherViewGiveTheWholeDrawing) {
     for (std::size_t i = 0; i < plain; ++i) {
         BoardView v = views[i];
         v.at(1, 1) |= lookCursor;
-        v.hintAt(2, 1) = hintCrossed;
+        for (int k = 0; k < 3; ++k) {
+            v.crossedAt(1 + k, 2) |= crossedPart(static_cast<u8>(cellHLeft + k));
+            v.crossedAt(2, 1 + k) |= crossedPart(static_cast<u8>(cellVTop + k));
+            v.hintAt(3, 1 + k) = hintTileOf(static_cast<u8>(cellVTop + k));
+        }
         v.hintAt(1, 2) = hintMarked;
         views.push_back(v);
         v.at(1, 1) &= static_cast<u8>(~lookCursor);
         v.at(3, 1) |= static_cast<u8>(lookCursor | lookMarkCovered);
+        for (int k = 0; k < 3; ++k) v.hintAt(3, 1 + k) |= hintTileEarlier;
+        v.crossedAt(2, 3) = 0;
         views.push_back(v);
     }
     const auto drawn = [this](int dim, const std::vector<Shape>& first, const std::vector<Shape>& then) {

@@ -28,7 +28,14 @@ TEST(CellPicture, EachLookHasItsShapesInDrawingOrder) {
         u8 hint;
         std::vector<Kind> kinds;
         std::vector<Rgb> fills;
+        u8 crossed = 0;
     };
+    const auto parts = [](std::initializer_list<u8> codes) {
+        u8 bits = 0;
+        for (const u8 c : codes) bits |= crossedPart(c);
+        return bits;
+    };
+    const Rgb m = hintMark, e = hintChainEarlier, x = hintCross;
     const Case cases[] = {
         {cellEmpty, 0, {}, {}},
         {cellGreen, 0, {Kind::rect, Kind::disc}, {greenBackground, greenDisc}},
@@ -40,17 +47,29 @@ TEST(CellPicture, EachLookHasItsShapesInDrawingOrder) {
         {lookMarkOwn, 0, {Kind::disc}, {markOwnCell}},
         {u8(lookDisc | lookMarkCovered), 0, {Kind::disc, Kind::disc}, {greenCellDiscFill, markCovered}},
         {lookCursor, 0, {}, {}},  // the cursor is drawn apart
-        // A hint: its mark over whatever the cell shows, a tile ruled out crossed.
+        // A hint: its mark over whatever the cell shows.
         {cellEmpty, hintMarked, {Kind::disc}, {hintMark}},
-        {cellHMiddle, hintCrossed, {Kind::line, Kind::line}, {hintCross, hintCross}},
+        // Its tile's outline: the sides along the tile, and the end's side
+        // on an end cell; an earlier tile of a chain in the paler colour.
+        {cellEmpty, hintTileOf(cellHLeft), {Kind::rect, Kind::rect, Kind::rect}, {m, m, m}},
+        {cellEmpty, hintTileOf(cellVMiddle), {Kind::rect, Kind::rect}, {m, m}},
+        {cellEmpty, u8(hintTileOf(cellVBottom) | hintTileEarlier), {Kind::rect, Kind::rect, Kind::rect}, {e, e, e}},
+        // A crossed tile: the line along it, a bar across each end.
+        {cellEmpty, 0, {Kind::rect, Kind::rect}, {x, x}, parts({cellHLeft})},
+        {cellEmpty, 0, {Kind::rect}, {x}, parts({cellVMiddle})},
+        // Several crossed tiles over one cell: every end shows.
+        {cellEmpty, 0, {Kind::rect, Kind::rect, Kind::rect}, {x, x, x}, parts({cellHLeft, cellHMiddle, cellHRight})},
+        {cellEmpty, 0, {Kind::rect, Kind::rect, Kind::rect, Kind::rect}, {x, x, x, x}, parts({cellHRight, cellVTop})},
+        // All of it in order: content, candidate mark, cross, outline, mark.
         {u8(cellHLeft | lookMarkOwn),
-         u8(hintCrossed | hintMarked),
-         {Kind::rect, Kind::rect, Kind::disc, Kind::line, Kind::line, Kind::disc},
-         {gridColour, tileBody, markOwnCell, hintCross, hintCross, hintMark}},
+         u8(hintTileOf(cellHLeft) | hintMarked),
+         {Kind::rect, Kind::rect, Kind::disc, Kind::rect, Kind::rect, Kind::rect, Kind::rect, Kind::disc},
+         {gridColour, tileBody, markOwnCell, x, m, m, m, hintMark},
+         parts({cellHMiddle})},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << int{c.look} << " hint " << int{c.hint});
-        const Shapes shapes = cellShapes(c.look, c.hint, 2, 3);
+        SCOPED_TRACE(::testing::Message() << int{c.look} << " hint " << int{c.hint} << " crossed " << int{c.crossed});
+        const Shapes shapes = cellShapes(c.look, c.hint, c.crossed, 2, 3);
         EXPECT_EQ(kinds(shapes), c.kinds);
         std::vector<Rgb> fills;
         for (const Shape& s : shapes) fills.push_back(s.fill);
@@ -62,23 +81,35 @@ TEST(CellPicture, EachLookHasItsShapesInDrawingOrder) {
 TEST(CellPicture, TheCellIsItsContentThenWhatIsDrawnOverIt) {
     const u8 look = cellVTop | lookFixed | lookDisc;
     Shapes both = contentShapes(look, 4, 2);
-    both.add(overlayShapes(look, hintMarked, 4, 2));
-    const Shapes cell = cellShapes(look, hintMarked, 4, 2);
+    both.add(overlayShapes(look, hintMarked, 0, 4, 2));
+    const Shapes cell = cellShapes(look, hintMarked, 0, 4, 2);
     EXPECT_TRUE(std::equal(cell.begin(), cell.end(), both.begin(), both.end()));
     // A tile's anchor holds the very shapes of its tile.
     const Shapes tile = tileShapes({kindV, 4, 2}, true);
     EXPECT_TRUE(std::equal(tile.begin(), tile.end(), cell.begin(), cell.begin() + tile.count));
 }
 
-// A hint's cross: corner to corner of the interior, three pixels in, in the
-// cross's width.
-TEST(CellPicture, AHintsCrossJoinsTheInteriorsCornersThreePixelsIn) {
-    const Shapes cross = overlayShapes(cellEmpty, hintCrossed, 2, 3);
-    ASSERT_EQ(cross.count, 2);
-    const double a = 3, b = cellInterior - 3;
-    const double px = cellToPixel(2), py = cellToPixel(3);
-    EXPECT_EQ(cross.items[0], (Shape{Kind::line, px + a, py + a, b - a, b - a, hintCrossWidth, hintCross}));
-    EXPECT_EQ(cross.items[1], (Shape{Kind::line, px + b, py + a, a - b, b - a, hintCrossWidth, hintCross}));
+// A crossed tile's line runs along its middle, from the bar three pixels
+// inside its first cell, over the grid lines between its cells, to the bar
+// three pixels inside its last; the cells stay empty around it.
+TEST(CellPicture, ACrossedTilesLineRunsBetweenTheBarsAtItsEnds) {
+    const int px = cellToPixel(2), py = cellToPixel(3);
+    const int w = hintCrossWidth, mid = (cellInterior - w) / 2, bar = cellInterior - 12;
+    const Shapes first = overlayShapes(cellEmpty, 0, crossedPart(cellHLeft), 2, 3);
+    ASSERT_EQ(first.count, 2);
+    EXPECT_EQ(first.items[0],
+              (Shape{Kind::rect, px + 3.0, py + double(mid), cellPitch - 3.0, double(w), 0, hintCross}));
+    EXPECT_EQ(first.items[1], (Shape{Kind::rect, px + 3.0, py + 6.0, double(w), double(bar), 0, hintCross}));
+    const Shapes middle = overlayShapes(cellEmpty, 0, crossedPart(cellVMiddle), 2, 3);
+    ASSERT_EQ(middle.count, 1);
+    EXPECT_EQ(middle.items[0],
+              (Shape{Kind::rect, px + double(mid), double(py), double(w), double(cellPitch), 0, hintCross}));
+    const Shapes last = overlayShapes(cellEmpty, 0, crossedPart(cellVBottom), 2, 3);
+    ASSERT_EQ(last.count, 2);
+    EXPECT_EQ(last.items[0],
+              (Shape{Kind::rect, px + double(mid), double(py), double(w), cellInterior - 3.0, 0, hintCross}));
+    EXPECT_EQ(last.items[1],
+              (Shape{Kind::rect, px + 6.0, py + cellInterior - 3.0 - w, double(bar), double(w), 0, hintCross}));
 }
 
 // The pixels a shape covers, as a box [left, right) x [top, bottom).
@@ -103,17 +134,43 @@ Box boxOf(const Shape& s) {
 }
 
 TEST(CellPicture, NoShapeOfACellReachesAnotherCellsInterior) {
-    const std::pair<u8, u8> looks[] = {{cellGreen, 0},
-                                       {u8(lookDisc | lookMarkOwn), 0},
-                                       {lookMarkCovered, 0},
-                                       {cellEmpty, u8(hintCrossed | hintMarked)}};
+    const std::pair<u8, u8> looks[] = {
+        {cellGreen, 0}, {u8(lookDisc | lookMarkOwn), 0}, {lookMarkCovered, 0}, {cellEmpty, hintMarked}};
     for (const auto& [look, hint] : looks) {
-        for (const Shape& s : cellShapes(look, hint, 3, 4)) {
+        for (const Shape& s : cellShapes(look, hint, 0, 3, 4)) {
             const Box b = boxOf(s);
             EXPECT_GE(b.left, cellToPixel(3));
             EXPECT_GE(b.top, cellToPixel(4));
             EXPECT_LE(b.right, cellToPixel(3) + cellInterior);
             EXPECT_LE(b.bottom, cellToPixel(4) + cellInterior);
+        }
+    }
+    // A hint's tile and a crossed tile reach over the cell's right or
+    // bottom grid line along the tile, to join the next cell's part, and no
+    // further.
+    for (u8 part = cellHLeft; part <= cellVBottom; ++part) {
+        SCOPED_TRACE(::testing::Message() << "part " << int{part});
+        const bool lastPart = part == cellHRight || part == cellVBottom;
+        const bool across = part <= cellHRight;
+        for (const Shapes& shapes : {cellShapes(cellEmpty, hintTileOf(part), 0, 3, 4),
+                                     cellShapes(cellEmpty, u8(hintTileOf(part) | hintTileEarlier), 0, 3, 4),
+                                     cellShapes(cellEmpty, 0, crossedPart(part), 3, 4)}) {
+            ASSERT_GT(shapes.count, 0);
+            double right = 0, bottom = 0;
+            for (const Shape& s : shapes) {
+                const Box b = boxOf(s);
+                EXPECT_GE(b.left, cellToPixel(3));
+                EXPECT_GE(b.top, cellToPixel(4));
+                right = std::max(right, b.right);
+                bottom = std::max(bottom, b.bottom);
+            }
+            const double along = across ? right - cellToPixel(3) : bottom - cellToPixel(4);
+            const double acrossIt = across ? bottom - cellToPixel(4) : right - cellToPixel(3);
+            if (lastPart)
+                EXPECT_LE(along, cellInterior);
+            else
+                EXPECT_EQ(along, cellPitch);
+            EXPECT_LE(acrossIt, cellInterior);
         }
     }
     // The cursor's frame lies on the edge of the interior, its line inside.

@@ -4,6 +4,8 @@
 // set up again as it was left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "core/covering/covering_count.h"
 #include "core/game/key_table.h"
 #include "core/history/move_history.h"
+#include "core/puzzle/dead_end.h"
 #include "core/puzzle/puzzle.h"
 #include "frontend/status_texts.h"
 #include "support/game_inputs.h"
@@ -355,7 +358,8 @@ TEST(GamePuzzle, ANewSizeEndsThePuzzle) {
     EXPECT_EQ(viewFault(p.g), "");
 }
 
-// The cells the view marks for the hint, and the cells it crosses out.
+// The cells the view marks for the hint (bit hintMarked), or outlines
+// (hintTileMask).
 std::vector<Cell> hintCellsShown(const Game& g, u8 bit) {
     std::vector<Cell> cells;
     for (int y = 1; y <= g.view().dim; ++y)
@@ -364,9 +368,24 @@ std::vector<Cell> hintCellsShown(const Game& g, u8 bit) {
     return cells;
 }
 
+// The cells a crossed tile lies over.
+int crossedCellsShown(const Game& g) {
+    int cells = 0;
+    for (int y = 1; y <= g.view().dim; ++y)
+        for (int x = 1; x <= g.view().dim; ++x) cells += g.view().crossedAt(x, y) != 0;
+    return cells;
+}
+
+std::vector<Cell> cellsOf(const Tile& t) {
+    std::vector<Cell> cells;
+    forTileCells(t, [&](int x, int y, u8) { cells.push_back(Cell{static_cast<u8>(x), static_cast<u8>(y)}); });
+    return cells;
+}
+
 // H after H: each first H marks and names a deduction and lays nothing;
-// the next lays the tile the rules found then, or crosses out the tile
-// they ruled out; to the congratulation, on the one covering.
+// for a look-ahead the next ones step through its chain; the next lays the
+// tile the rules found then, or crosses out the tile they ruled out; to the
+// congratulation, on the one covering.
 TEST(GamePuzzle, HintsNameADeductionThenLayItToTheCongratulation) {
     for (const auto& [dim, key] : {std::pair{8, "N"}, std::pair{11, "Shift+N"}}) {
         SCOPED_TRACE(key);
@@ -381,7 +400,7 @@ TEST(GamePuzzle, HintsNameADeductionThenLayItToTheCongratulation) {
         Reasoning rules(puzzle.board);
         for (int presses = 0; p.statusText() != "Gefeliciteerd ! Oplossing gevonden." && presses < 400; presses += 2) {
             const BoardModel before = p.g.board();
-            const auto deduction = rules.next(Rule::lookAhead);
+            const auto deduction = rules.next(Rule::twoAhead);
             ASSERT_TRUE(deduction.has_value());
             p(Hint());
             // Marked and named, nothing laid.
@@ -389,6 +408,19 @@ TEST(GamePuzzle, HintsNameADeductionThenLayItToTheCongratulation) {
             EXPECT_TRUE(samePosition(p.g.board(), before));
             EXPECT_FALSE(hintCellsShown(p.g, hintMarked).empty());
             const std::string named = p.statusText();
+            if (deduction->rule >= Rule::lookAhead) {
+                // The tile tried, the chain's tiles, the dead end.
+                for (std::size_t step = 0; step < deduction->chain.size() + 2; ++step) {
+                    p(Hint());
+                    EXPECT_EQ(p.statusText().rfind(step == 0                         ? "hint: probeer"
+                                                   : step <= deduction->chain.size() ? "hint: dan moet"
+                                                                                     : "hint: en dan",
+                                                   0),
+                              0u)
+                        << p.statusText();
+                    EXPECT_TRUE(samePosition(p.g.board(), before));
+                }
+            }
             p(Hint());
             if (named == "hint: hier past maar \u00e9\u00e9n tegel") {
                 ++laid;
@@ -403,9 +435,10 @@ TEST(GamePuzzle, HintsNameADeductionThenLayItToTheCongratulation) {
                 EXPECT_FALSE(deduction->lays);
                 EXPECT_EQ(p.statusText(), "hint: deze tegel valt af");
                 EXPECT_TRUE(samePosition(p.g.board(), before));
-                EXPECT_GE(hintCellsShown(p.g, hintCrossed).size(), 3u);
+                EXPECT_GE(crossedCellsShown(p.g), 3);
             }
             EXPECT_TRUE(hintCellsShown(p.g, hintMarked).empty());
+            EXPECT_TRUE(hintCellsShown(p.g, hintTileMask).empty());
         }
         EXPECT_EQ(laid, toLay);
         if (std::string(key) == "Shift+N") {
@@ -433,18 +466,57 @@ TEST(GamePuzzle, AHintNamedOnAnotherBoardIsNotLaid) {
     EXPECT_EQ(p.g.board().tilesOnBoard(), tiles);
 }
 
-TEST(GamePuzzle, AWrongTileIsMarkedAndNamedAndNothingLaid) {
-    PuzzleGame p;
-    const Tile wrong = wrongTile(p.puzzle(), p.g.board());
-    p.lay(wrong);
-    for (int i = 0; i < 2; ++i) {
-        p(Hint());
-        EXPECT_EQ(p.statusText(), "deze tegel hoort er niet bij");
-        EXPECT_EQ(p.playersTiles(), 1);
-        std::vector<Cell> cells;
-        forTileCells(wrong, [&](int x, int y, u8) { cells.push_back(Cell{static_cast<u8>(x), static_cast<u8>(y)}); });
-        EXPECT_EQ(hintCellsShown(p.g, hintMarked), cells);
-    }
+// A wrong tile is outlined and named with its reason, as the board shows
+// it with that tile: the cell it leaves without a tile, the region it
+// closes off, or, when neither shows at once, that it is not in the
+// puzzle's one covering.
+TEST(GamePuzzle, AWrongTileIsOutlinedAndNamedWithItsReason) {
+    // The first wrong tile of each kind of reason, on puzzles with none and
+    // with half of their tiles laid right.
+    std::set<std::string> seen;
+    for (const int dim : {8, 11})
+        for (const bool halfLaid : {false, true}) {
+            PuzzleGame p;
+            while (p.g.board().dim != dim) p(Size(+1));
+            p.g.apply(*commandForKey("Shift+N"));
+            const Puzzle puzzle = p.puzzle();
+            const std::size_t right = halfLaid ? puzzle.toLay.size() / 2 : 0;
+            for (std::size_t i = 0; i < right; ++i) p.lay(puzzle.toLay[i]);
+            const BoardModel board = p.g.board();
+            for (int y = 1; y <= board.dim; ++y)
+                for (int x = 1; x <= board.dim; ++x)
+                    for (const char kind : {kindH, kindV}) {
+                        const Tile t{kind, static_cast<u8>(x), static_cast<u8>(y)};
+                        if (std::find(puzzle.toLay.begin(), puzzle.toLay.end(), t) != puzzle.toLay.end()) continue;
+                        bool free = true;
+                        forTileCells(t, [&](int cx, int cy, u8) {
+                            free = free && board.inBoard(cx, cy) && board.cell(cx, cy) == cellEmpty;
+                        });
+                        if (!free) continue;
+                        BoardModel with = board;
+                        with.layTile(kind, x, y);
+                        const std::optional<DeadEnd> end = deadEndOf(with);
+                        const std::string reason = !end ? "none" : end->reason == Reason::region ? "region" : "dry";
+                        if (!seen.insert(reason).second) continue;
+                        SCOPED_TRACE(reason);
+                        const std::string want =
+                            !end ? "deze tegel hoort er niet bij: hij zit niet in de enige oplossing"
+                            : end->reason == Reason::region
+                                ? "deze tegel hoort er niet bij: hij sluit een gebied van " +
+                                      std::to_string(end->cells.size()) + " cellen af"
+                                : "deze tegel hoort er niet bij: de blauwe stip krijgt dan geen tegel meer";
+                        p.lay(t);
+                        for (int again = 0; again < 2; ++again) {
+                            p(Hint());
+                            EXPECT_EQ(p.statusText(), want);
+                            EXPECT_EQ(p.playersTiles(), static_cast<int>(right) + 1);
+                            EXPECT_EQ(hintCellsShown(p.g, hintTileMask), cellsOf(t));
+                            EXPECT_EQ(hintCellsShown(p.g, hintMarked), end ? end->cells : std::vector<Cell>{});
+                        }
+                        p(Undo());
+                    }
+        }
+    EXPECT_EQ(seen, (std::set<std::string>{"dry", "region", "none"}));
 }
 
 // A puzzle that comes back into the game without the covering it was made
@@ -488,7 +560,7 @@ TEST_P(PuzzleComeback, TheHintKnowsItsCoveringAgain) {
     EXPECT_EQ(p.g.tutor().covering(), puzzle.toLay);
 
     p(Hint());
-    EXPECT_EQ(p.statusText(), "deze tegel hoort er niet bij");
+    EXPECT_EQ(p.statusText().rfind("deze tegel hoort er niet bij", 0), 0u) << p.statusText();
     EXPECT_EQ(p.playersTiles(), 1);
     p({Press(wrong.x, wrong.y), Release()});
     ASSERT_EQ(p.playersTiles(), 0);

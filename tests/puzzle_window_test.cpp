@@ -1,11 +1,13 @@
 // Puzzles on the real window: N and Shift+N set one out with its given
 // tiles drawn darker, a given tile stays under a press, Delete, clear and
-// undo, the hint leads to the congratulation and solve keeps the given
-// tiles. Inputs are sent as a user makes them; the status line and the
-// surface's pixels are checked.
+// undo, the hint leads to the congratulation, shows its tile as a tile, its
+// chain and a wrong tile's reason, and solve keeps the given tiles. Inputs are sent as a user makes them; the status
+// line and the surface's pixels are checked.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <algorithm>
+#include <optional>
 
 #include "core/board/board_text.h"
 #include "core/covering/covering_count.h"
@@ -132,6 +134,107 @@ TEST_F(PuzzleWindowTest, HintsNameThenLayToTheCongratulation) {
     EXPECT_EQ(d.status(), "Gefeliciteerd ! Oplossing gevonden.");
     EXPECT_EQ(form.game().board().tilesOnBoard(), form.game().board().tilesNeeded);
     EXPECT_EQ(givenTilesFault(p), "");
+}
+
+// The tile a hint outlines, as the view shows it: its anchor and kind, the
+// earlier tiles of a chain aside.
+std::optional<Tile> outlinedTile(const BoardView& v) {
+    for (int y = 1; y <= v.dim; ++y)
+        for (int x = 1; x <= v.dim; ++x) {
+            const u8 h = v.hintAt(x, y);
+            if (h & hintTileEarlier) continue;
+            if (hintTilePart(h) == cellHLeft) return Tile{kindH, static_cast<u8>(x), static_cast<u8>(y)};
+            if (hintTilePart(h) == cellVTop) return Tile{kindV, static_cast<u8>(x), static_cast<u8>(y)};
+        }
+    return std::nullopt;
+}
+
+// A hint's tile is one outline round its three cells: its side runs over
+// the grid lines between them and stops at the grid line past its end.
+// A look-ahead's chain steps on with H, Escape leaves it, and the tile
+// crossed out leaves its cells empty to the eye, a line along its middle.
+TEST_F(PuzzleWindowTest, AHintsTileIsOneOutlineItsChainStepsAndItsCrossLeavesTheCellsEmpty) {
+    d.selectDim(11);
+    startPuzzle(Qt::ShiftModifier);
+    bool outlined = false, stepped = false, crossed = false;
+    for (int i = 0; i < 300 && !(outlined && stepped && crossed); ++i) {
+        d.key(Qt::Key_H);
+        const std::optional<Tile> t = outlinedTile(form.game().view());
+        if (t) {
+            outlined = true;
+            const bool across = t->kind == kindH;
+            const QImage img = d.board();
+            // The outline's outer side, one pixel inside the cells, on the grid lines.
+            const auto sidePixel = [&](int cell) {
+                const QPoint tl = cellTopLeft(across ? t->x + cell : t->x, across ? t->y : t->y + cell);
+                return across ? img.pixel(tl.x() - 1, tl.y() + 1) : img.pixel(tl.x() + 1, tl.y() - 1);
+            };
+            EXPECT_EQ(sidePixel(1), BoardPicture::hintMark) << "between its first two cells";
+            EXPECT_EQ(sidePixel(2), BoardPicture::hintMark) << "between its last two cells";
+            if ((across ? t->x : t->y) + 3 <= form.game().board().dim) {
+                EXPECT_NE(sidePixel(3), BoardPicture::hintMark) << "past its end";
+            }
+        }
+        if (d.status() == "hint: probeer deze tegel eens") {
+            stepped = true;
+            d.key(Qt::Key_H);
+            EXPECT_TRUE(d.status().startsWith("hint: dan moet") || d.status().startsWith("hint: en dan"))
+                << d.status().toStdString();
+            EXPECT_TRUE(form.game().tutor().inChain());
+            d.key(Qt::Key_Escape);
+            EXPECT_FALSE(form.game().tutor().inChain());
+            EXPECT_TRUE(d.status().startsWith("hint: een tegel hier loopt")) << d.status().toStdString();
+            d.key(Qt::Key_H);
+            ASSERT_EQ(d.status(), "hint: deze tegel valt af");
+            const BoardView& v = form.game().view();
+            const QImage img = d.board();
+            for (int y = 1; y <= v.dim; ++y)
+                for (int x = 1; x <= v.dim; ++x) {
+                    if (!(v.crossedAt(x, y) & crossedPart(cellHMiddle))) continue;
+                    crossed = true;
+                    const QPoint tl = cellTopLeft(x, y);
+                    EXPECT_EQ(img.pixel(tl.x() + 14, tl.y() + 14), BoardPicture::hintCross);
+                    EXPECT_EQ(img.pixel(tl.x() + 14, tl.y() + 4), d.emptyCellColour()) << "the cell stays empty";
+                    EXPECT_EQ(img.pixel(tl.x() + 4, tl.y() + 24), d.emptyCellColour()) << "the cell stays empty";
+                }
+        }
+    }
+    EXPECT_TRUE(outlined);
+    EXPECT_TRUE(stepped);
+    // What the hints left, repainted cell by cell, is the view drawn afresh.
+    BoardPicture fresh(form.picture().scale(), QColor(d.emptyCellColour()));
+    fresh.paint(form.game().view());
+    EXPECT_TRUE(fresh.workImage() == form.picture().workImage());
+}
+
+// A wrong tile's hint marks the cell it leaves without a tile.
+TEST_F(PuzzleWindowTest, AWrongTilesHintMarksTheCellItLeavesWithoutATile) {
+    const Puzzle p = startPuzzle();
+    const BoardModel& board = form.game().board();
+    for (int y = 1; y <= board.dim; ++y)
+        for (int x = 1; x + 2 <= board.dim; ++x) {
+            const Tile t{kindH, static_cast<u8>(x), static_cast<u8>(y)};
+            if (board.cell(x, y) || board.cell(x + 1, y) || board.cell(x + 2, y)) continue;
+            if (std::find(p.toLay.begin(), p.toLay.end(), t) != p.toLay.end()) continue;
+            lay(t);
+            d.key(Qt::Key_H);
+            if (d.status() != "deze tegel hoort er niet bij: de blauwe stip krijgt dan geen tegel meer") {
+                d.key(Qt::Key_Z, Qt::ControlModifier);
+                continue;
+            }
+            int marks = 0;
+            const BoardView& v = form.game().view();
+            for (int cy = 1; cy <= v.dim; ++cy)
+                for (int cx = 1; cx <= v.dim; ++cx)
+                    if (v.hintAt(cx, cy) & hintMarked) {
+                        ++marks;
+                        EXPECT_EQ(d.cellColour(cx, cy), BoardPicture::hintMark);
+                    }
+            EXPECT_EQ(marks, 1);
+            EXPECT_EQ(outlinedTile(v), std::optional<Tile>(t));
+            return;
+        }
+    FAIL() << "no wrong tile leaves a cell without a tile";
 }
 
 TEST_F(PuzzleWindowTest, SolveKeepsTheGivenTiles) {

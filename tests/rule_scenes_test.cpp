@@ -1,6 +1,6 @@
 // The help pages' pictures of the rules (tools/rule_scenes.h) show what
 // the game's hint shows: the views they are drawn from are the game's own
-// after H and after H again.
+// after each H of one deduction.
 #include <gtest/gtest.h>
 
 #include "core/game/game.h"
@@ -21,15 +21,19 @@ TEST(RuleScenes, AreTheViewsTheGamesHintShows) {
     ASSERT_TRUE(g.puzzle());
     bool laid = false;
     bool crossed = false;
-    // H pairs up to the first tile crossed out, which stays drawn crossed
+    // The hints of one deduction after another up to the first tile crossed out, which stays drawn crossed
     // after it, where a picture shows one hint alone.
     for (int pairs = 0; pairs < 200 && !crossed && !HasFailure(); ++pairs) {
         Reasoning rules(g.board());
-        const auto d = rules.next(Rule::lookAhead);
+        const auto d = rules.next(Rule::twoAhead);
         ASSERT_TRUE(d.has_value());
-        const HintViews want = hintViews(g.board(), g.fixedCells(), *d);
+        const HintViews want = hintViews(g.board(), g.fixedCells());
         g.apply(Command::of(Action::hint));
         EXPECT_EQ(g.view(), want.named);
+        for (const BoardView& step : want.chain) {
+            g.apply(Command::of(Action::hint));
+            EXPECT_EQ(g.view(), step);
+        }
         g.apply(Command::of(Action::hint));
         EXPECT_EQ(g.view(), want.applied);
         (d->lays ? laid : crossed) = true;

@@ -1,8 +1,10 @@
 #include "rule_scenes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/board/board_text.h"
+#include "core/game/hint_tutor.h"
 
 namespace vullo {
 
@@ -52,20 +54,29 @@ BoardView viewOf(const BoardModel& board, const CellFlags& given) {
 
 }  // namespace
 
-HintViews hintViews(const BoardModel& board, const CellFlags& given, const Deduction& d) {
-    // As Game::hint shows it: the first H marks the cells of the deduction
-    // (a tile it rules out with them); the second lays the tile, or crosses
-    // out the tile ruled out, and the marks go.
-    HintViews views{viewOf(board, given), viewOf(board, given)};
-    if (!d.lays) forTileCells(d.tile, [&](int x, int y, u8) { views.named.hintAt(x, y) |= hintMarked; });
-    for (const Cell& c : d.cells) views.named.hintAt(c.x, c.y) |= hintMarked;
-    if (d.lays) {
-        BoardModel laid = board;
-        laid.layTile(d.tile.kind, d.tile.x, d.tile.y);
-        views.applied = viewOf(laid, given);
-    } else {
-        forTileCells(d.tile, [&](int x, int y, u8) { views.applied.hintAt(x, y) |= hintCrossed; });
-    }
+HintViews hintViews(const BoardModel& board, const CellFlags& given) {
+    // As Game::hint shows it, through the game's own tutor: the first H
+    // names the deduction, further ones follow a look-ahead's chain, and
+    // the last lays the tile or crosses out the tile ruled out.
+    HintTutor tutor;
+    BoardModel givenOnly = board;
+    for (int y = 1; y <= board.dim; ++y)
+        for (int x = 1; x <= board.dim; ++x)
+            if (!given[x - 1][y - 1] && (board.cell(x, y) == cellHLeft || board.cell(x, y) == cellVTop))
+                givenOnly.liftTile(board.cell(x, y) == cellHLeft ? kindH : kindV, x, y);
+    tutor.findCovering(givenOnly);
+    BoardModel now = board;
+    const auto viewNow = [&] {
+        BoardView view = viewOf(now, given);
+        tutor.draw(now, view);
+        return view;
+    };
+    HintViews views;
+    HintTutor::Step step = tutor.next(now, given);
+    views.named = viewNow();
+    for (step = tutor.next(now, given); step.inChain; step = tutor.next(now, given)) views.chain.push_back(viewNow());
+    if (step.kind == HintTutor::Step::Kind::lay) now.layTile(step.tile.kind, step.tile.x, step.tile.y);
+    views.applied = viewNow();
     return views;
 }
 
@@ -73,10 +84,9 @@ std::variant<HintViews, std::string> sceneViews(const RuleScene& scene) {
     const ParsedBoard parsed = boardFromText(scene.board);
     if (!parsed.board) return std::string(scene.file) + ": not a board: " + describe(parsed.error);
     const BoardModel& board = *parsed.board;
-    // The rules a hint reasons with (A to C), and D for D's own scene: the
-    // first deduction is the same for A to C either way.
+    // The rules a hint reasons with, A to D.
     Reasoning rules(board);
-    const auto d = rules.next(std::max(scene.rule, Rule::lookAhead));
+    const auto d = rules.next(Rule::twoAhead);
     if (!d || d->rule != scene.rule)
         return std::string(scene.file) + ": the first deduction is not one of rule " + ruleLetter(scene.rule);
     CellFlags given{};
@@ -85,7 +95,7 @@ std::variant<HintViews, std::string> sceneViews(const RuleScene& scene) {
             const u8 code = board.cell(x, y);
             given[x - 1][y - 1] = code != cellEmpty && code != cellGreen;
         }
-    return hintViews(board, given, *d);
+    return hintViews(board, given);
 }
 
 }  // namespace vullo

@@ -1,8 +1,8 @@
 // The help pages' pictures of the four reasoning rules: for each rule a
 // small hand-made board on which the rules' first deduction (Reasoning::
 // next) is one of that rule, and what a puzzle's hint shows on it: after
-// the first H the cells of the deduction marked, after the second the tile
-// laid or crossed out. The boards' tiles stand for a puzzle's given tiles.
+// the first H the deduction shown, then the steps of a look-ahead's chain,
+// then the tile laid or crossed out. The boards' tiles stand for a puzzle's given tiles.
 // No Qt: vullo-help-pictures draws the views (hint_picture.h).
 #pragma once
 
@@ -27,17 +27,18 @@ struct RuleScene {
 // drawn as a hint draws the others'.
 const std::vector<RuleScene>& ruleScenes();
 
-// The board as the game's view shows it after the first H and after the
-// second.
+// The board as the game's view shows it after the first H, after each
+// further H that follows a look-ahead's chain, and after the H that lays
+// or crosses out the tile.
 struct HintViews {
     BoardView named;
+    std::vector<BoardView> chain;
     BoardView applied;
 };
 
 // The views of a puzzle's board, the cells of its given tiles `given`,
-// when the hint names the deduction d and then applies it. Precondition: d
-// is the rules' first deduction on the board, no tile crossed out before.
-HintViews hintViews(const BoardModel& board, const CellFlags& given, const Deduction& d);
+// as the hints show its first deduction, no tile crossed out before.
+HintViews hintViews(const BoardModel& board, const CellFlags& given);
 
 // The two views of a scene, its tiles taken as given, or why there are
 // none: the board is no board, or its first deduction is not one of the

@@ -30,10 +30,17 @@ inline constexpr Rgb tileBody{255, 255, 0};
 inline constexpr Rgb fixedTileBody{176, 140, 0};
 inline constexpr Rgb markOwnCell{255, 0, 0};
 inline constexpr Rgb markCovered{255, 192, 0};
-// A puzzle's hint: the cells of the deduction it names get a disc in its
-// colour; a tile it ruled out is crossed out, corner to corner in each of
-// its cells, in the cross's colour and width.
+// A puzzle's hint: the tile it speaks of gets one outline round its three
+// cells in its colour and width, and the cells it speaks of (the one way,
+// the cell left without a tile, the region) a disc in that colour; the
+// earlier tiles of a chain it follows a thinner, paler outline. A tile it
+// ruled out is crossed out in the cross's colour and width: a line along
+// the tile's middle between two bars across its ends, thin enough that the
+// cells stay empty to the eye.
 inline constexpr Rgb hintMark{0, 160, 255};
+inline constexpr int hintOutlineWidth = 3;
+inline constexpr Rgb hintChainEarlier{120, 190, 240};
+inline constexpr int hintChainWidth = 2;
 inline constexpr Rgb hintCross{200, 0, 0};
 inline constexpr int hintCrossWidth = 3;
 // The keyboard cursor: a blue frame with a white line inside, seen on the

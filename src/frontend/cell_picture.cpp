@@ -13,12 +13,64 @@ Shape ring(int x, int y, int side, int width, Rgb colour) {
     return {Shape::Kind::ring, double(x), double(y), double(side), double(side), width, colour};
 }
 
-Shape line(double x0, double y0, double x1, double y1, int width, Rgb colour) {
-    return {Shape::Kind::line, x0, y0, x1 - x0, y1 - y0, width, colour};
+// A crossed tile: a line along its middle, from a bar across each end, in
+// the cross's colour; the bars stand crossInset inside the end cells and
+// run from crossBarInset to the opposite edge's crossBarInset.
+constexpr int crossInset = 3;
+constexpr int crossBarInset = 6;
+
+// A hint's tile: one outline round its three cells, outlineInset inside
+// their interiors, along the tile through the grid lines between them.
+constexpr int outlineInset = 1;
+
+// The part of a crossed or outlined tile along x (lying) or y (standing):
+// where the cell's stretch of it begins and ends, from the cell's first
+// interior pixel; `first` and `last` say whether the cell is an end.
+struct Stretch {
+    int from;
+    int to;  // one past the last pixel
+};
+
+Stretch stretch(bool first, bool last, int inset) {
+    return {first ? inset : 0, last ? cellInterior - inset : cellPitch};
 }
 
-// How far inside the cell's interior a hint's cross begins and ends.
-constexpr int crossInset = 3;
+// A rectangle given along the tile (a, a + along) and across it (b, b + across).
+Shape alongRect(bool across, int px, int py, int a, int along, int b, int acrossWidth, Rgb colour) {
+    return across ? rect(px + a, py + b, along, acrossWidth, colour) : rect(px + b, py + a, acrossWidth, along, colour);
+}
+
+// The crossed tiles of one direction over a cell: `parts` holds bit 0 for
+// the first cell of such a tile, 1 for its middle, 2 for its last.
+void addCrossed(Shapes& out, bool across, u8 parts, int px, int py) {
+    if (parts == 0) return;
+    const bool first = parts & 1, middle = parts & 2, last = parts & 4;
+    const int w = hintCrossWidth;
+    const int from = (middle || last) ? 0 : crossInset;
+    const int to = (first || middle) ? cellPitch : cellInterior - crossInset;
+    out.add(alongRect(across, px, py, from, to - from, (cellInterior - w) / 2, w, hintCross));
+    const int barLength = cellInterior - 2 * crossBarInset;
+    if (first) out.add(alongRect(!across, px, py, crossBarInset, barLength, crossInset, w, hintCross));
+    if (last)
+        out.add(alongRect(!across, px, py, crossBarInset, barLength, cellInterior - crossInset - w, w, hintCross));
+}
+
+// The part of an outlined tile on a cell (its cell code).
+void addOutline(Shapes& out, u8 part, bool earlier, int px, int py) {
+    if (part < cellHLeft || part > cellVBottom) return;
+    const bool across = part <= cellHRight;
+    const int i = part - (across ? cellHLeft : cellVTop);
+    const bool first = i == 0, last = i == 2;
+    const int w = earlier ? hintChainWidth : hintOutlineWidth;
+    const Rgb colour = earlier ? hintChainEarlier : hintMark;
+    const int o = outlineInset;
+    const Stretch s = stretch(first, last, o);
+    out.add(alongRect(across, px, py, s.from, s.to - s.from, o, w, colour));
+    out.add(alongRect(across, px, py, s.from, s.to - s.from, cellInterior - o - w, w, colour));
+    const int side = cellInterior - 2 * o;
+    if (first) out.add(alongRect(across, px, py, o, w, o, side, colour));
+    if (last) out.add(alongRect(across, px, py, cellInterior - o - w, w, o, side, colour));
+}
 
 }  // namespace
 
@@ -60,27 +112,23 @@ Shapes contentShapes(std::uint8_t look, int x, int y) {
     return out;
 }
 
-Shapes overlayShapes(std::uint8_t look, std::uint8_t hint, int x, int y) {
+Shapes overlayShapes(std::uint8_t look, std::uint8_t hint, std::uint8_t crossed, int x, int y) {
     const int px = cellToPixel(x);
     const int py = cellToPixel(y);
     Shapes out;
     if (look & lookDisc) out.add(disc(px, py, greenCellDisc, greenCellDiscFill, greenCellDiscOutline));
     if (look & lookMarkOwn) out.add(disc(px, py, markDisc, markOwnCell, gridColour));
     if (look & lookMarkCovered) out.add(disc(px, py, markDisc, markCovered, gridColour));
-    if (hint & hintCrossed) {
-        // Corner to corner, inside the interior by crossInset.
-        const double a = crossInset;
-        const double b = cellInterior - crossInset;
-        out.add(line(px + a, py + a, px + b, py + b, hintCrossWidth, hintCross));
-        out.add(line(px + b, py + a, px + a, py + b, hintCrossWidth, hintCross));
-    }
+    addCrossed(out, true, crossed & crossedAcross, px, py);
+    addCrossed(out, false, static_cast<u8>((crossed & crossedDown) >> 3), px, py);
+    addOutline(out, hintTilePart(hint), (hint & hintTileEarlier) != 0, px, py);
     if (hint & hintMarked) out.add(disc(px, py, markDisc, hintMark, gridColour));
     return out;
 }
 
-Shapes cellShapes(std::uint8_t look, std::uint8_t hint, int x, int y) {
+Shapes cellShapes(std::uint8_t look, std::uint8_t hint, std::uint8_t crossed, int x, int y) {
     Shapes out = contentShapes(look, x, y);
-    out.add(overlayShapes(look, hint, x, y));
+    out.add(overlayShapes(look, hint, crossed, x, y));
     return out;
 }
 
@@ -98,7 +146,8 @@ std::vector<Shape> boardShapes(const BoardView& view, Rgb face) {
     std::vector<Shape> out = gridShapes(view.dim, face);
     for (int y = 1; y <= view.dim; ++y)
         for (int x = 1; x <= view.dim; ++x)
-            for (const Shape& s : cellShapes(view.at(x, y), view.hintAt(x, y), x, y)) out.push_back(s);
+            for (const Shape& s : cellShapes(view.at(x, y), view.hintAt(x, y), view.crossedAt(x, y), x, y))
+                out.push_back(s);
     for (int y = 1; y <= view.dim; ++y)
         for (int x = 1; x <= view.dim; ++x)
             if (view.at(x, y) & lookCursor)
@@ -113,8 +162,9 @@ CellSet cellsToRepaint(const BoardView& painted, const BoardView& view, std::uin
     CellSet redo{};
     for (int y = 1; y <= dim; ++y) {
         for (int x = 1; x <= dim; ++x) {
-            redo[index(x, y)] =
-                (painted.at(x, y) & seen) != (view.at(x, y) & seen) || painted.hintAt(x, y) != view.hintAt(x, y);
+            redo[index(x, y)] = (painted.at(x, y) & seen) != (view.at(x, y) & seen) ||
+                                painted.hintAt(x, y) != view.hintAt(x, y) ||
+                                painted.crossedAt(x, y) != view.crossedAt(x, y);
         }
     }
     const CellSet changed = redo;
@@ -141,7 +191,8 @@ std::vector<Shape> repaintShapes(const BoardView& painted, const BoardView& view
         out.push_back(rect(cellToPixel(x), cellToPixel(y), cellInterior, cellInterior, face));
     });
     each([&](int x, int y) {
-        for (const Shape& s : cellShapes(view.at(x, y), view.hintAt(x, y), x, y)) out.push_back(s);
+        for (const Shape& s : cellShapes(view.at(x, y), view.hintAt(x, y), view.crossedAt(x, y), x, y))
+            out.push_back(s);
     });
     each([&](int x, int y) {
         if (view.at(x, y) & lookCursor)

@@ -48,7 +48,7 @@ struct Shape {
 
 // A few shapes, in drawing order.
 struct Shapes {
-    std::array<Shape, 8> items{};
+    std::array<Shape, 16> items{};
     int count = 0;
     void add(const Shape& s) { items[static_cast<std::size_t>(count++)] = s; }
     void add(const Shapes& more) {
@@ -71,13 +71,17 @@ Shapes contentShapes(std::uint8_t look, int x, int y);
 Shapes tileShapes(const Tile& tile, bool fixed);
 
 // What is drawn over the content of cell (x, y), in this order: a green-cell
-// disc, the candidate marks, and what a puzzle's hint (`hint`, a byte of
-// the view's hints) draws: the cross of a tile ruled out, then the mark of
-// its deduction. Not the cursor.
-Shapes overlayShapes(std::uint8_t look, std::uint8_t hint, int x, int y);
+// disc, the candidate marks, the cell's part of each tile the hints crossed
+// out (`crossed`, a byte of the view's crossed: a line along the tile's
+// middle, a bar across each of its ends), and what a puzzle's hint (`hint`,
+// a byte of the view's hints) draws: the cell's part of the outline round
+// a tile it speaks of, then the mark of a cell it speaks of. Along a tile,
+// its line and outline reach over the cell's right or bottom grid line to
+// join the next cell's. Not the cursor.
+Shapes overlayShapes(std::uint8_t look, std::uint8_t hint, std::uint8_t crossed, int x, int y);
 
 // The whole of cell (x, y): its content, then what is drawn over it.
-Shapes cellShapes(std::uint8_t look, std::uint8_t hint, int x, int y);
+Shapes cellShapes(std::uint8_t look, std::uint8_t hint, std::uint8_t crossed, int x, int y);
 
 // The keyboard cursor on cell (x, y): a frame on the edge of its interior
 // and a line inside it.
@@ -93,7 +97,7 @@ using CellSet = std::array<bool, maxDim * maxDim>;
 // The cells to draw anew when a picture of `painted` becomes one of `view`,
 // a view of the same size: those whose look (bits in `ignored` aside) or
 // hint differs, and every cell of a tile, before or after, that lies on
-// one of them. A tile is drawn whole over its three cells, so each of its
+// one of them (a hint's bytes count as the look). A tile is drawn whole over its three cells, so each of its
 // cells is drawn anew with it, and what lies over one stays on top.
 CellSet cellsToRepaint(const BoardView& painted, const BoardView& view, std::uint8_t ignored);
 

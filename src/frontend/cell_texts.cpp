@@ -87,7 +87,13 @@ std::string cellsText(const BoardView& view, TextId id, const Language& l, Wante
 }  // namespace
 
 std::string markedCellsText(const BoardView& view, const Language& l) {
-    return cellsText(view, TextId::cellMarked, l, [&view](int x, int y) { return view.hintAt(x, y) & hintMarked; });
+    const std::string tile = cellsText(view, TextId::cellOutlined, l, [&view](int x, int y) {
+        const u8 hint = view.hintAt(x, y);
+        return hintTilePart(hint) != 0 && !(hint & hintTileEarlier);
+    });
+    const std::string marked =
+        cellsText(view, TextId::cellMarked, l, [&view](int x, int y) { return view.hintAt(x, y) & hintMarked; });
+    return tile + (tile.empty() || marked.empty() ? "" : "; ") + marked;
 }
 
 std::string laidCellsText(const Tile& tile, const Language& l) {

@@ -52,9 +52,11 @@ std::string rowCellsText(const BoardView& view, int y, const Language& language 
 // om weg te nemen"; empty for a key that did change something.
 std::string unchangedText(Unchanged why, const Language& language = defaultLanguage());
 
-// The cells a puzzle's hint marks on the view, as a screen reader hears
-// them after the hint's message: "gemarkeerd: kolom 4, rij 2; kolom 5,
-// rij 2"; empty when none is marked.
+// The cells a puzzle's hint shows on the view, as a screen reader hears
+// them after the hint's message: those of the tile it speaks of, then
+// those it marks, "tegel: kolom 1, rij 2; kolom 2, rij 2; kolom 3, rij 2;
+// gemarkeerd: kolom 4, rij 2"; the earlier tiles of a chain are not said
+// again. Empty when it shows none.
 std::string markedCellsText(const BoardView& view, const Language& language = defaultLanguage());
 
 // The cells of a tile laid, anchor first: "gelegd: kolom 1, rij 1; ...".

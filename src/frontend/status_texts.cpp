@@ -85,8 +85,15 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::hintRegion: return with(TextId::statusHintRegion, {number(m.value)});
         case Status::hintDryCell: return say(TextId::statusHintDryCell);
         case Status::hintDeadEnd: return say(TextId::statusHintDeadEnd);
+        case Status::hintTwoAhead: return say(TextId::statusHintTwoAhead);
+        case Status::hintTryTile: return say(TextId::statusHintTryTile);
+        case Status::hintForcedTile: return with(TextId::statusHintForcedTile, {number(m.value), number(m.total)});
+        case Status::hintChainDryCell: return say(TextId::statusHintChainDryCell);
+        case Status::hintChainRegion: return with(TextId::statusHintChainRegion, {number(m.value)});
         case Status::hintRuledOut: return say(TextId::statusHintRuledOut);
         case Status::wrongTile: return say(TextId::statusWrongTile);
+        case Status::wrongTileDryCell: return say(TextId::statusWrongTileDryCell);
+        case Status::wrongTileRegion: return with(TextId::statusWrongTileRegion, {number(m.value)});
         case Status::makingPuzzle: return say(TextId::statusMakingPuzzle);
         // The named puzzles' texts (puzzle_texts.h).
         case Status::puzzleOpened:

@@ -133,7 +133,8 @@ void BoardPicture::paint(const BoardView& view) {
         changed |= block;
     });
     QPainter p(&workBmp);
-    each([&](int x, int y) { drawShapes(p, cellShapes(view.at(x, y), view.hintAt(x, y), x, y)); });
+    each(
+        [&](int x, int y) { drawShapes(p, cellShapes(view.at(x, y), view.hintAt(x, y), view.crossedAt(x, y), x, y)); });
     p.end();
     painted_ = view;
     if (resized)

@@ -63,7 +63,8 @@ inline std::string viewFault(const Game& g) {
         const int x = static_cast<int>(i) % got.dim + 1;
         const int y = static_cast<int>(i) / got.dim + 1;
         if (got.hints[i] != 0 && static_cast<int>(i) >= got.dim * got.dim) return "a hint mark past the board";
-        if ((got.hints[i] & hintCrossed) && y <= got.dim && g.board().cell(x, y) != cellEmpty)
+        if (got.crossed[i] != 0 && static_cast<int>(i) >= got.dim * got.dim) return "a crossed tile past the board";
+        if (got.crossed[i] != 0 && y <= got.dim && g.board().cell(x, y) != cellEmpty)
             return "a crossed-out tile over a laid one";
     }
     return {};

@@ -31,7 +31,7 @@ enum class Action : std::uint8_t {
     hint,
     toggleDiscs,
     solve,       // starts a search on the board
-    stop,        // asks a running search to stop
+    stop,        // asks a running search to stop; leaves a hint's chain
     step,        // ends a step pause of a running search
     newPuzzle,   // level: a new puzzle of the size in play at this level (1 to 3)
     showCursor,  // shows the keyboard cursor where it is (the board has the focus)

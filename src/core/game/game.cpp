@@ -17,7 +17,9 @@ Game::Game(SearchClock& clock) : work_(clock), session_(clock) {
 
 GameChanges Game::apply(const Command& command) {
     GameChanges c;
-    if (!(searching() ? actsDuringSearch(command.action) : actsWithoutSearch(command.action))) {
+    // Escape also leaves a hint's chain.
+    const bool leavesChain = command.action == Action::stop && tutor_.inChain();
+    if (!(searching() ? actsDuringSearch(command.action) : actsWithoutSearch(command.action) || leavesChain)) {
         c.ignored = true;
         return c;
     }
@@ -63,7 +65,10 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::solve: beginSearch(); return HistoryTouch::none;
         case Action::stop:
             // A puzzle being made is given up: the game stays as it was.
-            if (work_.stop()) c.status = standingStatus();
+            if (work_.stop())
+                c.status = standingStatus();
+            else if (tutor_.inChain())
+                c.status = tutor_.leaveChain();
             break;
         case Action::step: work_.stepPressed(); break;
         case Action::newPuzzle: return newPuzzle(k.level, c);

@@ -6,13 +6,15 @@
 namespace vullo {
 
 void Game::hint(GameChanges& c) {
-    // Every hint asked in a puzzle counts, until it is finished.
-    session_.countHint();
     if (!session_.inPlay()) {
+        session_.countHint();
         layNextTile(c);
         return;
     }
     const HintTutor::Step step = tutor_.next(board_, session_.given());
+    // Every hint asked in a puzzle counts, until it is finished; the steps
+    // of a look-ahead's chain are the one hint that named it.
+    if (!step.inChain) session_.countHint();
     switch (step.kind) {
         case HintTutor::Step::Kind::freeBoard: layNextTile(c); break;
         case HintTutor::Step::Kind::lay:

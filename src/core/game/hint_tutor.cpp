@@ -3,28 +3,55 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/puzzle/dead_end.h"
 #include "core/search/complete.h"
 
 namespace vullo {
 namespace {
 
+// What the status line says when a deduction is named.
 StatusMessage hintMessage(const Deduction& d) {
-    if (d.rule == Rule::oneWay) return {Status::hintOneWay};
-    if (d.reason == Reason::region) return {Status::hintRegion, static_cast<std::int64_t>(d.cells.size())};
-    return {d.rule == Rule::lookAhead ? Status::hintDeadEnd : Status::hintDryCell};
+    switch (d.rule) {
+        case Rule::oneWay: return {Status::hintOneWay};
+        case Rule::region:
+            if (d.reason == Reason::region) return {Status::hintRegion, static_cast<std::int64_t>(d.cells.size())};
+            return {Status::hintDryCell};
+        case Rule::lookAhead: return {Status::hintDeadEnd};
+        case Rule::twoAhead: return {Status::hintTwoAhead};
+    }
+    return {Status::hintDeadEnd};
 }
 
-void addTileCells(std::vector<Cell>& cells, const Tile& t) {
-    forTileCells(t, [&](int x, int y, u8) { cells.push_back(Cell{static_cast<u8>(x), static_cast<u8>(y)}); });
+// A look-ahead's deduction, whose chain a hint can follow.
+bool looksAhead(const Deduction& d) { return d.rule == Rule::lookAhead || d.rule == Rule::twoAhead; }
+
+HintTutor::Step say(StatusMessage status, bool inChain = false) {
+    return {HintTutor::Step::Kind::say, Tile{}, status, inChain};
 }
 
-HintTutor::Step say(StatusMessage status) { return {HintTutor::Step::Kind::say, Tile{}, status}; }
+bool inCovering(const std::vector<Tile>& covering, const Tile& t) {
+    return std::find(covering.begin(), covering.end(), t) != covering.end();
+}
+
+// The player's tiles, by their anchors in reading order: the tiles of the
+// board that the puzzle does not give.
+std::vector<Tile> playerTiles(const BoardModel& board, const CellFlags& given) {
+    std::vector<Tile> tiles;
+    for (int y = 1; y <= board.dim; ++y)
+        for (int x = 1; x <= board.dim; ++x) {
+            const u8 code = board.cell(x, y);
+            if ((code == cellHLeft || code == cellVTop) && !given[x - 1][y - 1])
+                tiles.push_back(*tileOfCode(code, x, y));
+        }
+    return tiles;
+}
 
 }  // namespace
 
 void HintTutor::forget() {
     named_.reset();
-    marked_.clear();
+    chainStep_ = -1;
+    shown_ = Shown{};
     crossed_.clear();
     covering_.reset();
 }
@@ -39,46 +66,101 @@ void HintTutor::findCovering(const BoardModel& givenOnly) {
 
 HintTutor::Step HintTutor::next(const BoardModel& board, const CellFlags& given) {
     if (!covering_) return {Step::Kind::freeBoard};
-    marked_.clear();
-    for (int y = 1; y <= board.dim; ++y)
-        for (int x = 1; x <= board.dim; ++x) {
-            const u8 code = board.cell(x, y);
-            if ((code != cellHLeft && code != cellVTop) || given[x - 1][y - 1]) continue;
-            const Tile t = *tileOfCode(code, x, y);
-            if (std::find(covering_->begin(), covering_->end(), t) != covering_->end()) continue;
-            addTileCells(marked_, t);
-            named_.reset();
-            namedOn_ = board;
-            return say(StatusMessage{Status::wrongTile});
-        }
-    if (named_ && samePosition(namedOn_, board)) {
-        const Deduction named = *named_;
+    const std::vector<Tile> mine = playerTiles(board, given);
+    for (const Tile& t : mine) {
+        if (inCovering(*covering_, t)) continue;
+        // Why it cannot stay, seen on the board with the player's tiles that
+        // are right and this one: the others that are wrong are lifted.
+        BoardModel alone = board;
+        for (const Tile& other : mine)
+            if (!inCovering(*covering_, other)) alone.liftTile(other.kind, other.x, other.y);
+        alone.layTile(t.kind, t.x, t.y);
+        const std::optional<DeadEnd> end = deadEndOf(alone);
         named_.reset();
-        if (named.lays) return {Step::Kind::lay, named.tile};
-        crossed_.push_back(named.tile);
+        chainStep_ = -1;
+        namedOn_ = board;
+        shown_ = Shown{{t}, false, end ? end->cells : std::vector<Cell>{}};
+        if (!end) return say(StatusMessage{Status::wrongTile});
+        if (end->reason == Reason::region)
+            return say(StatusMessage{Status::wrongTileRegion, static_cast<std::int64_t>(end->cells.size())});
+        return say(StatusMessage{Status::wrongTileDryCell});
+    }
+    if (named_ && samePosition(namedOn_, board)) {
+        const Deduction& named = *named_;
+        if (looksAhead(named) && !chainLeft_ && chainStep_ <= static_cast<int>(named.chain.size())) {
+            ++chainStep_;
+            return showChainStep();
+        }
+        const Deduction done = named;
+        named_.reset();
+        chainStep_ = -1;
+        shown_ = Shown{};
+        if (done.lays) return {Step::Kind::lay, done.tile};
+        crossed_.push_back(done.tile);
         return say(StatusMessage{Status::hintRuledOut});
     }
     Reasoning rules(board, crossed_);
-    std::optional<Deduction> d = rules.next(Rule::lookAhead);
+    std::optional<Deduction> d = rules.next(Rule::twoAhead);
     if (!d) return {Step::Kind::freeBoard};
-    if (!d->lays) addTileCells(marked_, d->tile);
-    marked_.insert(marked_.end(), d->cells.begin(), d->cells.end());
-    const StatusMessage status = hintMessage(*d);
     named_ = std::move(d);
     namedOn_ = board;
-    return say(status);
+    chainStep_ = -1;
+    chainLeft_ = false;
+    showNamed();
+    return say(hintMessage(*named_));
+}
+
+void HintTutor::showNamed() {
+    const Deduction& d = *named_;
+    shown_ = Shown{};
+    if (!d.lays) shown_.outlined.push_back(d.tile);
+    shown_.marked = d.cells;
+}
+
+HintTutor::Step HintTutor::showChainStep() {
+    const Deduction& d = *named_;
+    const int n = static_cast<int>(d.chain.size());
+    shown_ = Shown{};
+    shown_.outlined.push_back(d.tile);
+    const int laid = std::min(chainStep_, n);
+    shown_.outlined.insert(shown_.outlined.end(), d.chain.begin(), d.chain.begin() + laid);
+    if (chainStep_ == 0) return say(StatusMessage{Status::hintTryTile}, true);
+    if (chainStep_ <= n) return say(StatusMessage{Status::hintForcedTile, chainStep_, n}, true);
+    // The dead end: every tile of the chain is an earlier one now.
+    shown_.lastIsEarlier = true;
+    shown_.marked = d.cells;
+    if (d.reason == Reason::region)
+        return say(StatusMessage{Status::hintChainRegion, static_cast<std::int64_t>(d.cells.size())}, true);
+    return say(StatusMessage{Status::hintChainDryCell}, true);
+}
+
+StatusMessage HintTutor::leaveChain() {
+    if (!inChain()) return {};
+    // The next hint rules the tile out, as after the chain's last step.
+    chainLeft_ = true;
+    showNamed();
+    return hintMessage(*named_);
 }
 
 void HintTutor::draw(const BoardModel& board, BoardView& view) {
-    if (!marked_.empty() && !samePosition(namedOn_, board)) {
-        marked_.clear();
+    if (!samePosition(namedOn_, board)) {
+        shown_ = Shown{};
         named_.reset();
+        chainStep_ = -1;
     }
-    for (const Cell& h : marked_) view.hintAt(h.x, h.y) |= hintMarked;
+    const std::size_t count = shown_.outlined.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool earlier = i + 1 < count || shown_.lastIsEarlier;
+        forTileCells(shown_.outlined[i], [&](int x, int y, u8 code) {
+            if (board.inBoard(x, y))
+                view.hintAt(x, y) |= static_cast<u8>(hintTileOf(code) | (earlier ? hintTileEarlier : 0));
+        });
+    }
+    for (const Cell& h : shown_.marked) view.hintAt(h.x, h.y) |= hintMarked;
     for (const Tile& t : crossed_) {
         bool open = true;
         forTileCells(t, [&](int x, int y, u8) { open = open && board.inBoard(x, y) && board.cell(x, y) == cellEmpty; });
-        if (open) forTileCells(t, [&](int x, int y, u8) { view.hintAt(x, y) |= hintCrossed; });
+        if (open) forTileCells(t, [&](int x, int y, u8 code) { view.crossedAt(x, y) |= crossedPart(code); });
     }
 }
 

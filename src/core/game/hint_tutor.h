@@ -1,11 +1,12 @@
 // The hint as it teaches in a puzzle (core/puzzle/reasoning.h). The tutor
-// owns what its lessons leave: the cells the last hint marked, the
-// deduction it named and the board it named it on; the tiles the hints
-// crossed out in this puzzle; and the puzzle's one covering, against which
-// the player's tiles are checked. The covering is the one the puzzle was
-// made with; for a puzzle taken back without it (from the history, or from
-// a saved game) it is found once, from the given tiles, when the puzzle
-// comes back.
+// owns what its lessons leave: what the last hint shows (the tiles it
+// outlines and the cells it marks), the deduction it named and the board
+// it named it on, and how far the player has followed that deduction's
+// chain; the tiles the hints crossed out in this puzzle; and the puzzle's
+// one covering, against which the player's tiles are checked. The covering
+// is the one the puzzle was made with; for a puzzle taken back without it
+// (from the history, or from a saved game) it is found once, from the
+// given tiles, when the puzzle comes back.
 //
 // The tutor never changes the board: it says what the hint does (lay a
 // tile, say something, or leave the hint to the free board's rule) and the
@@ -36,6 +37,19 @@ public:
         Kind kind = Kind::say;
         Tile tile{};
         StatusMessage status{};
+        // A step of a look-ahead's chain: part of the deduction named
+        // before, not a hint of its own.
+        bool inChain = false;
+    };
+
+    // What a hint shows over the board: the tiles it outlines, the last
+    // one the one it speaks of unless `lastIsEarlier`, and the cells it
+    // marks.
+    struct Shown {
+        std::vector<Tile> outlined;
+        bool lastIsEarlier = false;
+        std::vector<Cell> marked;
+        friend bool operator==(const Shown&, const Shown&) = default;
     };
 
     // Forgets the marks, the named deduction, the crossed tiles and the
@@ -52,21 +66,42 @@ public:
     const std::optional<std::vector<Tile>>& covering() const { return covering_; }
 
     // The hint on the board of the puzzle in play, whose given tiles are
-    // the cells flagged in `given`: a player's tile that is not in the
-    // covering is marked and named; else the second hint on the board a
-    // deduction was named on lays its tile or crosses it out; else the
-    // first deduction the rules find is marked and named.
+    // the cells flagged in `given`:
+    // - a player's tile that is not in the covering is outlined and named,
+    //   with the cell it leaves without a tile or the region it closes off
+    //   marked, when the board shows one at once;
+    // - else on the board a deduction was named on: a look-ahead's chain
+    //   is shown a step a hint (the tile tried, each tile it forces, the
+    //   dead end), then the tile is laid or crossed out;
+    // - else the first deduction the rules find (A to D) is shown and named.
     Step next(const BoardModel& board, const CellFlags& given);
 
-    // Draws the marks and the crossed tiles over the view of the board.
-    // The marks go once the board differs from the one they were made on;
-    // a crossed tile shows while its three cells are empty.
+    // Whether a step of a look-ahead's chain shows now.
+    bool inChain() const { return named_ && chainStep_ >= 0 && !chainLeft_; }
+    // Leaves the chain: the deduction shows as when it was named, and the
+    // next hint lays or crosses out its tile. Returns what the status line
+    // says then.
+    StatusMessage leaveChain();
+
+    const Shown& shown() const { return shown_; }
+
+    // Draws what the hint shows and the crossed tiles over the view of the
+    // board. What the hint shows goes once the board differs from the one
+    // it was made on; a crossed tile shows while its three cells are empty.
     void draw(const BoardModel& board, BoardView& view);
 
 private:
+    Step showChainStep();
+    void showNamed();
+
     std::optional<Deduction> named_;
     BoardModel namedOn_;
-    std::vector<Cell> marked_;
+    // The step of the named deduction's chain shown: -1 none; 0 the tile
+    // tried; 1 to n the chain's tiles; n + 1 the dead end.
+    int chainStep_ = -1;
+    // Escape left the chain: the next hint lays or crosses out the tile.
+    bool chainLeft_ = false;
+    Shown shown_;
     std::vector<Tile> crossed_;
     std::optional<std::vector<Tile>> covering_;
 };

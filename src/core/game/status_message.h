@@ -36,8 +36,15 @@ enum class Status : std::uint8_t {
     hintRegion,           // a tile on the marked cells leaves a region of value cells (B)
     hintDryCell,          // a tile on the marked cells leaves a cell without a tile (B)
     hintDeadEnd,          // a tile on the marked cells runs into a dead end (C)
+    hintTwoAhead,         // a tile on the marked cells runs into a dead end two steps ahead (D)
+    hintTryTile,          // a look-ahead's chain: the tile tried is outlined
+    hintForcedTile,       // the chain's forced tile value of total is outlined
+    hintChainDryCell,     // the chain ends: the marked cell is left without a tile
+    hintChainRegion,      // the chain ends: a region of value cells is left
     hintRuledOut,         // the tile the hint named is crossed out
     wrongTile,            // the marked tile is not in the puzzle's covering
+    wrongTileDryCell,     // the marked tile leaves the marked cell without a tile
+    wrongTileRegion,      // the marked tile closes off a region of value cells
     makingPuzzle,         // a new puzzle is being made
     puzzleOpened,         // the puzzle named (puzzle) has been set out
     puzzleSolved,         // the player finished the puzzle in value milliseconds

@@ -1,6 +1,7 @@
 // Puzzles on the page in headless Chromium: the hint that teaches (the
-// first H marks and names, the next lays; a wrong tile is named and
-// nothing laid), and a puzzle slow to make, made in slices between which
+// first H marks and names, the next lays; a look-ahead's chain a step an
+// H, left with Escape; a wrong tile is named with its reason and nothing
+// laid), and a puzzle slow to make, made in slices between which
 // the page paints and handles its input.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -39,7 +40,27 @@ test('in a puzzle the first H marks and names a deduction, the second lays or cr
     await p.page.close();
 });
 
-test('a tile not in the puzzle\'s covering is marked and named, and nothing is laid', async () => {
+// The cells the screen reader hears after a label of the status line
+// ("tegel: kolom 4, rij 2; kolom 5, rij 2; ..."), up to the next label.
+function cellsSaid(status, label) {
+    const at = status.indexOf(`${label}: `);
+    if (at < 0) return [];
+    const rest = status.slice(at + label.length + 2).split(/; (?=[a-z]+: )/)[0];
+    return [...rest.matchAll(/kolom (\d+), rij (\d+)/g)].map((m) => [Number(m[1]), Number(m[2])]);
+}
+
+// Whether the hint's outline runs round the tile on these three cells as
+// one: its outer side, one pixel inside the cells, crosses the grid lines
+// between them in the hint's colour, and stops at the grid line past them.
+async function outlinedAsOneTile(p, cells, dim) {
+    const [[x0, y0], [x1]] = cells;
+    const across = x1 !== x0;
+    const sidePixel = (k) => across ? p.pixel((x0 - 1 + k) * 30, (y0 - 1) * 30 + 2) : p.pixel((x0 - 1) * 30 + 2, (y0 - 1 + k) * 30);
+    for (const k of [1, 2]) assert.deepEqual(await sidePixel(k), hintMark, `the outline between cells ${k} and ${k + 1}`);
+    if ((across ? x0 : y0) + 3 <= dim) assert.notDeepEqual(await sidePixel(3), hintMark, 'the outline past the tile');
+}
+
+test('a tile not in the puzzle\'s covering is outlined and named with its reason, and nothing is laid', async () => {
     const p = await open();
     await p.page.keyboard.press('n');
     await p.waitForStatus('nieuwe puzzel');
@@ -52,23 +73,55 @@ test('a tile not in the puzzle\'s covering is marked and named, and nothing is l
         await p.drag([x, y], [x + 1, y]);
         assert.equal(await playersTiles(p), 1, `a tile at (${x}, ${y})`);
         await p.page.keyboard.press('h');
-        if ((await p.status()).startsWith('deze tegel hoort er niet bij')) {
+        if ((await p.status()).startsWith('deze tegel hoort er niet bij: de blauwe stip')) {
             wrong = [[x, y], [x + 1, y], [x + 2, y]];
             break;
         }
         await p.page.keyboard.press('Control+z');
         assert.equal(await playersTiles(p), 0);
     }
-    assert.ok(wrong, 'every tile laid was in the covering');
-    assert.deepEqual(await p.cellsShowing(10, hintMark), wrong, 'the wrong tile is marked');
-    // The screen reader hears the marked cells after the status line.
-    const named = 'deze tegel hoort er niet bij gemarkeerd: ' + wrong.map(([x, y]) => `kolom ${x}, rij ${y}`).join('; ');
-    assert.equal(await p.status(), named);
+    assert.ok(wrong, 'no tile laid left a cell without a tile');
+    const said = await p.status();
+    // The screen reader hears the tile, then the cell it leaves dry, which the disc marks.
+    assert.deepEqual(cellsSaid(said, 'tegel'), wrong);
+    const dry = cellsSaid(said, 'gemarkeerd');
+    assert.equal(dry.length, 1, said);
+    assert.deepEqual(await p.cellsShowing(10, hintMark), dry, 'the cell left dry is marked');
+    await outlinedAsOneTile(p, wrong, 10);
     // Again: still named, and still nothing laid.
     await p.page.keyboard.press('h');
-    assert.equal(await p.status(), named);
-    assert.deepEqual(await p.cellsShowing(10, hintMark), wrong);
-    assert.deepEqual(await p.cellsShowing(10, colours.tile), [], 'no tile laid beside it');
+    assert.equal(await p.status(), said);
+    assert.deepEqual(await p.cellsShowing(10, colours.tile), wrong, 'no tile laid beside it');
+    await p.page.close();
+});
+
+test('a look-ahead hint shows its tile as one, steps through its chain with H, and Escape leaves it', async () => {
+    const p = await open();
+    await p.clickSize('right');
+    await p.waitForText('#dimlabel', '11 * 11');
+    await p.page.keyboard.press('Shift+N');
+    await p.waitForStatus(/nieuwe puzzel/);
+    let tried = false;
+    for (let i = 0; i < 300 && !tried; ++i) {
+        await p.page.keyboard.press('h');
+        const said = await p.status();
+        if (!said.startsWith('hint: probeer deze tegel eens')) continue;
+        tried = true;
+        const tile = cellsSaid(said, 'tegel');
+        assert.equal(tile.length, 3, said);
+        await outlinedAsOneTile(p, tile, 11);
+        await p.page.keyboard.press('h');
+        assert.match(await p.status(), /^hint: (dan moet deze tegel erbij \(1 van \d+\)|en dan )/);
+        await p.page.keyboard.press('Escape');
+        assert.match(await p.status(), /^hint: een tegel hier loopt/, 'the deduction as it was named');
+        await p.page.keyboard.press('h');
+        assert.match(await p.status(), /^hint: deze tegel valt af/);
+        // The crossed tile leaves its cells empty: their corners show the board's face.
+        for (const [x, y] of tile) {
+            assert.deepEqual(await p.pixel((x - 1) * 30 + 5, (y - 1) * 30 + 5), colours.background, `cell (${x}, ${y})`);
+        }
+    }
+    assert.ok(tried, 'no look-ahead hint in the puzzle');
     await p.page.close();
 });
 
