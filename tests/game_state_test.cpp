@@ -515,9 +515,6 @@ const Damage gamesDamages[] = {
     {"noGames", "games 1\n", "games 0\n", "line 15: expected \"games"},
     {"anEarlierPuzzleMovedByItsStep", "game 2 free 4-2-374487 +H1,2", "game 2 4-2-1 4-2-374487 -H2,1 +H1,2",
      "line 12: the step moves what the puzzle gives"},
-    // Undo and redo would make the tile left out a tile of the player's.
-    {"aGivenTileLeftOut", "+H1,2 +H1,4\nend", "+H1,2\nend",
-     "line 16: the green tile and given tiles are not those of puzzle 4-2-374487"},
 };
 
 class GamesStateRefused : public ::testing::TestWithParam<Damage> {};
@@ -547,20 +544,71 @@ TEST(GameState, ATextOfTwoPuzzlesIsTakenAndRedoReachesTheSecond) {
     EXPECT_FALSE(again.readStateText(g.stateText()));
 }
 
-// A puzzle out of play whose given tiles are not its own: redo would set
-// it out with them, and the game then kept would be refused.
-const Damage twoGamesDamages[] = {
-    {"anotherPuzzleAfterTheGameInPlay", "4-1-355700/2 -V3,1", "4-1-355780/2 -V3,1",
-     "line 23: the green tile and given tiles are not those of puzzle 4-1-355780/2"},
-    {"aGivenTileLeftOutAfterTheGameInPlay", "+H1,1 +H1,4\nend", "+H1,1\nend",
-     "line 23: the puzzle's green tile and given tiles have more than one completion"},
+// A puzzle out of play whose given tiles are not its own. The reader makes
+// only the puzzle in play, so the text is taken; the undo or redo that
+// would set that puzzle out with those tiles is refused, one status line
+// says so, and the game stays at its step with a text that reads back.
+struct OutOfPlayDamage {
+    const char* name;
+    const char* text;
+    const char* find;
+    const char* replace;
+    std::vector<Action> moves;  // the last is refused
 };
 
-class TwoGamesStateRefused : public ::testing::TestWithParam<Damage> {};
+void PrintTo(const OutOfPlayDamage& d, std::ostream* os) { *os << d.name; }
 
-TEST_P(TwoGamesStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(twoGamesText, GetParam()); }
+const OutOfPlayDamage outOfPlayDamages[] = {
+    // Redo would make the tile left out a tile of the player's.
+    {"aGivenTileLeftOutBeforeTheGameInPlay",
+     gamesText,
+     "+H1,2 +H1,4\nend",
+     "+H1,2\nend",
+     {Action::undo, Action::undo, Action::redo}},
+    {"anotherPuzzleAfterTheGameInPlay",
+     twoGamesText,
+     "4-1-355700/2 -V3,1",
+     "4-1-355780/2 -V3,1",
+     {Action::redo, Action::redo}},
+    {"aGivenTileLeftOutAfterTheGameInPlay",
+     twoGamesText,
+     "+H1,1 +H1,4\nend",
+     "+H1,1\nend",
+     {Action::redo, Action::redo}},
+};
 
-INSTANTIATE_TEST_SUITE_P(Texts, TwoGamesStateRefused, ::testing::ValuesIn(twoGamesDamages), NamedParam());
+class OutOfPlayPuzzleRefused : public ::testing::TestWithParam<OutOfPlayDamage> {};
+
+TEST_P(OutOfPlayPuzzleRefused, WhenUndoOrRedoWouldBringItBack) {
+    const OutOfPlayDamage& d = GetParam();
+    std::string text = d.text;
+    const std::size_t at = text.find(d.find);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(d.find).size(), d.replace);
+    Game g;
+    ASSERT_FALSE(g.readStateText(text));
+    GameChanges last;
+    for (std::size_t i = 0; i + 1 < d.moves.size(); ++i) last = g.apply(Command::of(d.moves[i]));
+    const std::size_t stepsDone = g.history().stepsDone();
+    const std::optional<PuzzleName> puzzle = g.puzzle();
+    const BoardModel board = g.board();
+    last = g.apply(Command::of(d.moves.back()));
+    ASSERT_TRUE(last.status);
+    EXPECT_EQ(last.status->id, Status::stepRefused);
+    EXPECT_EQ(g.history().stepsDone(), stepsDone);
+    EXPECT_EQ(g.puzzle(), puzzle);
+    EXPECT_TRUE(samePosition(g.board(), board));
+    // The other way still goes, and the game kept still reads back.
+    const Action back = d.moves.back() == Action::redo ? Action::undo : Action::redo;
+    if (back == Action::undo ? g.history().canUndo() : g.history().canRedo()) {
+        g.apply(Command::of(back));
+        EXPECT_NE(g.history().stepsDone(), stepsDone);
+    }
+    Game again;
+    EXPECT_FALSE(again.readStateText(g.stateText()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OutOfPlayPuzzleRefused, ::testing::ValuesIn(outOfPlayDamages), NamedParam());
 
 }  // namespace
 }  // namespace vullo::test

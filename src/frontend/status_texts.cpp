@@ -88,6 +88,8 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::hintRuledOut: return say(TextId::statusHintRuledOut);
         case Status::wrongTile: return say(TextId::statusWrongTile);
         case Status::makingPuzzle: return say(TextId::statusMakingPuzzle);
+        case Status::solveAsked: return say(TextId::statusSolveAsked);
+        case Status::stepRefused: return say(TextId::statusStepRefused);
         // The named puzzles' texts (puzzle_texts.h).
         case Status::puzzleOpened:
         case Status::puzzleSolved:

@@ -54,9 +54,11 @@ HintTutor::Step HintTutor::next(const BoardModel& board, const CellFlags& given)
     if (named_ && samePosition(namedOn_, board)) {
         const Deduction named = *named_;
         named_.reset();
-        if (named.lays) return {Step::Kind::lay, named.tile};
+        if (named.lays) return {Step::Kind::lay, named.tile, {}, false};
         crossed_.push_back(named.tile);
-        return say(StatusMessage{Status::hintRuledOut});
+        Step crossed = say(StatusMessage{Status::hintRuledOut});
+        crossed.counts = false;
+        return crossed;
     }
     Reasoning rules(board, crossed_);
     std::optional<Deduction> d = rules.next(Rule::lookAhead);

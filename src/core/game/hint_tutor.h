@@ -36,6 +36,10 @@ public:
         Kind kind = Kind::say;
         Tile tile{};
         StatusMessage status{};
+        // Whether the hint shows something new, and so counts as one: the
+        // tile of a deduction named just before (laid or crossed out) is
+        // that deduction's, not a hint of its own.
+        bool counts = true;
     };
 
     // Forgets the marks, the named deduction, the crossed tiles and the
