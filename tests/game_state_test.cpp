@@ -16,6 +16,7 @@
 #include "support/game_inputs.h"
 #include "support/param_names.h"
 #include "support/random_picks.h"
+#include "support/test_search_clock.h"
 
 namespace vullo::test {
 namespace {
@@ -473,11 +474,62 @@ const Damage puzzleDamages[] = {
      "vullo-game 1\nboard 4\n....\n.G..\n....\n....\ngreen 2 2 on\ndiscs off\ncursor 1 1 hidden\n"
      "puzzle 4 3 332194\nhistory 0 0\nend\n",
      "line 10: the puzzle's green tile and given tiles have no completion"},
+    // The puzzle's clock.
+    {"aClockWithoutAPuzzle", "puzzle 4 2 9 H2,1 H1,2\n", "clock 5 0\n", "line 10: a clock without a puzzle in play"},
+    {"aClockOfNegativeTime", "history 2 2\n", "clock -5 0\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"aClockWithoutHints", "history 2 2\n", "clock 5\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"aClockOfMoreThanACentury", "history 2 2\n", "clock 3162240000001 0\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"aClockOutOfOrder", "history 2 2\n", "clock 5 0 shown solved\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"aClockWithAnUnknownWord", "history 2 2\n", "clock 5 0 done\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"twoClocks", "history 2 2\n", "clock 5 0\nclock 6 0\nhistory 2 2\n", "line 12: a second \"clock\" section"},
 };
 
 class PuzzleStateRefused : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(PuzzleStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(puzzleText, GetParam()); }
+
+// What a puzzle in play has cost comes back with it: its time, its hints,
+// its finish and its solution shown; a text without a clock (as kept
+// before there was one) is a puzzle begun afresh.
+struct ClockRow {
+    const char* name;
+    const char* clock;  // the clock line, or empty
+    std::int64_t ms;
+    int hints;
+    bool solved;
+    bool shown;
+};
+
+void PrintTo(const ClockRow& r, std::ostream* os) { *os << r.name; }
+
+const ClockRow clockRows[] = {
+    {"none", "", 0, 0, false, false},
+    {"running", "clock 7300 4\n", 7300, 4, false, false},
+    {"solved", "clock 151000 2 solved\n", 151000, 2, true, false},
+    {"shown", "clock 0 1 shown\n", 0, 1, false, true},
+    {"solvedThenShown", "clock 9 0 solved shown\n", 9, 0, true, true},
+};
+
+class PuzzleClock : public ::testing::TestWithParam<ClockRow> {};
+
+TEST_P(PuzzleClock, ComesBackWithThePuzzleAndIsWrittenAsRead) {
+    const ClockRow& r = GetParam();
+    std::string text = puzzleText;
+    text.insert(text.find("history"), r.clock);
+    TestSearchClock clock;
+    Game g{clock};
+    ASSERT_FALSE(g.readStateText(text));
+    EXPECT_EQ(g.puzzleTimeMs(), r.ms);
+    EXPECT_EQ(g.puzzleHints(), r.hints);
+    EXPECT_EQ(g.puzzleSolvedMs().has_value(), r.solved);
+    EXPECT_EQ(g.solutionShown(), r.shown);
+    EXPECT_EQ(g.stateText(), text);
+    // The time goes on from there while the game is shown, unless solved.
+    clock.now += 1000;
+    EXPECT_EQ(g.puzzleTimeMs(), r.ms + (r.solved ? 0 : 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, PuzzleClock, ::testing::ValuesIn(clockRows), NamedParam());
 
 INSTANTIATE_TEST_SUITE_P(Texts, PuzzleStateRefused, ::testing::ValuesIn(puzzleDamages), NamedParam());
 
