@@ -78,11 +78,16 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::hideEvent(QHideEvent* event) {
+    // The puzzle's time stops, and what it has run is kept.
     session_.game().setShown(false);
+    keepGame();
     QWidget::hideEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) session_.game().setShown(isVisible() && !isMinimized());
+    if (event->type() == QEvent::WindowStateChange) {
+        session_.game().setShown(isVisible() && !isMinimized());
+        keepGame();
+    }
     QWidget::changeEvent(event);
 }
