@@ -228,7 +228,7 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_kept(const char* snapshot, int snapshotBytes
                                                {journal, static_cast<std::size_t>(journalBytes)});
     p.journalRefused = replay.refused;
     p.refusal = replay.reason;
-    takeLanguage(frontend::languageOf(p.game.language()));
+    languageFlags(p.session.chooseLanguage(frontend::languageOf(p.game.language())));
     p.shownRevision = p.game.stateRevision();
     return 1;
 }
