@@ -78,16 +78,17 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::hideEvent(QHideEvent* event) {
-    // The puzzle's time stops, and what it has run is kept.
+    // A close has kept the game already (closeEvent()); a search it ended
+    // since is not kept.
     session_.game().setShown(false);
-    keepGame();
     QWidget::hideEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         session_.game().setShown(isVisible() && !isMinimized());
-        keepGame();
+        // Minimised, the puzzle's time stops: what it has run is kept.
+        if (isMinimized()) keepGame();
     }
     QWidget::changeEvent(event);
 }
