@@ -14,8 +14,9 @@
 // after those steps (it keeps the most recent 10,000): what the window and
 // the page pay for keeping the game after each change. Counter: text_bytes.
 // ReadStateTextOfPuzzles/dim/level/puzzles: reading a game of that many
-// puzzles, each set out and one tile laid in it; every puzzle of the
-// history is made once as the reader checks its given tiles.
+// puzzles, each set out and one tile laid in it; the reader makes only the
+// puzzle in play (the others are checked when undo or redo brings them
+// back), so the cost is bounded by one puzzle, not by the history.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

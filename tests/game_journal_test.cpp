@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/game/game_journal.h"
 #include "support/game_inputs.h"
+#include "support/test_search_clock.h"
 
 namespace vullo::test {
 namespace {
@@ -168,6 +170,33 @@ TEST(Journal, AGameReadBackIsKeptWhole) {
     kept.keep(game);
     ASSERT_EQ(game.readStateText(gameWithSteps(6).stateText()), std::nullopt);
     EXPECT_EQ(kept.keep(game).kind, GameJournal::Write::Kind::snapshot);
+}
+
+// A puzzle's time and hints go into every entry: the game read back from
+// the snapshot and its journal has the time and hints of the last keep,
+// and a hint alone, which moves no tile, is kept as well.
+TEST(Journal, EveryEntryKeepsThePuzzlesTimeAndHints) {
+    TestSearchClock clock;
+    Game game{clock};
+    game.openNamed("7-1-9/2");
+    Kept kept;
+    kept.keep(game);
+    clock.now += 30'000;
+    const std::uint64_t revision = game.stateRevision();
+    game.apply(Command::of(Action::hint));
+    EXPECT_NE(game.stateRevision(), revision) << "a hint asked is a change to keep";
+    ASSERT_EQ(kept.keep(game).kind, GameJournal::Write::Kind::append);
+    clock.now += 5'000;
+    game.setShown(false);
+    ASSERT_EQ(kept.keep(game).kind, GameJournal::Write::Kind::append);
+    clock.now += 60'000;  // hidden
+    TestSearchClock later{0, clock.now};
+    auto r = std::make_unique<Game>(later);
+    ASSERT_EQ(r->readStateText(kept.snapshot), std::nullopt);
+    const JournalReplay replay = replayJournal(*r, kept.snapshot, kept.journal);
+    EXPECT_EQ(replay.taken, 2u);
+    EXPECT_EQ(r->puzzleTimeMs(), 35'000);
+    EXPECT_EQ(r->puzzleHints(), 1);
 }
 
 // Kept with a journal of four entries.

@@ -1,7 +1,7 @@
 // Puzzles opened by name and the puzzle of the day in the game, without
 // any window: opening is one step that undo takes back, a name that opens
 // nothing changes nothing, and a puzzle's time runs while it is shown until
-// the player finishes it.
+// it is finished (the ways to finish it: puzzle_finish_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,6 +157,7 @@ TEST(GameNamed, aPuzzlesTimeRunsWhileShownAndStopsWhenTheLastTileIsLaid) {
     n.clock.now += 500'000;  // hidden: no time
     n.g.setShown(true);
     n.clock.now += 50'000;
+    // A deduction named, then its tile: one hint.
     n.g.apply(Command::of(Action::hint));
     n.g.apply(Command::of(Action::hint));
     n.clock.now += 1'000;
@@ -164,37 +165,24 @@ TEST(GameNamed, aPuzzlesTimeRunsWhileShownAndStopsWhenTheLastTileIsLaid) {
     ASSERT_TRUE(last.solved);
     EXPECT_EQ(last.solved->name, (PuzzleName{10, 2, 48213, puzzleGeneratorGraded}));
     EXPECT_EQ(last.solved->ms, 151'000);
-    EXPECT_EQ(last.solved->hints, 2);
-    EXPECT_EQ(said(last), "Gefeliciteerd ! Opgelost in 2:31. Volgende: N.");
+    EXPECT_EQ(last.solved->hints, 1);
+    EXPECT_EQ(said(last), "Gefeliciteerd ! Opgelost in 2:31 met 1 hint. Volgende: N.");
     n.clock.now += 60'000;
     EXPECT_EQ(n.g.puzzleTimeMs(), 151'000) << "stopped when solved";
     // Undo and redo of the last tile show the time again, and count nothing new.
     n.g.apply(Command::of(Action::undo));
     const GameChanges again = n.g.apply(Command::of(Action::redo));
     EXPECT_FALSE(again.solved);
-    EXPECT_EQ(said(again), "Gefeliciteerd ! Opgelost in 2:31. Volgende: N.");
-}
-
-TEST(GameNamed, aPuzzleAHintFinishesIsThePlayersOnlyWhenTheyLayTheLastTile) {
-    NamedGame n;
-    n.g.openNamed("7-1-9/2");
-    GameChanges last;
-    for (int presses = 0; presses < 200 && n.g.board().tilesPlaced < n.g.board().tilesNeeded; ++presses)
-        last = n.g.apply(Command::of(Action::hint));
-    EXPECT_FALSE(last.solved);
-    EXPECT_EQ(said(last), "Gefeliciteerd ! Oplossing gevonden.");
-    EXPECT_FALSE(n.g.puzzleSolvedMs());
-    // The last tile taken back and laid by hand: the player's finish, hints counted.
-    n.g.apply(Command::of(Action::undo));
-    const GameChanges own = n.layAll();
-    ASSERT_TRUE(own.solved);
-    EXPECT_GT(own.solved->hints, 0);
+    EXPECT_EQ(said(again), "Gefeliciteerd ! Opgelost in 2:31 met 1 hint. Volgende: N.");
 }
 
 TEST(GameNamed, aPuzzleSolvedBySearchOrAFreeBoardFilledCountsForNothing) {
     NamedGame n;
     n.g.openNamed("8-2-77");
+    // Solve asks first in a puzzle; the second shows the solution.
     n.g.apply(Command::of(Action::solve));
+    n.g.apply(Command::of(Action::solve));
+    EXPECT_TRUE(n.g.searching() || n.g.solutionShown());
     GameChanges end;
     while (n.g.searching()) {
         const GameChanges c = n.g.runSearch(1e9, false);

@@ -398,7 +398,7 @@ TEST(GamePuzzle, HintsNameADeductionThenLayItToTheCongratulation) {
         int crossed = 0;
         // The rules applied alongside, one deduction a hint.
         Reasoning rules(puzzle.board);
-        for (int presses = 0; p.statusText() != "Gefeliciteerd ! Oplossing gevonden." && presses < 400; presses += 2) {
+        for (int presses = 0; p.statusText().rfind("Gefeliciteerd", 0) != 0 && presses < 400; presses += 2) {
             const BoardModel before = p.g.board();
             const auto deduction = rules.next(Rule::twoAhead);
             ASSERT_TRUE(deduction.has_value());
@@ -441,6 +441,9 @@ TEST(GamePuzzle, HintsNameADeductionThenLayItToTheCongratulation) {
             EXPECT_TRUE(hintCellsShown(p.g, hintTileMask).empty());
         }
         EXPECT_EQ(laid, toLay);
+        // The hint's last tile finishes the puzzle; a deduction and its tile are one hint.
+        const std::string hints = " met " + std::to_string(laid + crossed) + " hints. Volgende: N.";
+        EXPECT_TRUE(p.statusText().ends_with(hints)) << p.statusText();
         if (std::string(key) == "Shift+N") {
             EXPECT_GT(crossed, 0);
         }
@@ -577,6 +580,8 @@ TEST(GamePuzzle, SolveSearchesFromTheGivenTiles) {
     p.lay(wrongTile(puzzle, p.g.board()));
     const BoardModel withWrongTile = p.g.board();
 
+    // In a puzzle solve asks first; the second shows the solution.
+    p.g.apply(Command::of(Action::solve));
     p.g.apply(Command::of(Action::solve));
     EXPECT_TRUE(givenTilesStay(p)) << "the search starts from them";
     GameChanges end;

@@ -16,6 +16,7 @@
 #include "support/game_inputs.h"
 #include "support/param_names.h"
 #include "support/random_picks.h"
+#include "support/test_search_clock.h"
 
 namespace vullo::test {
 namespace {
@@ -473,11 +474,62 @@ const Damage puzzleDamages[] = {
      "vullo-game 1\nboard 4\n....\n.G..\n....\n....\ngreen 2 2 on\ndiscs off\ncursor 1 1 hidden\n"
      "puzzle 4 3 332194\nhistory 0 0\nend\n",
      "line 10: the puzzle's green tile and given tiles have no completion"},
+    // The puzzle's clock.
+    {"aClockWithoutAPuzzle", "puzzle 4 2 9 H2,1 H1,2\n", "clock 5 0\n", "line 10: a clock without a puzzle in play"},
+    {"aClockOfNegativeTime", "history 2 2\n", "clock -5 0\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"aClockWithoutHints", "history 2 2\n", "clock 5\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"aClockOfMoreThanACentury", "history 2 2\n", "clock 3162240000001 0\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"aClockOutOfOrder", "history 2 2\n", "clock 5 0 shown solved\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"aClockWithAnUnknownWord", "history 2 2\n", "clock 5 0 done\nhistory 2 2\n", "line 11: expected \"clock"},
+    {"twoClocks", "history 2 2\n", "clock 5 0\nclock 6 0\nhistory 2 2\n", "line 12: a second \"clock\" section"},
 };
 
 class PuzzleStateRefused : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(PuzzleStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(puzzleText, GetParam()); }
+
+// What a puzzle in play has cost comes back with it: its time, its hints,
+// its finish and its solution shown; a text without a clock (as kept
+// before there was one) is a puzzle begun afresh.
+struct ClockRow {
+    const char* name;
+    const char* clock;  // the clock line, or empty
+    std::int64_t ms;
+    int hints;
+    bool solved;
+    bool shown;
+};
+
+void PrintTo(const ClockRow& r, std::ostream* os) { *os << r.name; }
+
+const ClockRow clockRows[] = {
+    {"none", "", 0, 0, false, false},
+    {"running", "clock 7300 4\n", 7300, 4, false, false},
+    {"solved", "clock 151000 2 solved\n", 151000, 2, true, false},
+    {"shown", "clock 0 1 shown\n", 0, 1, false, true},
+    {"solvedThenShown", "clock 9 0 solved shown\n", 9, 0, true, true},
+};
+
+class PuzzleClock : public ::testing::TestWithParam<ClockRow> {};
+
+TEST_P(PuzzleClock, ComesBackWithThePuzzleAndIsWrittenAsRead) {
+    const ClockRow& r = GetParam();
+    std::string text = puzzleText;
+    text.insert(text.find("history"), r.clock);
+    TestSearchClock clock;
+    Game g{clock};
+    ASSERT_FALSE(g.readStateText(text));
+    EXPECT_EQ(g.puzzleTimeMs(), r.ms);
+    EXPECT_EQ(g.puzzleHints(), r.hints);
+    EXPECT_EQ(g.puzzleSolvedMs().has_value(), r.solved);
+    EXPECT_EQ(g.solutionShown(), r.shown);
+    EXPECT_EQ(g.stateText(), text);
+    // The time goes on from there while the game is shown, unless solved.
+    clock.now += 1000;
+    EXPECT_EQ(g.puzzleTimeMs(), r.ms + (r.solved ? 0 : 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, PuzzleClock, ::testing::ValuesIn(clockRows), NamedParam());
 
 INSTANTIATE_TEST_SUITE_P(Texts, PuzzleStateRefused, ::testing::ValuesIn(puzzleDamages), NamedParam());
 
@@ -515,9 +567,6 @@ const Damage gamesDamages[] = {
     {"noGames", "games 1\n", "games 0\n", "line 15: expected \"games"},
     {"anEarlierPuzzleMovedByItsStep", "game 2 free 4-2-374487 +H1,2", "game 2 4-2-1 4-2-374487 -H2,1 +H1,2",
      "line 12: the step moves what the puzzle gives"},
-    // Undo and redo would make the tile left out a tile of the player's.
-    {"aGivenTileLeftOut", "+H1,2 +H1,4\nend", "+H1,2\nend",
-     "line 16: the green tile and given tiles are not those of puzzle 4-2-374487"},
 };
 
 class GamesStateRefused : public ::testing::TestWithParam<Damage> {};
@@ -547,20 +596,71 @@ TEST(GameState, ATextOfTwoPuzzlesIsTakenAndRedoReachesTheSecond) {
     EXPECT_FALSE(again.readStateText(g.stateText()));
 }
 
-// A puzzle out of play whose given tiles are not its own: redo would set
-// it out with them, and the game then kept would be refused.
-const Damage twoGamesDamages[] = {
-    {"anotherPuzzleAfterTheGameInPlay", "4-1-355700/2 -V3,1", "4-1-355780/2 -V3,1",
-     "line 23: the green tile and given tiles are not those of puzzle 4-1-355780/2"},
-    {"aGivenTileLeftOutAfterTheGameInPlay", "+H1,1 +H1,4\nend", "+H1,1\nend",
-     "line 23: the puzzle's green tile and given tiles have more than one completion"},
+// A puzzle out of play whose given tiles are not its own. The reader makes
+// only the puzzle in play, so the text is taken; the undo or redo that
+// would set that puzzle out with those tiles is refused, one status line
+// says so, and the game stays at its step with a text that reads back.
+struct OutOfPlayDamage {
+    const char* name;
+    const char* text;
+    const char* find;
+    const char* replace;
+    std::vector<Action> moves;  // the last is refused
 };
 
-class TwoGamesStateRefused : public ::testing::TestWithParam<Damage> {};
+void PrintTo(const OutOfPlayDamage& d, std::ostream* os) { *os << d.name; }
 
-TEST_P(TwoGamesStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(twoGamesText, GetParam()); }
+const OutOfPlayDamage outOfPlayDamages[] = {
+    // Redo would make the tile left out a tile of the player's.
+    {"aGivenTileLeftOutBeforeTheGameInPlay",
+     gamesText,
+     "+H1,2 +H1,4\nend",
+     "+H1,2\nend",
+     {Action::undo, Action::undo, Action::redo}},
+    {"anotherPuzzleAfterTheGameInPlay",
+     twoGamesText,
+     "4-1-355700/2 -V3,1",
+     "4-1-355780/2 -V3,1",
+     {Action::redo, Action::redo}},
+    {"aGivenTileLeftOutAfterTheGameInPlay",
+     twoGamesText,
+     "+H1,1 +H1,4\nend",
+     "+H1,1\nend",
+     {Action::redo, Action::redo}},
+};
 
-INSTANTIATE_TEST_SUITE_P(Texts, TwoGamesStateRefused, ::testing::ValuesIn(twoGamesDamages), NamedParam());
+class OutOfPlayPuzzleRefused : public ::testing::TestWithParam<OutOfPlayDamage> {};
+
+TEST_P(OutOfPlayPuzzleRefused, WhenUndoOrRedoWouldBringItBack) {
+    const OutOfPlayDamage& d = GetParam();
+    std::string text = d.text;
+    const std::size_t at = text.find(d.find);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(d.find).size(), d.replace);
+    Game g;
+    ASSERT_FALSE(g.readStateText(text));
+    GameChanges last;
+    for (std::size_t i = 0; i + 1 < d.moves.size(); ++i) last = g.apply(Command::of(d.moves[i]));
+    const std::size_t stepsDone = g.history().stepsDone();
+    const std::optional<PuzzleName> puzzle = g.puzzle();
+    const BoardModel board = g.board();
+    last = g.apply(Command::of(d.moves.back()));
+    ASSERT_TRUE(last.status);
+    EXPECT_EQ(last.status->id, Status::stepRefused);
+    EXPECT_EQ(g.history().stepsDone(), stepsDone);
+    EXPECT_EQ(g.puzzle(), puzzle);
+    EXPECT_TRUE(samePosition(g.board(), board));
+    // The other way still goes, and the game kept still reads back.
+    const Action back = d.moves.back() == Action::redo ? Action::undo : Action::redo;
+    if (back == Action::undo ? g.history().canUndo() : g.history().canRedo()) {
+        g.apply(Command::of(back));
+        EXPECT_NE(g.history().stepsDone(), stepsDone);
+    }
+    Game again;
+    EXPECT_FALSE(again.readStateText(g.stateText()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OutOfPlayPuzzleRefused, ::testing::ValuesIn(outOfPlayDamages), NamedParam());
 
 }  // namespace
 }  // namespace vullo::test

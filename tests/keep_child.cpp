@@ -19,8 +19,14 @@
 //           point of a write where a kill may come is said as "point <n>
 //           <move> <name>" (move: the one being kept, or "close"), and
 //           at point KILL-AT the program kills itself with SIGKILL
+//        vullo_keep_child puzzle kill|close
+//   puzzle  sets out a new puzzle, waits 1.2 s, asks three hints (a
+//           deduction with its tile, then another: two hints), and then
+//           says "hinted" and waits for a kill, or closes the window;
+//           report says "puzzle <ms> <hints>" of the puzzle in play
 // The exit status is the program's own.
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +46,7 @@ int vulloProgramMain(int argc, char* argv[]);
 namespace {
 
 std::string mode;
+std::string puzzleEnd;
 int killAt = 0;
 int pointsReached = 0;
 std::string moveKept = "close";
@@ -103,6 +110,21 @@ void run() {
         say("board " + rows);
         say(std::string("discs ") + (form->game().discsOn() ? "on" : "off"));
         say("status " + d.status().toStdString());
+        if (form->game().puzzle())
+            say("puzzle " + std::to_string(form->game().puzzleTimeMs()) + " " +
+                std::to_string(form->game().puzzleHints()));
+        form->close();
+        return;
+    }
+    if (mode == "puzzle") {
+        d.key(Qt::Key_N);
+        if (!QTest::qWaitFor([form] { return !form->game().searching(); }, 60000)) say("not made");
+        QTest::qWait(1200);
+        for (int i = 0; i < 3; ++i) d.key(Qt::Key_H);
+        if (puzzleEnd == "kill") {
+            say("hinted");
+            return;
+        }
         form->close();
         return;
     }
@@ -140,6 +162,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     mode = argv[1];
+    if (mode == "puzzle") {
+        puzzleEnd = argc == 3 ? argv[2] : "";
+        char* puzzleArgs[] = {argv[0], nullptr};
+        return vulloProgramMain(1, puzzleArgs);
+    }
     if (mode == "steps") {
         killAt = argc == 3 ? std::atoi(argv[2]) : 0;
         char* stepsArgs[] = {argv[0], nullptr};

@@ -97,6 +97,34 @@ std::vector<QStringList> linesOf(const QStringList& lines, const QString& key) {
     return found;
 }
 
+// A puzzle's time and hints come back after the window is closed, and
+// after a kill right after a hint: the time up to the last keep at least.
+TEST(KeptProgram, APuzzlesTimeAndHintsComeBackAfterACloseOrAKill) {
+    for (const char* end : {"close", "kill"}) {
+        SCOPED_TRACE(end);
+        QTemporaryDir home;
+        const QString data = home.filePath("data");
+        {
+            Child played(data, "puzzle", {QString::fromLatin1(end)});
+            if (std::string(end) == "kill") {
+                ASSERT_TRUE(played.waitForLine("hinted")) << played.err().toStdString();
+                ::kill(static_cast<pid_t>(played.process.processId()), SIGKILL);
+                ASSERT_TRUE(played.process.waitForFinished(10000));
+            } else {
+                played.finish();
+                EXPECT_EQ(played.process.exitCode(), 0) << played.err().toStdString();
+            }
+        }
+        Child report(data, "report");
+        const QStringList lines = report.finish();
+        const std::vector<QStringList> puzzle = linesOf(lines, "puzzle");
+        ASSERT_EQ(puzzle.size(), 1u) << lines.join('\n').toStdString();
+        ASSERT_EQ(puzzle[0].size(), 2);
+        EXPECT_GE(puzzle[0][0].toLongLong(), 1200) << "the time before the hints";
+        EXPECT_EQ(puzzle[0][1], "2");
+    }
+}
+
 // Every point of every write of a run: a game kept before (a snapshot
 // and its journal), then a snapshot at the first move, entries appended
 // for the next ones, and a snapshot when the window closes. The points are

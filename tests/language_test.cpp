@@ -45,6 +45,8 @@ TEST(TextTables, EnglishLeavesNoTextDutch) {
         frontend::TextId::pageStats,
         frontend::TextId::recordHintsOne,
         frontend::TextId::recordHintsMany,
+        frontend::TextId::puzzleHintsOne,
+        frontend::TextId::puzzleHintsMany,
     };
     for (const frontend::TextId id : frontend::allTextIds()) {
         const std::string_view en = frontend::text(english(), id);

@@ -124,14 +124,15 @@ TEST_F(PuzzleWindowTest, AGivenTileStaysUnderAPressDeleteClearAndUndo) {
 // Each first H marks and names, and lays nothing; the next lays.
 TEST_F(PuzzleWindowTest, HintsNameThenLayToTheCongratulation) {
     const Puzzle p = startPuzzle(Qt::ShiftModifier);
-    for (int i = 0; i < 300 && d.status() != "Gefeliciteerd ! Oplossing gevonden."; ++i) {
+    for (int i = 0; i < 300 && !d.status().startsWith("Gefeliciteerd"); ++i) {
         const int tiles = form.game().board().tilesOnBoard();
         d.key(Qt::Key_H);
         ASSERT_TRUE(d.status().startsWith("hint: ")) << d.status().toStdString();
         EXPECT_EQ(form.game().board().tilesOnBoard(), tiles);
         d.key(Qt::Key_H);
     }
-    EXPECT_EQ(d.status(), "Gefeliciteerd ! Oplossing gevonden.");
+    // The hint's last tile finishes the puzzle, for the record.
+    EXPECT_TRUE(d.status().startsWith("Gefeliciteerd ! Opgelost in")) << d.status().toStdString();
     EXPECT_EQ(form.game().board().tilesOnBoard(), form.game().board().tilesNeeded);
     EXPECT_EQ(givenTilesFault(p), "");
 }
@@ -240,6 +241,10 @@ TEST_F(PuzzleWindowTest, AWrongTilesHintMarksTheCellItLeavesWithoutATile) {
 TEST_F(PuzzleWindowTest, SolveKeepsTheGivenTiles) {
     const Puzzle p = startPuzzle(Qt::ShiftModifier);
     lay(p.toLay.back());
+    // The first press asks; the second shows the solution.
+    QTest::mouseClick(control<QPushButton>(form, "solveBtn"), Qt::LeftButton);
+    EXPECT_EQ(d.status(), "nog eens oplossen toont de oplossing (de puzzel telt dan niet mee)");
+    EXPECT_FALSE(form.game().searching());
     ASSERT_TRUE(solveInEventLoop(form));
     EXPECT_TRUE(d.status().startsWith("oplossing gevonden")) << d.status().toStdString();
     BoardModel solved = p.board;

@@ -54,9 +54,15 @@ std::optional<std::string> puzzleStatusText(const StatusMessage& m, Wording word
         case Status::puzzleSolved: {
             // The key for the next puzzle; a touch screen names its button instead.
             constexpr TableKey next("N", Command::puzzle(2));
-            return fill(
-                text(l, wording == Wording::touch ? TextId::statusPuzzleSolvedTouch : TextId::statusPuzzleSolved),
-                {minutesSecondsText(m.value), keyLabel(next)});
+            const bool touch = wording == Wording::touch;
+            if (m.total <= 0)
+                return fill(text(l, touch ? TextId::statusPuzzleSolvedTouch : TextId::statusPuzzleSolved),
+                            {minutesSecondsText(m.value), keyLabel(next)});
+            // The hints asked, as many as the total says.
+            const std::string hints =
+                fill(text(l, m.total == 1 ? TextId::puzzleHintsOne : TextId::puzzleHintsMany), {number(m.total)});
+            if (touch) return fill(text(l, TextId::statusPuzzleSolvedHintsTouch), {minutesSecondsText(m.value), hints});
+            return fill(text(l, TextId::statusPuzzleSolvedHints), {minutesSecondsText(m.value), keyLabel(next), hints});
         }
         case Status::badPuzzleName: return nameProblem(m, l);
         case Status::nameCopied: return fill(text(l, TextId::statusNameCopied), {puzzleNameToShare(m.puzzle)});

@@ -41,7 +41,8 @@ SessionAnswer Session::follow(const GameChanges& c, bool hint) {
         a.status = true;
     }
     if (c.solved) {
-        record_.add(stampedOn(*c.solved, today()));
+        // The game has stamped the solve with its day.
+        record_.add(*c.solved);
         a.recordChanged = true;
     }
     return a;

@@ -95,6 +95,8 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::wrongTileDryCell: return say(TextId::statusWrongTileDryCell);
         case Status::wrongTileRegion: return with(TextId::statusWrongTileRegion, {number(m.value)});
         case Status::makingPuzzle: return say(TextId::statusMakingPuzzle);
+        case Status::solveAsked: return say(TextId::statusSolveAsked);
+        case Status::stepRefused: return say(TextId::statusStepRefused);
         // The named puzzles' texts (puzzle_texts.h).
         case Status::puzzleOpened:
         case Status::puzzleSolved:

@@ -378,7 +378,8 @@ void TForm1::paintEvent(QPaintEvent*) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // A running search, paused or not, ends at its next pass, as a stop
     // and the space bar would end it; the game kept is the one before it,
-    // in a snapshot of its own.
+    // in a snapshot of its own. The puzzle's time stops here, and is kept.
+    session_.game().setShown(false);
     keepGame(true);
     if (game().searching()) {
         showGame(session_.abandonSearch());

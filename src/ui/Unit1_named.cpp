@@ -78,11 +78,17 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::hideEvent(QHideEvent* event) {
+    // A close has kept the game already (closeEvent()); a search it ended
+    // since is not kept.
     session_.game().setShown(false);
     QWidget::hideEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) session_.game().setShown(isVisible() && !isMinimized());
+    if (event->type() == QEvent::WindowStateChange) {
+        session_.game().setShown(isVisible() && !isMinimized());
+        // Minimised, the puzzle's time stops: what it has run is kept.
+        if (isMinimized()) keepGame();
+    }
     QWidget::changeEvent(event);
 }

@@ -3,6 +3,9 @@
 // undo to the first step and redo to the last, and at either end and at
 // the start it must write a text that reads back as the same game: a game
 // the reader takes must never turn into one it refuses at the next start.
+// The games are hidden, so that a puzzle's time stands still between two
+// texts. A step that would bring back a puzzle its name does not make is
+// refused (the game stays at its step): the walk ends there.
 #include "core/game/game.h"
 #include "core/game/game_state_text.h"
 #include "fuzz_checks.h"
@@ -15,6 +18,7 @@ namespace {
 void requireRoundTrip(const Game& game, const char* where) {
     const std::string written = game.stateText();
     Game again;
+    again.setShown(false);
     if (const auto reason = again.readStateText(written)) fuzz::broken(where, *reason + "\n" + written);
     fuzz::require(again.stateText() == written, "a game read back writes the same text", written);
 }
@@ -22,7 +26,11 @@ void requireRoundTrip(const Game& game, const char* where) {
 void walk(Game& game, Action action, bool (MoveHistory::*more)() const) {
     while ((game.history().*more)()) {
         const std::size_t before = game.history().stepsDone();
-        game.apply(Command::of(action));
+        const GameChanges c = game.apply(Command::of(action));
+        if (c.status && c.status->id == Status::stepRefused) {
+            fuzz::require(game.history().stepsDone() == before, "a step refused leaves the history where it was");
+            return;
+        }
         fuzz::require(game.history().stepsDone() != before, "undo and redo move through the history");
     }
 }
@@ -31,6 +39,7 @@ void walk(Game& game, Action action, bool (MoveHistory::*more)() const) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Game game;
+    game.setShown(false);
     if (const auto reason = game.readStateText(fuzz::textOf(data, size))) {
         fuzz::requireOneLine(*reason);
         return 0;

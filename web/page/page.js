@@ -209,7 +209,14 @@ window.addEventListener('storage', (e) => {
 // A page left behind keeps its game in a snapshot, its journal folded in,
 // unless another tab has kept a game since.
 window.addEventListener('pagehide', () => {
-    if (!otherTabKept && !searching() && vullo._vullo_journal_entries() > 0) keepGame(true);
+    const moved = vullo._vullo_shown(0) === 1;
+    if (!otherTabKept && !searching() && (moved || vullo._vullo_journal_entries() > 0)) keepGame(true);
+});
+// A page hidden stops the puzzle's time: the time so far is kept then, as
+// a phone may end a hidden page without a pagehide.
+document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState !== 'hidden') return;
+    if (vullo._vullo_shown(0) === 1 && !otherTabKept && !searching()) keepGame();
 });
 function takeOtherTabsGame() {
     otherTabKept = false;

@@ -432,7 +432,14 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_copy_name() {
 }
 // Whether the page is shown (document.visibilityState): a puzzle's time
 // runs only while it is.
-EMSCRIPTEN_KEEPALIVE void vullo_shown(int shown) { page().game.setShown(shown != 0); }
+// Whether the page is shown: a puzzle's time runs only while it is. 1 when
+// the game has changed since it was last shown (hiding stops a puzzle's
+// time), and so is to be kept.
+EMSCRIPTEN_KEEPALIVE int vullo_shown(int shown) {
+    Page& p = page();
+    p.game.setShown(shown != 0);
+    return p.game.stateRevision() != p.shownRevision ? 1 : 0;
+}
 // The record as kept (core/puzzle/play_record.h); valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_text() {
     Page& p = page();

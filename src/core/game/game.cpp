@@ -1,9 +1,11 @@
 #include "core/game/game.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/game/game_journal.h"
 #include "core/game/game_state_text.h"
+#include "core/puzzle/puzzle_check.h"
 
 namespace vullo {
 
@@ -27,6 +29,13 @@ GameChanges Game::apply(const Command& command) {
     const std::optional<PuzzleInPlay> puzzleBefore = session_.kept();
     const KeyCursor cursorBefore = cursor_;
     const bool discsBefore = discs_.on();
+    const auto costBefore = std::tuple(session_.hints(), session_.solvedMs(), session_.solutionShown());
+    // Any input but solve again takes back solve's ask; the pointer only
+    // passing by does not.
+    const Action a = command.action;
+    const bool passing =
+        a == Action::move || a == Action::leaveBoard || a == Action::overWindow || a == Action::release;
+    if (a != Action::solve && !passing) solveAsked_ = false;
     switch (act(command, c)) {
         case HistoryTouch::record:
             // A green drag's first step is the one its further moves amend.
@@ -36,9 +45,11 @@ GameChanges Game::apply(const Command& command) {
         case HistoryTouch::amendDrag: press_.dragStepped = history_.amendLast(board_); break;
         case HistoryTouch::none: break;
     }
+    if (!samePosition(before, board_)) solveAsked_ = false;
     // A search that has begun changes the state only when it ends.
+    const auto cost = std::tuple(session_.hints(), session_.solvedMs(), session_.solutionShown());
     if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discs_.on() != discsBefore ||
-                         session_.kept() != puzzleBefore))
+                         session_.kept() != puzzleBefore || cost != costBefore))
         ++stateRevision_;
     refresh();
     return c;
@@ -62,7 +73,7 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::hint: hint(c); break;
         case Action::toggleDiscs: discs_.toggle(); break;
         // The search is one step, made when it ends.
-        case Action::solve: beginSearch(); return HistoryTouch::none;
+        case Action::solve: solve(c); return HistoryTouch::none;
         case Action::stop:
             // A puzzle being made is given up: the game stays as it was.
             if (work_.stop())
@@ -350,19 +361,61 @@ std::optional<StatusMessage> Game::comebackStatus() {
     return standingStatus();
 }
 
+bool Game::holdsUp(const std::optional<PuzzleInPlay>& puzzle, const BoardModel& to) {
+    if (!puzzle || std::find(checked_.begin(), checked_.end(), *puzzle) != checked_.end()) return true;
+    BoardModel given = to;
+    for (int y = 1; y <= given.dim; ++y)
+        for (int x = 1; x <= given.dim; ++x)
+            if (tileOfCode(given.cell(x, y), x, y) && !puzzle->given[x - 1][y - 1]) given.cell(x, y) = cellEmpty;
+    given.resetTileCount();
+    given.tilesPlaced = static_cast<u8>(given.tilesOnBoard());
+    if (puzzleMismatch(given, puzzle->given, puzzle->name)) return false;
+    keepChecked(*puzzle);
+    return true;
+}
+
+void Game::keepChecked(const PuzzleInPlay& puzzle) {
+    if (std::find(checked_.begin(), checked_.end(), puzzle) != checked_.end()) return;
+    if (checked_.size() == checkedKept) checked_.erase(checked_.begin());
+    checked_.push_back(puzzle);
+}
+
 void Game::undo(GameChanges& c) {
     if (!history_.canUndo()) return;
     const StepChange step = history_.step(history_.stepsDone() - 1);
-    restore(*history_.undo(), step, true, c);
+    const BoardModel to = *history_.undo();
+    if (step.switchesGame && !holdsUp(step.puzzleBefore, to)) {
+        history_.redo();
+        c.status = StatusMessage{Status::stepRefused};
+        return;
+    }
+    restore(to, step, true, c);
 }
 
 void Game::redo(GameChanges& c) {
     if (!history_.canRedo()) return;
     const StepChange step = history_.step(history_.stepsDone());
-    restore(*history_.redo(), step, false, c);
+    const BoardModel to = *history_.redo();
+    if (step.switchesGame && !holdsUp(step.puzzleAfter, to)) {
+        history_.undo();
+        c.status = StatusMessage{Status::stepRefused};
+        return;
+    }
+    restore(to, step, false, c);
 }
 
 // ---- A search ---------------------------------------------------------
+
+void Game::solve(GameChanges& c) {
+    if (session_.inPlay() && !solveAsked_) {
+        solveAsked_ = true;
+        c.status = StatusMessage{Status::solveAsked};
+        return;
+    }
+    solveAsked_ = false;
+    session_.markShown();
+    beginSearch();
+}
 
 void Game::beginSearch() {
     work_.beginSearch(board_);
@@ -391,9 +444,9 @@ GameChanges Game::runSearch(double budgetMs, bool stepMode) {
         ++stateRevision_;
     }
     if (slice.searchedFrom) {
-        // The whole search is one step.
+        // The whole search is one step; a puzzle's has shown its solution.
         record(*slice.searchedFrom, session_.kept());
-        if (!samePosition(*slice.searchedFrom, board_)) ++stateRevision_;
+        ++stateRevision_;
     }
     refresh();
     return c;
@@ -403,12 +456,12 @@ GameChanges Game::runSearch(double budgetMs, bool stepMode) {
 
 std::string Game::stateText() const {
     return writeGameState(searching() ? work_.before() : board_, cursor_, discs_.on(), history_, session_.kept(),
-                          savedStepsMax, language_);
+                          savedStepsMax, language_, session_.progress());
 }
 
 std::string Game::stateChangeText(std::size_t fromStep, std::uint64_t replaced) const {
     return writeStateChange(searching() ? work_.before() : board_, cursor_, discs_.on(), history_, fromStep, replaced,
-                            session_.kept(), language_);
+                            session_.kept(), language_, session_.progress());
 }
 
 void Game::setLanguage(std::string_view tag) {
@@ -426,8 +479,16 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     discs_.setOn(read.state->discsOn);
     language_ = read.state->language;
     history_ = std::move(read.state->history);
+    // The hint's marks and crossed tiles were of the game left (another
+    // tab's game may be another puzzle).
+    tutor_.forget();
     session_.take(read.state->puzzle);
+    session_.resume(read.state->progress);
+    checked_.clear();
+    // The reader has checked the puzzle in play against its name.
+    if (read.state->puzzle) keepChecked(*read.state->puzzle);
     findPuzzleCovering();
+    solveAsked_ = false;
     press_ = PressState{};
     ++stateRevision_;
     refresh();

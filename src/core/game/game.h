@@ -44,16 +44,30 @@
 // and lifts the given tiles too, as clear does on any board. Starting or
 // ending a puzzle (a new puzzle, a change of size, that clear) is a step
 // that keeps the whole game it replaces: undo brings that game back with
-// its puzzle and its own history, into which further undos go. Solve
-// searches from the given tiles. The status line counts the player's
-// tiles against the tiles the puzzle leaves to lay, with the puzzle's name.
+// its puzzle and its own history, into which further undos go. Solve in a
+// puzzle first asks, in the status line, and shows the solution (a search
+// from the given tiles) only when pressed again with no other input
+// between; a puzzle whose solution was shown never counts as solved. The
+// status line counts the player's tiles against the tiles the puzzle
+// leaves to lay, with the puzzle's name.
 //
 // A puzzle can be opened by its name (core/puzzle/puzzle_name_read.h) or as the
 // puzzle of the day (core/puzzle/daily_puzzle.h), as one step like a new puzzle.
 // A puzzle's time runs while the game is shown and the puzzle is in play,
-// and stops when the player lays its last tile: the congratulation then
-// says the time, and the answer carries the finish for the record, with
-// the hints asked in it.
+// and stops when its last tile is laid, by the player or by a hint: the
+// congratulation then says the time and the hints, and the answer carries
+// the finish for the record, with the hints asked in it (one for each
+// deduction shown), the UTC day of the game's calendar and whether it was
+// the day's puzzle solved on its day. A puzzle is finished once: undo,
+// redo and laying its last tile again change neither its time nor the
+// record, also across games and a saved game (which keeps the time, the
+// hints, the finish and a solution shown of the puzzle in play).
+//
+// The puzzles of the other games in a saved history are checked against
+// their names only when undo or redo brings one back into play: a step
+// that would bring back given tiles that are not its puzzle's is refused,
+// and the status line says so (the board it brings was made around those
+// tiles, so the puzzle's true ones could not simply take their place).
 //
 // Two aids help the player win. Green-cell discs mark the empty cells
 // where the green tile could lie in a covering of the whole board; they
@@ -75,6 +89,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/board/board.h"
 #include "core/game/background_work.h"
@@ -140,12 +155,20 @@ public:
     void setCalendar(std::function<std::int64_t()> utcSeconds) { utcSeconds_ = std::move(utcSeconds); }
     // Whether the game is shown (its window or page is visible): a
     // puzzle's time runs only while it is. Shown unless said otherwise.
-    void setShown(bool shown) { session_.setShown(shown); }
+    // Hiding stops a running time: the state moves on, so that a keeper
+    // keeps the time then.
+    void setShown(bool shown) {
+        if (session_.setShown(shown)) ++stateRevision_;
+    }
     // The time the puzzle in play has run, in milliseconds (0 without
     // one), the hints asked in it, and its time when the player finished it.
     std::int64_t puzzleTimeMs() const { return session_.timeMs(); }
     int puzzleHints() const { return session_.hints(); }
     const std::optional<std::int64_t>& puzzleSolvedMs() const { return session_.solvedMs(); }
+    // Whether the puzzle in play had its solution shown, and whether solve
+    // has just asked to be pressed again to show it.
+    bool solutionShown() const { return session_.solutionShown(); }
+    bool solveAsked() const { return solveAsked_; }
 
     // The game's whole state as text (game_state_text.h), for a front-end
     // to keep between two runs: while a search runs, the game as it was
@@ -218,9 +241,16 @@ private:
     void layFromCursor(u8 direction, GameChanges& c);
     void liftAtCursor(GameChanges& c);
     void placeGreenAtCursor(GameChanges& c);
+    // Whether the puzzle a step brings back with the board `to` is the one
+    // its name makes (checked once per puzzle, see above).
+    bool holdsUp(const std::optional<PuzzleInPlay>& puzzle, const BoardModel& to);
+    // A puzzle known to be the one its name makes.
+    void keepChecked(const PuzzleInPlay& puzzle);
     void undo(GameChanges& c);
     void redo(GameChanges& c);
     void hint(GameChanges& c);
+    // Solve: on a free board the search at once; in a puzzle the ask first.
+    void solve(GameChanges& c);
     // The free board's hint: lays the next tile of a covering.
     void layNextTile(GameChanges& c);
     // Gives the tutor the covering of the puzzle now in play, which came
@@ -256,10 +286,9 @@ private:
     // The move counter: of the whole board, or of the player's tiles in a
     // puzzle.
     StatusMessage tileCountMessage();
-    // The move counter after the player laid a tile; when it finished the
-    // puzzle in play, stops its time and says so for the record. (A
-    // puzzle a hint's tile fills is not the player's finish: its time
-    // runs on, and the congratulation is the plain one.)
+    // The move counter after a tile was laid (by the player or a hint);
+    // when it finished the puzzle in play, stops its time and says so for
+    // the record, with the day.
     StatusMessage laidTileMessage(GameChanges& c);
     // Puts back the board the history went to by `step` (back: undone),
     // and when the step switched games, that game's puzzle.
@@ -287,6 +316,12 @@ private:
     BoardView view_;
     std::string language_;
     std::uint64_t stateRevision_ = 0;
+    // Solve was pressed in a puzzle and asks to be pressed again.
+    bool solveAsked_ = false;
+    // The puzzles known to be the ones their names make (made here, or
+    // checked), the latest ones.
+    static constexpr std::size_t checkedKept = 256;
+    std::vector<PuzzleInPlay> checked_;
     // Where new puzzles' seeds and the day of the daily puzzle come from.
     PuzzleRandom seeds_{0};
     std::function<std::int64_t()> utcSeconds_;

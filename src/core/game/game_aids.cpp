@@ -12,16 +12,18 @@ void Game::hint(GameChanges& c) {
         return;
     }
     const HintTutor::Step step = tutor_.next(board_, session_.given());
-    // Every hint asked in a puzzle counts, until it is finished; the steps
-    // of a look-ahead's chain are the one hint that named it.
-    if (!step.inChain) session_.countHint();
+    // A hint counts once for each deduction shown, until the puzzle is
+    // finished: the steps of a look-ahead's chain and the tile of the
+    // deduction named before (laid or crossed out) are that deduction's.
+    if (step.counts && !step.inChain) session_.countHint();
     switch (step.kind) {
         case HintTutor::Step::Kind::freeBoard: layNextTile(c); break;
         case HintTutor::Step::Kind::lay:
             dropPress();
             board_.layTile(step.tile.kind, step.tile.x, step.tile.y);
             c.laidTile = step.tile;
-            c.status = tileCountMessage();
+            // A hint's tile that fills the puzzle finishes it, as the player's would.
+            c.status = laidTileMessage(c);
             break;
         case HintTutor::Step::Kind::say: c.status = step.status; break;
     }
@@ -49,7 +51,7 @@ void Game::layNextTile(GameChanges& c) {
     const Tile& tile = completion.tiles.front();
     board_.layTile(tile.kind, tile.x, tile.y);
     c.laidTile = tile;
-    c.status = tileCountMessage();
+    c.status = laidTileMessage(c);
 }
 
 }  // namespace vullo

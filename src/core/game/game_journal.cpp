@@ -231,7 +231,7 @@ std::string journalHeader(std::string_view snapshot) {
 
 std::string writeStateChange(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
                              std::size_t fromStep, std::uint64_t replaced, const std::optional<PuzzleInPlay>& puzzle,
-                             std::string_view language) {
+                             std::string_view language, const PuzzleProgress& progress) {
     const std::size_t steps = history.steps();
     std::string out = "change " + std::to_string(replaced) + " " + std::to_string(steps - fromStep) + " " +
                       std::to_string(steps - history.stepsDone()) + "\n";
@@ -242,7 +242,7 @@ std::string writeStateChange(const BoardModel& board, const KeyCursor& cursor, b
         if (step.switchesGame) appendGameLine(games, i - fromStep + 1, step);
     }
     out += games;
-    appendStateHead(out, board, cursor, discsOn, puzzle, language);
+    appendStateHead(out, board, cursor, discsOn, puzzle, language, progress);
     out += "end\n";
     return out;
 }

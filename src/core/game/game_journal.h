@@ -50,7 +50,7 @@ std::string journalHeader(std::string_view snapshot);
 // state. Preconditions as writeGameState()'s; fromStep <= history.steps().
 std::string writeStateChange(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
                              std::size_t fromStep, std::uint64_t replaced, const std::optional<PuzzleInPlay>& puzzle,
-                             std::string_view language);
+                             std::string_view language, const PuzzleProgress& progress = {});
 
 struct JournalReplay {
     // The entries the game took.

@@ -37,7 +37,11 @@ Game::HistoryTouch Game::openDaily(GameChanges& c) { return openPuzzle(dailyPuzz
 
 StatusMessage Game::laidTileMessage(GameChanges& c) {
     settleCounts();
-    if (std::optional<PuzzleSolved> finished = session_.finishOn(board_)) c.solved = std::move(finished);
+    if (std::optional<PuzzleSolved> finished = session_.finishOn(board_)) {
+        // Solved today by the game's calendar; the day's puzzle on its day
+        // is what a streak counts.
+        c.solved = stampedOn(std::move(*finished), today());
+    }
     return tileCountMessage();
 }
 

@@ -37,6 +37,7 @@ void Game::setOutPuzzle(const Puzzle& puzzle, PuzzleAsked asked, GameChanges& c)
             given[x - 1][y - 1] = tileOfCode(puzzle.board.cell(x, y), x, y).has_value();
     dropPress();
     setPuzzle(puzzle.board, given, puzzle.name);
+    keepChecked(PuzzleInPlay{puzzle.name, given});
     tutor_.keepCovering(puzzle.toLay);
     c.status = StatusMessage{Status::newPuzzle};
     if (asked.byName)

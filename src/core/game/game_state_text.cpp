@@ -82,7 +82,8 @@ void appendGameLine(std::string& out, std::size_t number, const StepChange& s) {
 }
 
 void appendStateHead(std::string& out, const BoardModel& board, const KeyCursor& cursor, bool discsOn,
-                     const std::optional<PuzzleInPlay>& puzzle, std::string_view language) {
+                     const std::optional<PuzzleInPlay>& puzzle, std::string_view language,
+                     const PuzzleProgress& progress) {
     out += "board " + std::to_string(board.dim) + "\n" + boardToText(board);
     out += "green " + std::to_string(board.greenX) + " " + std::to_string(board.greenY) +
            (board.greenPlaced ? " on\n" : " off\n");
@@ -103,6 +104,12 @@ void appendStateHead(std::string& out, const BoardModel& board, const KeyCursor&
                 appendCell(out, x, y);
             }
         out += '\n';
+        if (progress != PuzzleProgress{}) {
+            out += "clock " + std::to_string(progress.ms) + " " + std::to_string(progress.hints);
+            if (progress.solved) out += " solved";
+            if (progress.shown) out += " shown";
+            out += '\n';
+        }
     }
 }
 
@@ -114,9 +121,10 @@ SavedSteps savedSteps(const MoveHistory& history, std::size_t maxSteps) {
 }
 
 std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
-                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps, std::string_view language) {
+                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps, std::string_view language,
+                           const PuzzleProgress& progress) {
     std::string out = std::string(gameStateFormat) + " " + std::to_string(gameStateVersion) + "\n";
-    appendStateHead(out, board, cursor, discsOn, puzzle, language);
+    appendStateHead(out, board, cursor, discsOn, puzzle, language, progress);
     // The most recent steps, as many as may be kept, with the step the
     // game is at among them.
     const auto [first, last] = savedSteps(history, maxSteps);
@@ -259,6 +267,7 @@ struct Parsed {
     std::optional<PuzzleName> puzzle;
     std::vector<Tile> givenTiles;
     int puzzleLine = 0;
+    int clockLine = 0;
     // The steps that switch games, as the games section gives them.
     struct GameLine {
         std::size_t step = 0;  // from 0
@@ -421,6 +430,27 @@ Problem readPuzzle(const Fields& f, Lines& lines, Parsed& p) {
     return std::nullopt;
 }
 
+// The most a clock line says: a century of play, a hint a millisecond.
+constexpr std::uint64_t clockMsMax = std::uint64_t{100} * 366 * 86'400'000;
+constexpr int clockHintsMax = 1'000'000'000;
+
+Problem readClock(const Fields& f, Lines& lines, Parsed& p) {
+    const auto ms = f.size() >= 3 && f.size() <= 5 ? decimalIn(f[1], 0, clockMsMax) : std::nullopt;
+    const auto hints = ms ? number(f[2], 0, clockHintsMax) : std::nullopt;
+    constexpr const char* expected =
+        "expected \"clock <milliseconds> <hints>\", then \"solved\" and \"shown\" when they hold, in that order";
+    if (!hints) return Fault{expected};
+    PuzzleProgress& progress = p.state.progress;
+    progress.ms = static_cast<std::int64_t>(*ms);
+    progress.hints = *hints;
+    std::size_t k = 3;
+    if (k < f.size() && f[k] == "solved") progress.solved = true, ++k;
+    if (k < f.size() && f[k] == "shown") progress.shown = true, ++k;
+    if (k != f.size()) return Fault{expected};
+    p.clockLine = lines.number();
+    return std::nullopt;
+}
+
 // "free", or a puzzle's name as a player passes it on: "10-2-48213" (the
 // first generator's) or "10-2-48213/2" (another generator's).
 std::optional<std::optional<PuzzleName>> puzzleSideOf(std::string_view field) {
@@ -483,12 +513,13 @@ struct Section {
 };
 
 // Every section of version 1, each at most once; all but the puzzle's,
-// the games' and the language's are required.
+// the clock's, the games' and the language's are required.
 constexpr Section sections[] = {
-    {"board", readBoard},        {"green", readGreen},
-    {"discs", readDiscs},        {"cursor", readCursor},
-    {"history", readHistory},    {"puzzle", readPuzzle, false, puzzleFieldsMax},
-    {"games", readGames, false}, {"language", readLanguage, false},
+    {"board", readBoard},           {"green", readGreen},
+    {"discs", readDiscs},           {"cursor", readCursor},
+    {"history", readHistory},       {"puzzle", readPuzzle, false, puzzleFieldsMax},
+    {"games", readGames, false},    {"language", readLanguage, false},
+    {"clock", readClock, false, 6},
 };
 constexpr std::size_t sectionCount = std::size(sections);
 
@@ -499,7 +530,10 @@ std::string at(int line, const std::string& problem) { return describe(Fault{pro
 // puzzle's own game moves a given tile, the green tile or the size (steps
 // that switch games bound it).
 std::optional<std::string> checkPuzzle(Parsed& p) {
-    if (!p.puzzle) return std::nullopt;
+    if (!p.puzzle) {
+        if (p.clockLine) return at(p.clockLine, "a clock without a puzzle in play");
+        return std::nullopt;
+    }
     const BoardModel& board = p.state.board;
     if (p.puzzle->dim != board.dim) return at(p.puzzleLine, "the puzzle's size is not the board's");
     if (!board.greenPlaced) return at(p.puzzleLine, "a puzzle without its green tile");
@@ -542,29 +576,6 @@ bool movesGiven(const StepChange& s, const PuzzleInPlay& puzzle, u8 dimIndex, co
                 moves = moves || (x >= 1 && y >= 1 && x <= maxDim && y <= maxDim && puzzle.given[x - 1][y - 1]);
             });
     return moves;
-}
-
-// Why the given tiles a games line names for one side of its step, with
-// that side's green tile, are not exactly the ones its puzzle gives: undo
-// and redo put that puzzle in play with them as its fixed cells. A puzzle
-// found right is kept in `made`, so that each puzzle is made once.
-std::optional<std::string> givenMismatch(const std::optional<PuzzleInPlay>& puzzle, u8 dimIndex, const GreenSpot& green,
-                                         const std::vector<Tile>& given, std::vector<PuzzleInPlay>& made) {
-    if (!puzzle || std::find(made.begin(), made.end(), *puzzle) != made.end()) return std::nullopt;
-    BoardModel board = emptyBoardOfSize(dimTable[dimIndex]);
-    if (!board.inBoard(green.x, green.y)) return "a puzzle that is not the board of its side of the step";
-    board.setGreen(green.x, green.y);
-    for (const Tile& t : given) {
-        bool free = true;
-        forTileCells(t, [&](int x, int y, u8) { free = free && board.inBoard(x, y) && board.cell(x, y) == cellEmpty; });
-        if (!free)
-            return std::string("the given tile ") + t.kind + cellText(t.x, t.y) +
-                   " is not on the board of its side of the step";
-        board.layTile(t.kind, t.x, t.y);
-    }
-    if (auto problem = puzzleMismatch(board, puzzle->given, puzzle->name)) return problem;
-    made.push_back(*puzzle);
-    return std::nullopt;
 }
 
 // The games section against the history: each of its steps gets its
@@ -638,21 +649,6 @@ std::optional<std::string> checkGames(Parsed& p) {
         ++sw;
     }
 
-    // Last, as it makes each puzzle: every side's given tiles are its puzzle's.
-    std::vector<PuzzleInPlay> made;
-    for (std::size_t k = 0; k < switches.size(); ++k) {
-        const StepChange& s = switches[k];
-        for (const char sign : {'-', '+'}) {
-            std::vector<Tile> given;
-            for (const auto& [tileSign, t] : p.games[k].given)
-                if (tileSign == sign) given.push_back(t);
-            const bool before = sign == '-';
-            if (auto problem =
-                    givenMismatch(before ? s.puzzleBefore : s.puzzleAfter, before ? s.dimIndexBefore : s.dimIndexAfter,
-                                  before ? s.greenBefore : s.greenAfter, given, made))
-                return at(p.games[k].line, *problem);
-        }
-    }
     p.state.history = std::move(history);
     return std::nullopt;
 }

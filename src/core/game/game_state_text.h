@@ -24,6 +24,11 @@
 //                            seed, its generator when not the first ("g2"
 //                            after the seed), then the anchors of its given
 //                            tiles
+//   clock 7300 4             only for a puzzle in play that has cost
+//                            something: the milliseconds it has run (its
+//                            time when solved), the hints asked in it, then
+//                            "solved" when the player finished it and
+//                            "shown" when its solution was shown
 //   history 2 1              steps kept, steps done, then one line a step,
 //   step 5 5 g3,1 G3,1       oldest first: size before and after, green
 //   step 5 5 G3,1 G3,1 +H1,2 before and after (G on, g off), tiles lifted
@@ -46,8 +51,12 @@
 // broken or overlapping, off the board, two green tiles, a size not
 // offered, a step that does not fit the board it starts from, a given tile
 // that is not on the board or a step that moves one, games that do not
-// follow on, a puzzle whose green tile and given tiles are not exactly the
-// ones its name makes) is refused as a whole, with the reason.
+// follow on, a puzzle in play whose green tile and given tiles are not
+// exactly the ones its name makes) is refused as a whole, with the reason.
+// The puzzles of the other games in the history are not made as the text
+// is read (a long history holds hundreds, and making one can take a
+// quarter of a second): their given tiles are checked against their names
+// when undo or redo brings them back into play (Game).
 #pragma once
 
 #include <optional>
@@ -57,6 +66,7 @@
 #include "core/board/board.h"
 #include "core/search/coverable_cells.h"
 #include "core/game/key_cursor.h"
+#include "core/game/puzzle_timer.h"
 #include "core/history/move_history.h"
 #include "core/history/puzzle_in_play.h"
 #include "core/puzzle/puzzle_name.h"
@@ -72,6 +82,8 @@ inline constexpr std::size_t savedStepsMax = 10'000;
 struct GameState {
     BoardModel board;
     std::optional<PuzzleInPlay> puzzle;
+    // What the puzzle in play has cost so far (nothing without one).
+    PuzzleProgress progress;
     KeyCursor cursor;
     bool discsOn = false;
     MoveHistory history;
@@ -86,14 +98,16 @@ bool isLanguageTag(std::string_view tag);
 // a puzzle's given cells are whole tiles of the board.
 std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
                            const std::optional<PuzzleInPlay>& puzzle = std::nullopt,
-                           std::size_t maxSteps = savedStepsMax, std::string_view language = {});
+                           std::size_t maxSteps = savedStepsMax, std::string_view language = {},
+                           const PuzzleProgress& progress = {});
 
 // The pieces writeGameState() writes, for a text that keeps a change in
 // the same words (game_journal.h): every section before the history, a
 // step's line, and the line of a step that switches games, numbered
 // `number` among the steps written with it.
 void appendStateHead(std::string& out, const BoardModel& board, const KeyCursor& cursor, bool discsOn,
-                     const std::optional<PuzzleInPlay>& puzzle, std::string_view language);
+                     const std::optional<PuzzleInPlay>& puzzle, std::string_view language,
+                     const PuzzleProgress& progress = {});
 void appendStepLine(std::string& out, const StepChange& step);
 void appendGameLine(std::string& out, std::size_t number, const StepChange& step);
 

@@ -95,9 +95,15 @@ HintTutor::Step HintTutor::next(const BoardModel& board, const CellFlags& given)
         named_.reset();
         chainStep_ = -1;
         shown_ = Shown{};
-        if (done.lays) return {Step::Kind::lay, done.tile};
+        if (done.lays) {
+            Step laid{Step::Kind::lay, done.tile};
+            laid.counts = false;
+            return laid;
+        }
         crossed_.push_back(done.tile);
-        return say(StatusMessage{Status::hintRuledOut});
+        Step crossed = say(StatusMessage{Status::hintRuledOut});
+        crossed.counts = false;
+        return crossed;
     }
     Reasoning rules(board, crossed_);
     std::optional<Deduction> d = rules.next(Rule::twoAhead);

@@ -40,6 +40,10 @@ public:
         // A step of a look-ahead's chain: part of the deduction named
         // before, not a hint of its own.
         bool inChain = false;
+        // Whether the hint shows something new, and so counts as one: the
+        // tile of a deduction named just before (laid or crossed out) is
+        // that deduction's, not a hint of its own.
+        bool counts = true;
     };
 
     // What a hint shows over the board: the tiles it outlines, the last

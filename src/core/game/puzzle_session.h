@@ -1,7 +1,13 @@
 // The puzzle in play as the game plays it: its name and the cells of its
 // given tiles, and what the puzzle has cost the player so far: its time,
 // which runs while the game is shown and the puzzle is unfinished, the
-// hints asked in it, and its time when the player finished it.
+// hints asked in it (one a deduction shown), its time when the player
+// finished it, and whether its solution was shown (then it never counts as
+// solved).
+//
+// The progress of a puzzle left (another puzzle taken, as undo across games
+// does) is kept, and taken up again when it comes back, so that a puzzle
+// is timed and finished once however often the history passes it.
 //
 // The time, the hints and the finish belong to the puzzle follow() last
 // saw in play: taking another puzzle starts them afresh only at the next
@@ -12,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/board/board.h"
 #include "core/board/cell_flags.h"
@@ -48,8 +55,9 @@ public:
     // The given tiles that lie on the board (none without a puzzle).
     int givenTilesOn(const BoardModel& board) const;
 
-    // Whether the game is shown: the time runs only while it is.
-    void setShown(bool shown);
+    // Whether the game is shown: the time runs only while it is. Says
+    // whether the time stopped running (it moved since it was last read).
+    bool setShown(bool shown);
     // Starts the time, the hints and the finish afresh when another puzzle
     // is in play than the one followed last, and runs or stops the time as
     // the session now stands.
@@ -63,12 +71,34 @@ public:
     void countHint() {
         if (name_ && !solvedMs_) ++hints_;
     }
-    // The player has laid a tile on the board (its counts settled): when
-    // the tile filled the puzzle followed, and it was not finished yet, its
-    // time stops there and the answer is the finish, for the record.
+    // The puzzle's solution is shown: it is never finished from now on.
+    void markShown() {
+        if (name_ && !solvedMs_) solutionShown_ = true;
+    }
+    bool solutionShown() const { return solutionShown_; }
+    // The puzzle followed as a saved game keeps it, and taking up what a
+    // saved game kept for the puzzle in play (after take()): the progress
+    // of the puzzles left before is forgotten.
+    PuzzleProgress progress() const;
+    void resume(const PuzzleProgress& progress);
+    // A tile is on the board (its counts settled): when it filled the
+    // puzzle followed, not finished yet nor its solution shown, its time
+    // stops there and the answer is the finish, for the record (the day is
+    // the caller's).
     std::optional<PuzzleSolved> finishOn(const BoardModel& board);
 
 private:
+    // How many puzzles left keep their progress, the latest ones.
+    static constexpr std::size_t leftKept = 256;
+    struct Left {
+        PuzzleName name;
+        PuzzleProgress progress;
+    };
+    // Puts the progress of the puzzle followed with those left.
+    void leave();
+    // Takes up the progress of a puzzle: kept when it was left, else afresh.
+    void takeUp(const std::optional<PuzzleInPlay>& puzzle);
+
     SearchClock* clock_;
     std::optional<PuzzleName> name_;
     CellFlags given_{};
@@ -78,6 +108,8 @@ private:
     PuzzleTimer timer_;
     int hints_ = 0;
     std::optional<std::int64_t> solvedMs_;
+    bool solutionShown_ = false;
+    std::vector<Left> left_;
 };
 
 }  // namespace vullo

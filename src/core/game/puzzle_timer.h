@@ -4,9 +4,22 @@
 // is read, never on its own.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace vullo {
+
+// What a puzzle has cost the player so far, as a saved game keeps it: the
+// milliseconds it has run (its time when solved), the hints asked in it,
+// whether the player finished it, and whether its solution was shown, which
+// keeps it from ever counting as solved.
+struct PuzzleProgress {
+    std::int64_t ms = 0;
+    int hints = 0;
+    bool solved = false;
+    bool shown = false;
+    friend bool operator==(const PuzzleProgress&, const PuzzleProgress&) = default;
+};
 
 class PuzzleTimer {
 public:

@@ -47,11 +47,13 @@ enum class Status : std::uint8_t {
     wrongTileRegion,      // the marked tile closes off a region of value cells
     makingPuzzle,         // a new puzzle is being made
     puzzleOpened,         // the puzzle named (puzzle) has been set out
-    puzzleSolved,         // the player finished the puzzle in value milliseconds
+    puzzleSolved,         // the player finished the puzzle in value milliseconds with total hints
     badPuzzleName,        // a name that opens no puzzle: value is its PuzzleNameProblem,
                           // total and puzzle.dim / puzzle.level its numbers
     nameCopied,           // the name of the puzzle in play (puzzle) was copied
     noPuzzleInPlay,       // Ctrl+C with no puzzle in play
+    solveAsked,           // solve in a puzzle: pressed again, it shows the solution
+    stepRefused,          // undo or redo would bring back a puzzle its name does not make
 };
 
 struct StatusMessage {

@@ -102,6 +102,31 @@ test('a puzzle in progress comes back after a reload, its given tiles still give
     assert.deepEqual(browser.consoleErrors, []);
 });
 
+// The clock line of what was kept last: [milliseconds, hints].
+const keptClock = async (p) => {
+    const clock = /\nclock (\d+) (\d+)/.exec(await lastKept(p));
+    return clock ? [Number(clock[1]), Number(clock[2])] : null;
+};
+
+test('a puzzle reloaded in the middle keeps its time and its hints', async () => {
+    const p = await open();
+    await p.page.keyboard.press('n');
+    await p.waitForStatus('nieuwe puzzel');
+    await p.hintLays();  // a deduction and its tile: one hint
+    await p.page.waitForTimeout(2000);
+    await reload(p);
+    const [ms, hints] = await keptClock(p) ?? [];
+    assert.ok(ms >= 2000, `the time before the reload is kept: ${ms}`);
+    assert.equal(hints, 1);
+    // The game read back goes on from there: the next hint is the second.
+    await p.page.keyboard.press('h');
+    const [after, more] = await keptClock(p) ?? [];
+    assert.ok(after >= ms, `the time goes on from ${ms}: ${after}`);
+    assert.equal(more, 2);
+    await p.page.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
 for (const [way, change, again] of [
     ['PageDown', (p) => p.page.keyboard.press('PageDown'), false],
     ['the selector, left', (p) => p.clickSize('left'), false],

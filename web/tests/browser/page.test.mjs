@@ -392,11 +392,12 @@ test('hints lead a Shift+N puzzle to the congratulation, and the puzzle button s
     await p.page.keyboard.press('Shift+N');
     // 10 x 10 reaches level 2 at most.
     await p.waitForStatus('nieuwe puzzel op niveau 2: 10 \u00d7 10 komt niet tot niveau 3');
-    for (let i = 0; i < 300 && (await p.status()) !== 'Gefeliciteerd ! Oplossing gevonden.'; ++i) {
+    for (let i = 0; i < 300 && !(await p.status()).startsWith('Gefeliciteerd'); ++i) {
         await p.page.keyboard.press('h');
         assert.match(await p.status(), /^zet \d+ \/ \d+ \(puzzel 10-2-\d+\/\d+\)$|^hint: |^Gefeliciteerd/);
     }
-    assert.equal(await p.status(), 'Gefeliciteerd ! Oplossing gevonden.');
+    // The hint's last tile finishes the puzzle, with its time and hints.
+    assert.match(await p.status(), /^Gefeliciteerd ! Opgelost in \d+:\d\d met \d+ hints?\. Volgende: N\.$/);
     assert.deepEqual(await p.cellsShowing(10, colours.background), []);
     await p.page.evaluate(() => document.getElementById('puzzleBtn').click());
     await p.waitForStatus('nieuwe puzzel');

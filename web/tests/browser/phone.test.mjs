@@ -392,7 +392,7 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
         // A tap soon after a drag may be taken for one that stops a fling
         // and make no click, on a busy machine later than afterSwipe() allows
         // for: then the button is tapped again.
-        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+/\\d+\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
+        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+/\\d+\\)|Gefeliciteerd ! Opgelost in .*)$`);
         for (let tries = 0; !counted.test(await p.status()); ++tries) {
             // A hint marks and names before it lays.
             assert.ok(tries < 10, `move ${move}: the status reads ${await p.status()}`);
