@@ -77,6 +77,9 @@ TEST(TextTables, EnglishLeavesNoTextDutch) {
         "page.hint",
         "page.hint.name",
         "page.stats",
+        "bar.hint",
+        "bar.hint.name",
+        "bar.stats",
         "record.hintsOne",
         "record.hintsMany",
     };
