@@ -36,6 +36,9 @@ export function nameThePage(language, controls) {
         $(id).title = t[`${key}.hint`];
     }
     $('recordClose').textContent = t['record.close'];
+    $('resultShare').textContent = t['card.share'];
+    $('resultClose').textContent = t['card.close'];
+    $('resultCard').setAttribute('aria-label', t['card.name']);
     $('puzzleLevels').setAttribute('aria-label', t['page.levels']);
     for (const b of document.querySelectorAll('#puzzleLevels [data-level]')) {
         b.textContent = t['page.level'].replace('{1}', b.dataset.level);

@@ -94,7 +94,7 @@ test('the share control copies the puzzle\'s link, Ctrl+C its name and Ctrl+V op
 
 test('D and the day control open the puzzle of the day', async () => {
     const p = await open();
-    assert.ok(!(await p.page.isVisible('#dailyBtn')), 'the desktop window stays as it was until a puzzle is in play');
+    assert.ok(await p.page.isVisible('#dailyBtn'), 'the puzzle bar shows below the desktop window from the start');
     const today = await p.page.evaluate(() => new Date().toISOString().slice(0, 10));
     await p.page.keyboard.press('d');
     await p.waitForStatus(`puzzel van de dag ${today}`);
