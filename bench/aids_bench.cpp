@@ -4,6 +4,10 @@
 // tile on (7, 7), the pointer going over every cell in turn (every move
 // moves the marks), with the discs off (0) and switched on (1): the game's
 // work per input, the discs' upkeep included.
+// GamePuzzleHint/DIM: the hint in a level 3 puzzle of that size (seed 7),
+// one H per iteration, the game alone: the first H names a deduction, the
+// next lays or crosses out its tile; a puzzle the hints have filled is
+// cleared of the laid tiles again (untimed).
 // WindowHintKey/DIM: the H key on the real window, from the green tile
 // alone on the board (on the diagonal, near the middle) to the full board, one key press per
 // iteration, the board's drawing included; the board is set up again
@@ -43,6 +47,22 @@ void GameHover(benchmark::State& state) {
     }
 }
 BENCHMARK(GameHover)->Arg(0)->Arg(1);
+
+void GamePuzzleHint(benchmark::State& state) {
+    Game g;
+    g.apply(Command::open(PuzzleName{static_cast<u8>(state.range(0)), 3, 7, puzzleGeneratorCurrent}));
+    while (g.searching()) g.runSearch(1000, false);
+    const Command hint = Command::of(Action::hint);
+    for (auto _ : state) {
+        if (g.board().tilesOnBoard() == g.board().tilesNeeded) {
+            state.PauseTiming();
+            g.apply(Command::of(Action::clear));
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(g.apply(hint));
+    }
+}
+BENCHMARK(GamePuzzleHint)->Arg(7)->Arg(10)->Arg(13)->Unit(benchmark::kMicrosecond);
 
 // Steps the window's size selector to `dim` and puts the green tile on the
 // coverable cell of the main diagonal nearest the middle.

@@ -13,6 +13,9 @@
 // StateText, ReadStateText: writing and reading the game's state text
 // after those steps (it keeps the most recent 10,000): what the window and
 // the page pay for keeping the game after each change. Counter: text_bytes.
+// ReadStateTextOfPuzzles/dim/level/puzzles: reading a game of that many
+// puzzles, each set out and one tile laid in it; every puzzle of the
+// history is made once as the reader checks its given tiles.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -140,6 +143,35 @@ void ReadStateText(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(ReadStateText)->Unit(benchmark::kMillisecond);
+
+// A game of puzzles one after the other, each set out by the new-puzzle
+// key with one tile laid in it, as a player who tries many leaves it.
+std::string puzzlesText(int dim, int level, int puzzles) {
+    Game g = test::gameOn(dim, 1, 1);
+    for (int i = 0; i < puzzles; ++i) {
+        g.apply(Command::puzzle(level));
+        while (g.searching()) g.runSearch(1000, false);
+        g.apply(Command::of(Action::hint));
+        g.apply(Command::of(Action::hint));
+    }
+    return g.stateText();
+}
+
+void ReadStateTextOfPuzzles(benchmark::State& state) {
+    const int dim = static_cast<int>(state.range(0));
+    const std::string text = puzzlesText(dim, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    for (auto _ : state) {
+        Game g;
+        if (g.readStateText(text)) state.SkipWithError("the text was refused");
+    }
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(ReadStateTextOfPuzzles)
+    ->ArgNames({"dim", "level", "puzzles"})
+    ->Args({10, 2, 100})
+    ->Args({13, 1, 10})
+    ->Args({13, 3, 3})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

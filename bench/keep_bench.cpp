@@ -1,9 +1,10 @@
 // What keeping the game costs the window: one key that lays or lifts a
-// tile, painted and written to the kept file (a new file, synced and
-// renamed over it, in a temporary folder), with a history of KEPT steps
-// behind it (the file then holds up to 10,000 of them), against the same
-// key with no file kept (0 steps, not kept: /0 with the counter kept = 0).
-// Counters: median and worst ms of a key press, and the size of the file.
+// tile, painted and kept (an entry appended to the journal and synced, a
+// new snapshot now and then, in a temporary folder), with a history of
+// KEPT steps behind it (a snapshot holds up to 10,000 of them), against
+// the same key with no file kept (0 steps, not kept: /0 with the counter
+// kept = 0). Counters: median and worst ms of a key press, the mean CPU
+// ms of one, and the sizes of the snapshot and the journal at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "core/game/game.h"
@@ -61,6 +63,7 @@ void WindowKeptKey(benchmark::State& state) {
     }
     form.show();
     std::vector<double> times;
+    const std::clock_t cpuStart = std::clock();
     bool lay = form.game().board().tileAt(1, 1) == std::nullopt;
     for (auto _ : state) {
         const double s =
@@ -69,15 +72,20 @@ void WindowKeptKey(benchmark::State& state) {
         state.SetIterationTime(s);
         times.push_back(s);
     }
+    const double cpuMs = 1e3 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     std::sort(times.begin(), times.end());
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(times.size());
     state.counters["median_ms"] = times[times.size() / 2] * 1e3;
     state.counters["worst_ms"] = times.back() * 1e3;
     state.counters["file_bytes"] = kept ? static_cast<double>(QFileInfo(path).size()) : 0;
+    state.counters["journal_bytes"] = kept ? static_cast<double>(QFileInfo(path + ".journal").size()) : 0;
 }
 BENCHMARK(WindowKeptKey)
     ->Args({0, 0})
     ->Args({0, 1})
     ->Args({1'000, 1})
+    ->Args({5'000, 1})
+    ->Args({10'000, 1})
     ->Args({200'000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

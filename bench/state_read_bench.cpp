@@ -8,6 +8,10 @@
 // heap the reading held at once beyond the text (read_peak_bytes), and
 // that peak with the text itself per byte of text (bytes_per_text_byte),
 // which is what the window holds, the file read into memory included.
+//
+// KeptGameRead/ENTRIES: the start-up read of a game kept whole, a snapshot
+// of 10,000 steps, and a journal of ENTRIES entries beside it (0: as the
+// window leaves it when it closes; 999: the longest before a snapshot).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -16,6 +20,8 @@
 #include <new>
 #include <string>
 
+#include "core/game/game.h"
+#include "core/game/game_journal.h"
 #include "core/game/game_state_text.h"
 
 namespace {
@@ -83,6 +89,33 @@ void AStepOfManyFields(benchmark::State& state) {
                                      static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(AStepOfManyFields)->Arg(6)->Arg(60)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void KeptGameRead(benchmark::State& state) {
+    using namespace vullo;
+    Game game;
+    game.apply(Command::toward(Action::moveCursor, dirRight));
+    const auto move = [&game](int i) {
+        game.apply(i % 2 ? Command::of(Action::liftAtCursor) : Command::toward(Action::layFromCursor, dirRight));
+    };
+    for (int i = 0; i < 10'000; ++i) move(i);
+    GameJournal keeper;
+    GameJournal::Write w = keeper.next(game);
+    keeper.written();
+    const std::string snapshot = w.text;
+    std::string journal = w.journal;
+    for (int i = 0; i < state.range(0); ++i) {
+        move(i);
+        journal += keeper.next(game).text;
+        keeper.written();
+    }
+    for (auto _ : state) {
+        Game back;
+        back.readStateText(snapshot);
+        benchmark::DoNotOptimize(replayJournal(back, snapshot, journal).taken);
+    }
+    state.counters["journal_bytes"] = static_cast<double>(journal.size());
+}
+BENCHMARK(KeptGameRead)->Arg(0)->Arg(100)->Arg(999)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <string_view>
 
+#include "core/board/quoted_text.h"
 #include "core/puzzle/puzzle_name_read.h"
 #include "frontend/puzzle_texts.h"
 #include "frontend/text_table.h"
@@ -34,8 +35,7 @@ std::optional<const vullo::frontend::Language*> languageAsked(int argc, char* ar
         std::string known;
         for (const vullo::frontend::Language* l : vullo::frontend::languages())
             known += (known.empty() ? "" : "|") + std::string(l->tag);
-        std::fprintf(stderr, "vullo: --lang takes %s, not '%.*s'\n", known.c_str(), static_cast<int>(tag.size()),
-                     tag.data());
+        std::fprintf(stderr, "vullo: --lang takes %s, not %s\n", known.c_str(), vullo::quotedText(tag).c_str());
         return nullptr;
     }
     return std::nullopt;
@@ -43,13 +43,17 @@ std::optional<const vullo::frontend::Language*> languageAsked(int argc, char* ar
 
 // The puzzle name on the command line: the first argument that is not an
 // option (nor the language --lang takes); empty when there is none.
-QString puzzleNameAsked(const QStringList& args) {
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--lang")) {
+// Its bytes as given, which a refusal echoes escaped (Qt's arguments have
+// lost the bytes that are not UTF-8). Precondition: QApplication has taken
+// its own arguments out of argv.
+std::string_view puzzleNameAsked(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--lang") {
             ++i;
             continue;
         }
-        if (!args[i].startsWith(QLatin1Char('-'))) return args[i];
+        if (!arg.starts_with('-')) return arg;
     }
     return {};
 }
@@ -72,14 +76,26 @@ int main(int argc, char* argv[]) {
     // One window per saved game: a second start brings the first to the front.
     const QString gamePath = vullo::ui::GameFile::defaultPath();
     // vullo PUZZLE-NAME: that puzzle, in the window already running if any.
-    const QString puzzleName = puzzleNameAsked(QApplication::arguments());
+    const std::string_view puzzleNameBytes = puzzleNameAsked(argc, argv);
+    const QString puzzleName = QString::fromLocal8Bit(puzzleNameBytes.data(), puzzleNameBytes.size());
     auto* single = new vullo::ui::SingleWindow(&app);
-    if (single->anotherRuns(vullo::ui::SingleWindow::socketName(QFileInfo(gamePath).absolutePath()), puzzleName))
-        return 0;
+    const vullo::ui::WindowRequest request{
+        puzzleName, language
+                        ? QString::fromLatin1((*language)->tag.data(), static_cast<qsizetype>((*language)->tag.size()))
+                        : QString()};
+    switch (single->start(QFileInfo(gamePath).absolutePath(), request)) {
+        case vullo::ui::SingleWindow::Start::first: break;
+        case vullo::ui::SingleWindow::Start::handedOver: return 0;
+        case vullo::ui::SingleWindow::Start::refused: return 1;
+    }
     TForm1 Form1;
     QObject::connect(single, &vullo::ui::SingleWindow::toFront, &Form1, [&Form1] { vullo::ui::bringToFront(Form1); });
     QObject::connect(single, &vullo::ui::SingleWindow::openPuzzle, &Form1,
                      [&Form1](const QString& name) { Form1.openPuzzleNamed(name); });
+    QObject::connect(single, &vullo::ui::SingleWindow::chooseLanguage, &Form1, [&Form1](const QString& tag) {
+        if (const vullo::frontend::Language* l = vullo::frontend::findLanguage(tag.toStdString()))
+            Form1.chooseLanguage(*l);
+    });
     std::random_device entropy;
     Form1.seedPuzzles(std::uint64_t{entropy()} << 32 | entropy());
     // The game in progress when the program last ended, if it kept one.
@@ -91,7 +107,7 @@ int main(int argc, char* argv[]) {
         const vullo::PuzzleNameRead read = vullo::readPuzzleName(puzzleName.toStdString());
         if (!read.name) {
             std::fprintf(
-                stderr, "Vullo: %s: %s\n", puzzleName.toLocal8Bit().constData(),
+                stderr, "Vullo: %s: %s\n", vullo::quotedText(puzzleNameBytes).c_str(),
                 vullo::frontend::puzzleStatusText(vullo::puzzleNameProblemMessage(read), vullo::frontend::Wording::keys,
                                                   *vullo::frontend::findLanguage("en"))
                     ->c_str());

@@ -35,6 +35,7 @@ again=$("$solver" --generate "$dim" --level "$level" --seed "$given" 2>/dev/null
 count=$(printf '%s\n' "$board" | "$solver" --count --board -)
 [ "$count" = "coverings=1" ] || { echo "$count for:"; echo "$board"; exit 1; }
 grade=$(printf '%s\n' "$board" | "$solver" --grade --board -)
+grade=${grade%% *}
 [ "$grade" = "grade=$made" ] || { echo "$grade, level $made made:"; echo "$board"; exit 1; }
 solved=$(printf '%s\n' "$board" | "$solver" --board -)
 case "$solved" in "result=1 "*) ;; *) echo "not completed: ${solved%%$'\n'*}"; exit 1 ;; esac

@@ -2,6 +2,9 @@
 // and level of its weekday, and the calendar under it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <algorithm>
+
 #include <set>
 #include <string>
 
@@ -26,7 +29,8 @@ TEST(DailyPuzzle, aYearOfDatesGivesOnePuzzleADayNamedByItsDate) {
         EXPECT_EQ(dailyDayOf(name), day);
         const DailyShape shape = dailyShapes[static_cast<std::size_t>(weekdayOf(day))];
         EXPECT_EQ(name.dim, shape.dim) << text << " " << weekdays[weekdayOf(day)];
-        EXPECT_EQ(name.level, shape.level) << text;
+        // The expert puzzle is named as the deepest level 3.
+        EXPECT_EQ(name.level, std::min<int>(shape.level, puzzleLevelMax)) << text;
         // Each shape is one the graded generator makes as named.
         EXPECT_EQ(puzzleLevelReached(name.dim, name.level), name.level) << text;
         seeds.insert(name.seed);
@@ -58,6 +62,33 @@ TEST(DailyPuzzle, theCalendarKnowsItsDatesAndWeekdays) {
     // 2026-12-16 23:59:59 UTC, and a second later.
     EXPECT_EQ(utcDayOf(20803LL * 86400 + 86399), 20803);
     EXPECT_EQ(utcDayOf(20804LL * 86400), 20804);
+}
+
+// Today as the front-ends take it from a clock reading: the day it reads
+// within the calendar, else the end of the calendar it lies beyond.
+TEST(DailyPuzzle, aClockReadingGivesItsDayKeptWithinTheCalendar) {
+    constexpr std::int64_t day = 86400;
+    const std::int64_t afterNanoseconds = *dayOfDate(2262, 4, 12) * day;
+    const std::int64_t lastSecond = dailyLastDay * day + day - 1;
+    const struct {
+        const char* name;
+        std::int64_t seconds;
+        const char* date;
+        bool inCalendar;
+    } readings[] = {
+        {"the earliest reading", INT64_MIN, "1970-01-01", false},
+        {"a second before 1970", -1, "1970-01-01", false},
+        {"the first second", 0, "1970-01-01", true},
+        {"the day after the nanosecond clock ends", afterNanoseconds, "2262-04-12", true},
+        {"the last second of 9999-12-31", lastSecond, "9999-12-31", true},
+        {"the second after it", lastSecond + 1, "9999-12-31", false},
+        {"the latest reading", INT64_MAX, "9999-12-31", false},
+    };
+    for (const auto& r : readings) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(dateText(dayOfClock(r.seconds)), r.date);
+        EXPECT_EQ(clockInCalendar(r.seconds), r.inCalendar);
+    }
 }
 
 TEST(DailyPuzzle, anOrdinaryNameIsNoDailyEvenWithADailysSeed) {

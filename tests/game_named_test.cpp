@@ -73,7 +73,7 @@ TEST(GameNamed, aNameThatOpensNothingLeavesTheGameAsItIs) {
         {"9-2-5/2", "geen puzzel: geen bord van 9 \u00d7 9"},
         {"10-4-5/2", "geen puzzel: niveau 4 bestaat niet (1, 2 of 3)"},
         {"5-3-5/2", "geen puzzel: 5 \u00d7 5 komt tot niveau 1"},
-        {"10-2-5/3", "geen puzzel: generator 3 kent deze Vullo niet"},
+        {"10-2-5/4", "geen puzzel: generator 4 kent deze Vullo niet"},
         {"2026-02-30", "geen puzzel: die datum bestaat niet"},
     };
     NamedGame n;
@@ -162,7 +162,7 @@ TEST(GameNamed, aPuzzlesTimeRunsWhileShownAndStopsWhenTheLastTileIsLaid) {
     n.clock.now += 1'000;
     const GameChanges last = n.layAll();
     ASSERT_TRUE(last.solved);
-    EXPECT_EQ(last.solved->name, (PuzzleName{10, 2, 48213}));
+    EXPECT_EQ(last.solved->name, (PuzzleName{10, 2, 48213, puzzleGeneratorGraded}));
     EXPECT_EQ(last.solved->ms, 151'000);
     EXPECT_EQ(last.solved->hints, 2);
     EXPECT_EQ(said(last), "Gefeliciteerd ! Opgelost in 2:31. Volgende: N.");

@@ -265,6 +265,23 @@ TEST(GamePuzzle, StopGivesUpAPuzzleBeingMade) {
     EXPECT_TRUE(g.puzzle());
 }
 
+// The program closing while a puzzle is made gives it up as stop does:
+// the game is kept as it was, with no step of the puzzle.
+TEST(GamePuzzle, AbandonGivesUpAPuzzleBeingMade) {
+    SlowPuzzleGame s;
+    Game& g = *s.game;
+    ASSERT_TRUE(g.searching());
+    const GameChanges c = g.abandonSearch();
+    EXPECT_FALSE(c.ignored);
+    EXPECT_FALSE(g.searching());
+    ASSERT_TRUE(c.status);
+    EXPECT_EQ(frontend::statusText(*c.status), "zet groene tegel");
+    EXPECT_EQ(g.stateText(), s.before);
+    EXPECT_EQ(g.history().stepsDone(), s.stepsBefore);
+    EXPECT_FALSE(g.puzzle());
+    EXPECT_TRUE(g.abandonSearch().ignored) << "nothing left to give up";
+}
+
 TEST(GamePuzzle, UndoTakesBackThePlayersTilesThenTheNewPuzzle) {
     PuzzleGame p;
     const Puzzle puzzle = p.puzzle();
@@ -429,6 +446,58 @@ TEST(GamePuzzle, AWrongTileIsMarkedAndNamedAndNothingLaid) {
         EXPECT_EQ(hintCellsShown(p.g, hintMarked), cells);
     }
 }
+
+// A puzzle that comes back into the game without the covering it was made
+// with, a wrong tile of the player's on it: the hint finds the covering
+// anew, names the wrong tile, and once it is lifted teaches again.
+struct Comeback {
+    const char* name;
+    void (*bringBack)(PuzzleGame& p);
+};
+
+const Comeback comebacks[] = {
+    {"fromItsSavedText",
+     [](PuzzleGame& p) {
+         const std::string text = p.g.stateText();
+         p(Size(+1));
+         ASSERT_FALSE(p.g.puzzle());
+         ASSERT_EQ(p.g.readStateText(text), std::nullopt);
+     }},
+    {"undoAcrossANewSize",
+     [](PuzzleGame& p) {
+         p({Size(+1), Undo()});
+     }},
+    {"redoAcrossItsSettingOut",
+     [](PuzzleGame& p) {
+         p({Undo(), Undo(), Redo(), Redo()});
+     }},
+};
+
+void PrintTo(const Comeback& c, std::ostream* os) { *os << c.name; }
+
+class PuzzleComeback : public ::testing::TestWithParam<Comeback> {};
+
+TEST_P(PuzzleComeback, TheHintKnowsItsCoveringAgain) {
+    PuzzleGame p;
+    const Puzzle puzzle = p.puzzle();
+    const Tile wrong = wrongTile(puzzle, p.g.board());
+    p.lay(wrong);
+    GetParam().bringBack(p);
+    ASSERT_EQ(p.g.puzzle(), puzzle.name);
+    ASSERT_EQ(p.playersTiles(), 1);
+    EXPECT_EQ(p.g.tutor().covering(), puzzle.toLay);
+
+    p(Hint());
+    EXPECT_EQ(p.statusText(), "deze tegel hoort er niet bij");
+    EXPECT_EQ(p.playersTiles(), 1);
+    p({Press(wrong.x, wrong.y), Release()});
+    ASSERT_EQ(p.playersTiles(), 0);
+    p(Hint());
+    EXPECT_EQ(p.statusText().rfind("hint: ", 0), 0u) << p.statusText();
+    EXPECT_EQ(p.playersTiles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PuzzleComeback, ::testing::ValuesIn(comebacks), NamedParam());
 
 TEST(GamePuzzle, SolveSearchesFromTheGivenTiles) {
     PuzzleGame p("Shift+N");

@@ -423,14 +423,14 @@ TEST(GameState, APuzzleTextIsTaken) {
     EXPECT_FALSE(g.fixedCells()[0][2]);
     EXPECT_EQ(g.stateText(), puzzleText);
 
-    // The graded generator's puzzle says so after its seed.
+    // The current generator's puzzle says so after its seed.
     Game maker;
     for (int i = 0; i < 6; ++i) maker.apply(Command::size(-1));
     maker.apply(Command::puzzle(2));
     ASSERT_TRUE(maker.puzzle());
-    ASSERT_EQ(maker.puzzle()->generator, puzzleGeneratorGraded);
+    ASSERT_EQ(maker.puzzle()->generator, puzzleGeneratorCurrent);
     const std::string graded = maker.stateText();
-    ASSERT_NE(graded.find(" g2 "), std::string::npos) << graded;
+    ASSERT_NE(graded.find(" g3 "), std::string::npos) << graded;
     ASSERT_FALSE(g.readStateText(graded));
     EXPECT_EQ(*g.puzzle(), *maker.puzzle());
     EXPECT_EQ(g.stateText(), graded);
@@ -515,6 +515,9 @@ const Damage gamesDamages[] = {
     {"noGames", "games 1\n", "games 0\n", "line 15: expected \"games"},
     {"anEarlierPuzzleMovedByItsStep", "game 2 free 4-2-374487 +H1,2", "game 2 4-2-1 4-2-374487 -H2,1 +H1,2",
      "line 12: the step moves what the puzzle gives"},
+    // Undo and redo would make the tile left out a tile of the player's.
+    {"aGivenTileLeftOut", "+H1,2 +H1,4\nend", "+H1,2\nend",
+     "line 16: the green tile and given tiles are not those of puzzle 4-2-374487"},
 };
 
 class GamesStateRefused : public ::testing::TestWithParam<Damage> {};
@@ -522,6 +525,42 @@ class GamesStateRefused : public ::testing::TestWithParam<Damage> {};
 TEST_P(GamesStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(gamesText, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GamesStateRefused, ::testing::ValuesIn(gamesDamages), NamedParam());
+
+// Two puzzles of 4 x 4 after a free board, the first in play, the second
+// undone: its games line names a puzzle that is not in play.
+const char* const twoGamesText =
+    "vullo-game 1\nboard 4\nG.^.\n..|.\n..v.\n....\ngreen 1 1 on\ndiscs off\ncursor 1 1 hidden\n"
+    "puzzle 4 1 607535 g2 V3,1\nhistory 9 6\nstep 10 8 G5,5 g5,5\nstep 8 7 g5,5 g5,5\nstep 7 5 g5,5 g5,5\n"
+    "step 5 4 g5,5 g5,5\nstep 4 4 g5,5 G1,1\nstep 4 4 G1,1 G1,1 +V3,1\nstep 4 4 G1,1 G1,1 +V2,1\n"
+    "step 4 4 G1,1 G4,1 -V2,1 -V3,1 +H1,1 +H1,4\nstep 4 4 G4,1 G4,1 +H1,2\ngames 2\n"
+    "game 6 free 4-1-607535/2 +V3,1\ngame 8 4-1-607535/2 4-1-355700/2 -V3,1 +H1,1 +H1,4\nend\n";
+
+TEST(GameState, ATextOfTwoPuzzlesIsTakenAndRedoReachesTheSecond) {
+    Game g;
+    ASSERT_FALSE(g.readStateText(twoGamesText));
+    EXPECT_EQ(g.stateText(), twoGamesText);
+    g.apply(Command::of(Action::redo));
+    g.apply(Command::of(Action::redo));
+    ASSERT_TRUE(g.puzzle());
+    EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 1, 355700, puzzleGeneratorGraded}));
+    Game again;
+    EXPECT_FALSE(again.readStateText(g.stateText()));
+}
+
+// A puzzle out of play whose given tiles are not its own: redo would set
+// it out with them, and the game then kept would be refused.
+const Damage twoGamesDamages[] = {
+    {"anotherPuzzleAfterTheGameInPlay", "4-1-355700/2 -V3,1", "4-1-355780/2 -V3,1",
+     "line 23: the green tile and given tiles are not those of puzzle 4-1-355780/2"},
+    {"aGivenTileLeftOutAfterTheGameInPlay", "+H1,1 +H1,4\nend", "+H1,1\nend",
+     "line 23: the puzzle's green tile and given tiles have more than one completion"},
+};
+
+class TwoGamesStateRefused : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(TwoGamesStateRefused, WithItsReasonAndTheGameUntouched) { expectRefused(twoGamesText, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, TwoGamesStateRefused, ::testing::ValuesIn(twoGamesDamages), NamedParam());
 
 }  // namespace
 }  // namespace vullo::test

@@ -237,6 +237,45 @@ struct DamagedFile {
 
 void PrintTo(const DamagedFile& d, std::ostream* os) { *os << d.name; }
 
+// Moves are entries of the journal beside the file; one that does not
+// apply ends it there: the game up to it comes back, the rest is set
+// aside in one line, and the files hold the game as read.
+TEST_F(KeptGameTest, AJournalEntryThatDoesNotApplyIsSetAsideWithTheRest) {
+    std::string twoTiles;
+    {
+        KeptWindow w(path);
+        w.d.dragCells(1, 1, 3, 1);
+        w.d.dragCells(1, 2, 3, 2);
+        twoTiles = w.board();
+        w.d.dragCells(1, 3, 3, 3);
+    }
+    const QString journalPath = path + ".journal";
+    QFile journal(journalPath);
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    QByteArray text = journal.readAll();
+    journal.close();
+    const qsizetype last = text.lastIndexOf("change ");
+    ASSERT_GT(last, 0) << text.toStdString();
+    text.insert(last, "change x\n");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    journal.write(text);
+    journal.close();
+
+    StandardErrorCapture err;
+    auto w = std::make_unique<KeptWindow>(path);
+    const QString said = err.text();
+    EXPECT_EQ(w->board(), twoTiles);
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(journalPath + ".bad")) << said.toStdString();
+    QFile aside(journalPath + ".bad");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), text.mid(last));
+    EXPECT_EQ(fileText().toStdString(), w->form.game().stateText());
+    w.reset();
+    KeptWindow again(path);
+    EXPECT_EQ(again.board(), twoTiles);
+}
+
 std::string validText() {
     Game g;
     g.apply(Command::toward(Action::layFromCursor, dirRight));

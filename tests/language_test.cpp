@@ -1,14 +1,12 @@
-// The game's words in every language: one table per language with the same
-// keys as Dutch's, the places of their numbers, English where the player
-// asks for it, and the words a screen reader hears beside a cell's name
+// The game's words in every language: a language found by its tag, the
+// places of numbers filled, English where the player asks for it and no
+// Dutch left in it, and the words a screen reader hears beside a cell's name
 // (its tile's part, where a tile fits from the cursor, a key that changed
 // nothing, the cells a hint marked or laid, a row as a whole). And the
 // game's side of it: the key L, the language kept with the game's state,
 // and what a cursor key that changed nothing reports.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -28,67 +26,36 @@ using frontend::Language;
 const Language& dutch() { return frontend::defaultLanguage(); }
 const Language& english() { return *frontend::findLanguage("en"); }
 
-// The places "{1}", "{2}" ... a text has.
-std::set<std::string> places(std::string_view text) {
-    std::set<std::string> found;
-    const std::string s(text);
-    const std::regex place("\\{[1-9]\\}");
-    for (auto m = std::sregex_iterator(s.begin(), s.end(), place); m != std::sregex_iterator(); ++m)
-        found.insert(m->str());
-    return found;
-}
-
-TEST(TextTables, EveryLanguageHasDutchsKeysOnceWithTheSamePlaces) {
-    std::map<std::string_view, std::string_view> keys;
-    for (const frontend::TextEntry& e : dutch().texts) EXPECT_TRUE(keys.emplace(e.key, e.text).second) << e.key;
-    ASSERT_GE(frontend::languages().size(), 2u);
-    for (const Language* l : frontend::languages()) {
-        SCOPED_TRACE(std::string(l->tag));
-        std::set<std::string_view> seen;
-        for (const frontend::TextEntry& e : l->texts) {
-            EXPECT_TRUE(seen.insert(e.key).second) << "twice: " << e.key;
-            const auto dutchText = keys.find(e.key);
-            if (dutchText == keys.end()) {
-                ADD_FAILURE() << "not a key of Dutch's: " << e.key;
-                continue;
-            }
-            EXPECT_EQ(places(e.text), places(dutchText->second)) << e.key;
-        }
-        for (const auto& [key, text] : keys) EXPECT_TRUE(seen.count(key)) << "missing: " << key;
-        EXPECT_FALSE(l->name.empty());
-        EXPECT_EQ(frontend::findLanguage(l->tag), l);
-    }
-}
-
 // English leaves no Dutch: a text is the same in both only where it is no
 // word of either (OK, a number's place) or one of the window's English
 // words.
 TEST(TextTables, EnglishLeavesNoTextDutch) {
-    const std::set<std::string_view> sameByDesign = {
-        "status.ok",
-        "status.searching",
-        "control.Image1.name",
-        "control.helpBtn.name",
-        "control.clearBtn.name",
-        "control.solveBtn.name",
-        "control.CheckBox1.name",
-        "control.stopBtn.name",
-        "control.msgtext.name",
-        "page.hint",
-        "page.hint.name",
-        "page.stats",
-        "bar.hint",
-        "bar.hint.name",
-        "bar.stats",
-        "record.hintsOne",
-        "record.hintsMany",
+    const std::set<frontend::TextId> sameByDesign = {
+        frontend::TextId::statusOk,
+        frontend::TextId::statusSearching,
+        frontend::TextId::controlImage1Name,
+        frontend::TextId::controlHelpBtnName,
+        frontend::TextId::controlClearBtnName,
+        frontend::TextId::controlSolveBtnName,
+        frontend::TextId::controlCheckBox1Name,
+        frontend::TextId::controlStopBtnName,
+        frontend::TextId::controlMsgtextName,
+        frontend::TextId::pageHint,
+        frontend::TextId::pageHintName,
+        frontend::TextId::pageStats,
+        frontend::TextId::barHint,
+        frontend::TextId::barHintName,
+        frontend::TextId::barStats,
+        frontend::TextId::recordHintsOne,
+        frontend::TextId::recordHintsMany,
     };
-    for (const frontend::TextEntry& e : dutch().texts) {
-        const std::string_view en = frontend::text(english(), e.key);
-        if (sameByDesign.count(e.key))
-            EXPECT_EQ(en, e.text) << e.key;
+    for (const frontend::TextId id : frontend::allTextIds()) {
+        const std::string_view en = frontend::text(english(), id);
+        const std::string_view nl = frontend::text(dutch(), id);
+        if (sameByDesign.count(id))
+            EXPECT_EQ(en, nl) << frontend::textName(id);
         else
-            EXPECT_NE(en, e.text) << e.key << " is still Dutch";
+            EXPECT_NE(en, nl) << frontend::textName(id) << " is still Dutch";
     }
 }
 
@@ -118,7 +85,11 @@ TEST(TextTables, ALanguageIsFoundByItsTagAndLNextRoundTheList) {
     EXPECT_EQ(&frontend::nextLanguage(english()), &dutch());
     EXPECT_EQ(frontend::keptTag(dutch()), "") << "a Dutch game is kept as before there were languages";
     EXPECT_EQ(frontend::keptTag(english()), "en");
-    EXPECT_EQ(frontend::text(english(), "no.such.key"), "no.such.key");
+    ASSERT_GE(frontend::languages().size(), 2u);
+    for (const Language* l : frontend::languages()) {
+        EXPECT_FALSE(l->name.empty()) << l->tag;
+        EXPECT_EQ(frontend::findLanguage(l->tag), l) << l->tag;
+    }
 }
 
 TEST(EnglishTexts, TheStatusLineInEnglish) {
@@ -145,7 +116,7 @@ TEST(EnglishTexts, CellsAndControlsInEnglish) {
     EXPECT_EQ(frontend::controlText("PaintBox1", english()).name, "board");
     EXPECT_EQ(frontend::controlText("PaintBox1", dutch()).name, frontend::controlText("PaintBox1").name);
     EXPECT_EQ(frontend::controlText("Label2", english()).hint, "") << "no control of the table";
-    EXPECT_EQ(frontend::text(english(), "help.page"), "help-en.html");
+    EXPECT_EQ(frontend::text(english(), frontend::TextId::helpPage), "help-en.html");
 }
 
 struct PartCase {

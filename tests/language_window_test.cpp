@@ -53,9 +53,10 @@ QStringList everyText(TForm1& form) {
 std::set<QString> dutchOnlyWords() {
     const frontend::Language& english = *frontend::findLanguage("en");
     std::set<QString> words;
-    for (const frontend::TextEntry& e : frontend::defaultLanguage().texts) {
-        if (frontend::text(english, e.key) == e.text) continue;
-        const QString word = QString::fromUtf8(e.text.substr(0, e.text.find('{'))).trimmed();
+    for (const frontend::TextId id : frontend::allTextIds()) {
+        const std::string_view dutch = frontend::text(frontend::defaultLanguage(), id);
+        if (frontend::text(english, id) == dutch) continue;
+        const QString word = QString::fromUtf8(dutch.substr(0, dutch.find('{'))).trimmed();
         if (word.size() >= 3) words.insert(word);
     }
     return words;

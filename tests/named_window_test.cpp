@@ -41,13 +41,13 @@ TEST_F(NamedWindowTest, CtrlVOpensTheClipboardsPuzzleAndCtrlCCopiesItsName) {
     QGuiApplication::clipboard()->setText(QStringLiteral("https://example.org/vullo/#puzzel=8-2-77/2\n"));
     d.key(Qt::Key_V, Qt::ControlModifier);
     waitWhileMaking(form);
-    ASSERT_EQ(form.game().puzzle(), (PuzzleName{8, 2, 77}));
+    ASSERT_EQ(form.game().puzzle(), (PuzzleName{8, 2, 77, puzzleGeneratorGraded}));
     EXPECT_EQ(d.status(), "puzzel 8-2-77/2");
     EXPECT_EQ(form.accessibleDescription(), "puzzel 8-2-77/2") << "for a screen reader, whatever the status says";
     d.key(Qt::Key_L);
     EXPECT_EQ(form.accessibleDescription(), "puzzle 8-2-77/2") << "in English, no Dutch word";
     d.key(Qt::Key_L);
-    EXPECT_EQ(boardToText(form.game().board()), boardToText(makePuzzle({8, 2, 77}).board));
+    EXPECT_EQ(boardToText(form.game().board()), boardToText(makePuzzle({8, 2, 77, puzzleGeneratorGraded}).board));
     EXPECT_EQ(pictureFault(), "");
 
     QGuiApplication::clipboard()->clear();
@@ -119,20 +119,24 @@ protected:
 };
 
 TEST_F(KeptRecordTest, TheRecordComesBackAfterARestart) {
+    std::vector<SolveEntry> before;
     {
         Window w(path);
         w.form.openPuzzleNamed(QStringLiteral("2026-12-14"));  // a Monday: 7 x 7 level 1
         waitWhileMaking(w.form);
         ASSERT_TRUE(w.form.game().puzzle());
         layRest(w.d, w.form);
-        ASSERT_EQ(w.form.record().dailyDays().size(), 1u);
+        // Solved after its day: kept, but no day of a streak.
+        ASSERT_EQ(w.form.record().solves().size(), 1u);
+        EXPECT_TRUE(w.form.record().dailyDays().empty());
+        before = w.form.record().solves();
         w.form.close();
     }
     ASSERT_TRUE(QFile::exists(recordPath));
     Window w(path);
     ASSERT_NE(w.form.record().of(7, 1), nullptr);
     EXPECT_EQ(w.form.record().of(7, 1)->solved, 1u);
-    EXPECT_EQ(w.form.record().longestStreak(), 1);
+    EXPECT_EQ(w.form.record().solves(), before);
     EXPECT_EQ(w.form.game().puzzle(), dailyPuzzle(*readDate("2026-12-14"))) << "the game kept too";
 }
 

@@ -135,10 +135,16 @@ TEST(ProgramStart, ALanguageNotOfferedIsOneLineAndExitTwo) {
         {{"--lang", "fr"}, "vullo: --lang takes nl|en, not 'fr'\n"},
         {{"--lang=EN"}, "vullo: --lang takes nl|en, not 'EN'\n"},
         {{"--lang"}, "vullo: --lang takes nl|en, not ''\n"},
+        // A terminal's escape, a line break and a byte that is not UTF-8, which
+        // only a shell passes on as bytes.
+        {{"-c", "exec \"$0\" --lang \"$(printf '\\033[31m\\nx\\377')\"", QStringLiteral(VULLO_PROGRAM)},
+         "vullo: --lang takes nl|en, not '\\x1b[31m\\nx\\xff'\n"},
     };
     for (const auto& [args, line] : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
-        const ChildRun run = runChild(QStringLiteral(VULLO_PROGRAM), args, env, 30000);
+        const bool shell = args.front() == "-c";
+        const ChildRun run =
+            runChild(shell ? QStringLiteral("/bin/sh") : QStringLiteral(VULLO_PROGRAM), args, env, 30000);
         ASSERT_TRUE(run.finished) << run.log();
         EXPECT_EQ(run.code, 2) << run.log();
         EXPECT_EQ(run.err, QString::fromLatin1(line)) << run.log();

@@ -81,7 +81,7 @@ TEST(PuzzleNameRead, textsThatNameNoPuzzleAreRefusedWithTheirReason) {
         {"10-4-48213", P::noSuchLevel, 4},
         {"4-2-7/2", P::levelNotReached, 4, 1},
         {"10-3-7/2", P::levelNotReached, 10, 2},
-        {"10-2-48213/3", P::unknownGenerator, 3},
+        {"10-2-48213/4", P::unknownGenerator, 4},
         {"10-2-48213/0", P::unknownGenerator, 0},
         {"10-2-48213/99999999", P::unknownGenerator, -1},
         {"2026-02-30", P::noSuchDate},

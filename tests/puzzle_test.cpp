@@ -14,6 +14,8 @@
 #include "core/puzzle/puzzle.h"
 #include "core/board/puzzle_random.h"
 #include "core/covering/random_covering.h"
+#include "core/puzzle/puzzle_name_read.h"
+#include "support/graded_generator_boards.h"
 #include "support/listed_coverings.h"
 #include "support/param_names.h"
 #include "support/positions.h"
@@ -177,11 +179,30 @@ TEST(Puzzle, TheSameNameGivesTheSamePuzzle) {
               "G...<->\n");
 }
 
+// The names of the first graded generator and the dailies before the
+// deepest generator came open the boards they opened then.
+TEST(Puzzle, OldNamesOpenTheirOldBoards) {
+    for (const NamedBoard& old : gradedGeneratorBoards) {
+        const auto read = readPuzzleName(old.name);
+        ASSERT_TRUE(read.name) << old.name;
+        EXPECT_EQ(read.name->generator, puzzleGeneratorGraded) << old.name;
+        EXPECT_EQ(boardToText(makePuzzle(*read.name).board), old.board) << old.name;
+    }
+}
+
 // Made in slices of one try each (every reading of the clock passes the
 // budget), a puzzle is exactly the one a single call makes: the tries keep
 // their random state from one slice to the next.
 TEST(PuzzleMaker, MakesInSlicesTheSamePuzzleAsOneCall) {
-    const PuzzleName names[] = {{13, 3, 3}, {13, 3, 42}, {13, 2, 7}, {11, 3, 5}, {11, 2, 99}, {7, 2, 11}, {5, 3, 1}};
+    const PuzzleName names[] = {{13, 3, 3},
+                                {13, 3, 42},
+                                {13, 2, 7},
+                                {11, 3, 5},
+                                {11, 2, 99},
+                                {7, 2, 11},
+                                {5, 3, 1},
+                                {13, 3, 3, puzzleGeneratorGraded},
+                                {11, puzzleLevelExpert, 2}};
     int sliced = 0;
     for (const PuzzleName& name : names) {
         PuzzleMaker maker(name);
@@ -205,7 +226,7 @@ TEST(Puzzle, ANameOutsideTheGameIsTakenToTheNearestOne) {
     EXPECT_EQ(odd.board, makePuzzle({10, 1, 5}).board);
     EXPECT_EQ(makePuzzle({4, 9, 5, puzzleGeneratorFirst}).name.level, 3);
     // A generator that does not exist is the current one.
-    EXPECT_EQ(makePuzzle({7, 1, 5, 9}).name, (PuzzleName{7, 1, 5, puzzleGeneratorGraded}));
+    EXPECT_EQ(makePuzzle({7, 1, 5, 9}).name, (PuzzleName{7, 1, 5, puzzleGeneratorCurrent}));
 }
 
 TEST(Puzzle, ASizeThatDoesNotReachALevelMakesTheHighestItReaches) {
@@ -231,8 +252,9 @@ TEST(Puzzle, TheSameSeedMakesAnotherBoardUnderTheGradedGenerator) {
 TEST(Puzzle, NameReadsSizeLevelAndSeed) {
     EXPECT_EQ(puzzleNameText({13, 3, 18446744073709551615u, puzzleGeneratorFirst}), "13-3-18446744073709551615");
     EXPECT_EQ(puzzleNameText({4, 1, 0, puzzleGeneratorFirst}), "4-1-0");
-    // The graded generator's names say so.
-    EXPECT_EQ(puzzleNameText({10, 2, 48213}), "10-2-48213/2");
+    // The graded generators' names say so.
+    EXPECT_EQ(puzzleNameText({10, 2, 48213, puzzleGeneratorGraded}), "10-2-48213/2");
+    EXPECT_EQ(puzzleNameText({10, 2, 48213}), "10-2-48213/3");
 }
 
 }  // namespace

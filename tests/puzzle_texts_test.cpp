@@ -30,17 +30,17 @@ TEST(PuzzleTexts, theFinishSaysTheTimeAndTheWayToTheNextPuzzle) {
     EXPECT_EQ(frontend::statusText(daily), "puzzel van de dag 2026-12-16");
     EXPECT_EQ(*frontend::puzzleStatusText(daily, Wording::keys, *frontend::findLanguage("en")),
               "puzzle of the day 2026-12-16");
-    EXPECT_EQ(frontend::statusText({Status::nameCopied, 0, 0, PuzzleName{10, 2, 48213}}), "gekopieerd: 10-2-48213/2");
+    EXPECT_EQ(frontend::statusText({Status::nameCopied, 0, 0, PuzzleName{10, 2, 48213}}), "gekopieerd: 10-2-48213/3");
     EXPECT_EQ(frontend::statusText({Status::noPuzzleInPlay}), "geen puzzel in het spel");
 }
 
 TEST(RecordTexts, aLinePerSizeAndLevelAndTheStreaks) {
     PlayRecord r;
     EXPECT_EQ(frontend::recordTexts(r, 20803).lines, std::vector<std::string>{"nog geen puzzel opgelost"});
-    r.add({PuzzleName{10, 2, 5}, 61'000, 1});
-    r.add({PuzzleName{10, 2, 6}, 151'000, 3});
-    r.add({dailyPuzzle(20802), 30'000, 0});
-    r.add({dailyPuzzle(20803), 30'000, 0});
+    r.add(PuzzleSolved{PuzzleName{10, 2, 5}, 61'000, 1, 20803, false});
+    r.add(PuzzleSolved{PuzzleName{10, 2, 6}, 151'000, 3, 20803, false});
+    r.add(PuzzleSolved{dailyPuzzle(20802), 30'000, 0, 20802, true});
+    r.add(PuzzleSolved{dailyPuzzle(20803), 30'000, 0, 20803, true});
     const frontend::RecordTexts nl = frontend::recordTexts(r, 20803);
     EXPECT_EQ(nl.title, "Statistieken");
     ASSERT_EQ(nl.lines.size(), 2u);

@@ -97,7 +97,7 @@ TEST(Reasoning, FindsEachRulesDeductionOnAHandMadeBoard) {
 TEST(Reasoning, GradesAsThePlainRulesDo) {
     // Random boards of the small sizes: a covering with some of its tiles
     // taken away, unique or not.
-    int graded[5] = {};
+    int graded[gradeBeyondRules + 1] = {};
     for (int dim : {4, 5, 7}) {
         const CellFlags green = coverableGreenCells(dim);
         PuzzleRandom random(static_cast<std::uint64_t>(dim));
@@ -117,14 +117,14 @@ TEST(Reasoning, GradesAsThePlainRulesDo) {
             const int grade = gradeOf(b);
             ++graded[grade];
             EXPECT_EQ(grade, plainGrade(b)) << boardToText(b);
-            if (grade >= 1 && grade <= 3) {
+            if (grade >= 1 && grade <= gradeTop) {
                 EXPECT_EQ(coveringsUpToTwo(b), Coverings::one) << boardToText(b);
             }
         }
     }
     // Dead ends, boards A finishes and boards beyond the rules; the
     // generated puzzles below bring the grades 2 and 3.
-    for (int g : {0, 1, 4}) EXPECT_GT(graded[g], 0) << g;
+    for (int g : {0, 1, gradeBeyondRules}) EXPECT_GT(graded[g], 0) << g;
 }
 
 TEST(Reasoning, GradesGeneratedPuzzlesAsThePlainRulesDo) {

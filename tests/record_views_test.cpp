@@ -25,8 +25,13 @@ constexpr std::int64_t monday = 20801;  // 2026-12-14
 
 PlayRecord dailiesSolvedOn(std::initializer_list<std::int64_t> days) {
     PlayRecord r;
-    for (std::int64_t d : days) r.add({dailyPuzzle(d), 60'000, 0});
+    for (std::int64_t d : days) r.add(stampedOn({dailyPuzzle(d), 60'000, 0, {}, false}, d));
     return r;
+}
+
+// A puzzle solved on a day, at a time.
+PuzzleSolved solvedOn(const PuzzleName& name, std::int64_t day, std::int64_t ms) {
+    return stampedOn({name, ms, 0, {}, false}, day);
 }
 
 struct CalendarRow {
@@ -59,22 +64,27 @@ TEST_P(Calendar, ShowsTheWeeksUpToToday) {
 
 INSTANTIATE_TEST_SUITE_P(Days, Calendar, ::testing::ValuesIn(calendarRows), NamedParam());
 
-TEST(CalendarOutcomes, TheDailiesSolvedAreMarkedTheOthersMissed) {
-    const PlayRecord record = dailiesSolvedOn({monday - 1, monday + 1, monday + 5});
+TEST(CalendarOutcomes, TellsSolvedOnTheDaySolvedLaterAndMissedApart) {
+    PlayRecord record = dailiesSolvedOn({monday - 1, monday + 1, monday + 5});
+    // Monday's daily solved on Wednesday; Tuesday's on its day and again later.
+    record.add(solvedOn(dailyPuzzle(monday), monday + 2, 70'000));
+    record.add(solvedOn(dailyPuzzle(monday + 1), monday + 3, 50'000));
+    // An ordinary puzzle marks no day.
+    record.add(solvedOn(PuzzleName{10, 2, 48213}, monday + 3, 80'000));
     const std::vector<CalendarDay> days = frontend::calendarDays(record, monday + 4, 2);
     std::vector<DayOutcome> got;
     for (const CalendarDay& d : days) got.push_back(d.outcome);
     using enum DayOutcome;
-    const std::vector<DayOutcome> want = {missed,      missed, missed,      missed, missed, missed,
-                                          solvedOnDay, missed, solvedOnDay, missed, missed, missed};
+    const std::vector<DayOutcome> want = {missed,      missed,      missed,      missed, missed, missed,
+                                          solvedOnDay, solvedLater, solvedOnDay, missed, missed, missed};
     EXPECT_EQ(got, want) << "the day after today is not shown";
 }
 
-TEST(SizeLevelTimes, GivesBestAndAverageOfEachSizeAndLevel) {
+TEST(SizeLevelTimes, GivesBestAverageAndTheLastTimesOfEachSizeAndLevel) {
     PlayRecord r;
-    r.add({PuzzleName{7, 1, 5}, 30'000, 0});
-    r.add({PuzzleName{7, 1, 6}, 50'000, 2});
-    r.add({PuzzleName{10, 3, 5}, 90'000, 0});
+    r.add(solvedOn(PuzzleName{7, 1, 5}, monday, 30'000));
+    r.add(solvedOn(PuzzleName{7, 1, 6}, monday + 1, 50'000));
+    r.add(solvedOn(PuzzleName{10, 3, 5}, monday, 90'000));
     const std::vector<frontend::SizeLevelTimes> t = frontend::timesBySizeLevel(r);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].dim, 7);
@@ -82,14 +92,27 @@ TEST(SizeLevelTimes, GivesBestAndAverageOfEachSizeAndLevel) {
     EXPECT_EQ(t[0].solved, 2u);
     EXPECT_EQ(t[0].bestMs, 30'000);
     EXPECT_EQ(t[0].averageMs, 40'000);
-    EXPECT_LE(t[0].lastMs.size(), frontend::lastTimesShown);
+    EXPECT_EQ(t[0].lastMs, (std::vector<std::int64_t>{30'000, 50'000})) << "oldest first";
     EXPECT_EQ(t[1].dim, 10);
+    EXPECT_EQ(t[1].lastMs, (std::vector<std::int64_t>{90'000}));
     EXPECT_TRUE(frontend::timesBySizeLevel(PlayRecord{}).empty());
+}
+
+TEST(SizeLevelTimes, ThePlotKeepsOnlyTheNewestTimes) {
+    PlayRecord r;
+    const int solves = static_cast<int>(frontend::lastTimesShown) + 3;
+    for (int i = 0; i < solves; ++i) r.add(solvedOn(PuzzleName{8, 2, 100u + i}, monday + i, 1000 * (i + 1)));
+    const std::vector<frontend::SizeLevelTimes> t = frontend::timesBySizeLevel(r);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].solved, static_cast<std::uint32_t>(solves));
+    ASSERT_EQ(t[0].lastMs.size(), frontend::lastTimesShown);
+    EXPECT_EQ(t[0].lastMs.front(), 4000);
+    EXPECT_EQ(t[0].lastMs.back(), 1000 * solves);
 }
 
 TEST(ResultCard, SaysDateSizeLevelTimeHintsAndStreakInEitherLanguage) {
     // Wednesday's daily, 10 x 10 level 2, after Monday's and Tuesday's.
-    const PuzzleSolved solved{dailyPuzzle(monday + 2), 125'000, 1};
+    const PuzzleSolved solved = stampedOn({dailyPuzzle(monday + 2), 125'000, 1, {}, false}, monday + 2);
     PlayRecord record = dailiesSolvedOn({monday, monday + 1});
     record.add(solved);
     const frontend::ResultCard nl = frontend::resultCard(solved, record, monday + 2);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "argument_quote.h"
+#include "core/board/quoted_text.h"
 #include "solve_args.h"
 
 namespace vullo::test {
@@ -185,8 +185,8 @@ TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
         {{"--generate", "--board", "b.txt"}, "'--generate' cannot go with --board"},
         {{"--generate", "10", "--level"}, "--level without LEVEL"},
         {{"--generate", "10", "--seed"}, "--seed without SEED"},
-        {{"--generate", "10", "--level", "0"}, "LEVEL '0' is not 1, 2 or 3"},
-        {{"--generate", "10", "--level", "2.0"}, "LEVEL '2.0' is not 1, 2 or 3"},
+        {{"--generate", "10", "--level", "0"}, "LEVEL '0' is not 1, 2, 3 or 4"},
+        {{"--generate", "10", "--level", "2.0"}, "LEVEL '2.0' is not 1, 2, 3 or 4"},
         {{"--generate", "10", "--level", "1", "--level", "2"}, "'--level' given twice"},
         {{"--generate", "10", "--seed", "x"}, "SEED 'x' is not a number"},
         {{"--generate", "10", "--seed", ""}, "SEED '' is not a number"},
@@ -195,7 +195,7 @@ TEST(SolveArgs, RejectsBadArgumentsNamingTheProblem) {
         {{"--generate", "10", "--seed", "1", "--seed", "1"}, "'--seed' given twice"},
         {{"--generate", "10", "--level="}, "--level without LEVEL"},
         {{"--generate", "10", "--seed="}, "--seed without SEED"},
-        {{"--generate", "10", "--level=4"}, "LEVEL '4' is not 1, 2 or 3"},
+        {{"--generate", "10", "--level=5"}, "LEVEL '5' is not 1, 2, 3 or 4"},
         {{"--generate", "10", "--seed=x"}, "SEED 'x' is not a number"},
         {{"--generate", "10", "--level=1", "--level", "2"}, "'--level' given twice"},
         {{"--generate", "10", "--seed", "1", "--seed=1"}, "'--seed' given twice"},
@@ -248,7 +248,7 @@ TEST(QuotedArgument, EscapesWhatCouldBreakOrHideTheLine) {
          "txt.exe",
          "'\\u202etxt.exe'"},  // right-to-left override
     };
-    for (const auto& [raw, shown] : table) EXPECT_EQ(quotedArgument(raw), shown);
+    for (const auto& [raw, shown] : table) EXPECT_EQ(quotedText(raw), shown);
 }
 
 }  // namespace

@@ -1,42 +1,85 @@
-// The status line's words for every message, and the move counter's rule.
+// The status line's words for every message in every language, the
+// numbers and names they carry, and the move counter's rule.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+
 #include "frontend/status_texts.h"
+#include "frontend/text_table.h"
 
 namespace vullo::test {
 namespace {
 
 using frontend::statusText;
+using frontend::Wording;
 
-TEST(StatusTexts, EveryMessageHasItsWords) {
-    const std::vector<std::pair<StatusMessage, const char*>> table = {
-        {{Status::empty}, ""},
-        {{Status::welcome}, "welkom bij de Vullo"},
-        {{Status::sizeChosen}, "plaats groene tegel"},
-        {{Status::ok}, "OK"},
-        {{Status::moveCount, 1, 33}, "zet 1 / 33"},
-        {{Status::congratulations}, "Gefeliciteerd ! Oplossing gevonden."},
-        {{Status::placeGreen}, "zet groene tegel"},
-        {{Status::stepPause, 7}, "pauze zet 7 <spatie> voor volgende zet"},
-        {{Status::searching, 12}, "searching 12 secs."},
-        {{Status::noSolution}, "geen oplossing"},
-        {{Status::solved, 1'234'500}, "oplossing gevonden (1234.5 msecs)"},
-        {{Status::aborted}, "zoekproces afgebroken"},
-        {{Status::noCoveringWithTiles}, "geen oplossing met deze tegels"},
-        {{Status::noCoveringGreenHere}, "geen oplossing met groene tegel hier"},
-        {{Status::cannotOpenPage}, "kan pagina niet openen"},
-        {{Status::newPuzzle}, "nieuwe puzzel"},
-        {{Status::puzzleCount, 3, 22, {10, 2, 48213, puzzleGeneratorFirst}}, "zet 3 / 22 (puzzel 10-2-48213)"},
-        {{Status::puzzleCount, 0, 41, {13, 3, 999999}}, "zet 0 / 41 (puzzel 13-3-999999/2)"},
-        {{Status::newPuzzleAtLevel, 2, 3, {8, 2, 5}}, "nieuwe puzzel op niveau 2: 8 \u00d7 8 komt niet tot niveau 3"},
-        {{Status::hintOneWay}, "hint: hier past maar \u00e9\u00e9n tegel"},
-        {{Status::hintRegion, 4}, "hint: een tegel hier sluit een gebied van 4 cellen af"},
-        {{Status::hintDryCell}, "hint: een tegel hier laat een cel zonder tegel"},
-        {{Status::hintDeadEnd}, "hint: een tegel hier loopt vast"},
-        {{Status::hintRuledOut}, "hint: deze tegel valt af"},
-        {{Status::wrongTile}, "deze tegel hoort er niet bij"},
+constexpr Status lastStatus = Status::noPuzzleInPlay;
+
+// A message of every status, with numbers that show up where they are used.
+std::vector<StatusMessage> everyStatus() {
+    std::vector<StatusMessage> all;
+    for (int s = 0; s <= static_cast<int>(lastStatus); ++s)
+        all.push_back({static_cast<Status>(s), 7, 33, PuzzleName{10, 2, 48213}});
+    return all;
+}
+
+// Each status has words of its own in every language and either wording,
+// with every place filled; only the empty message says nothing.
+TEST(StatusTexts, EveryStatusHasItsOwnWordsInEveryLanguage) {
+    const std::regex place("\\{[1-9]\\}");
+    for (const frontend::Language* l : frontend::languages()) {
+        for (const Wording w : {Wording::keys, Wording::touch}) {
+            SCOPED_TRACE(std::string(l->tag) + (w == Wording::touch ? " touch" : " keys"));
+            std::map<std::string, int> seen;
+            for (const StatusMessage& m : everyStatus()) {
+                const std::string text = statusText(m, {}, w, *l);
+                if (m.id == Status::empty) {
+                    EXPECT_EQ(text, "");
+                    continue;
+                }
+                EXPECT_FALSE(text.empty()) << int(m.id);
+                EXPECT_FALSE(std::regex_search(text, place)) << int(m.id) << ": " << text;
+                const auto [first, fresh] = seen.emplace(text, int(m.id));
+                EXPECT_TRUE(fresh) << int(m.id) << " says what " << first->second << " says: " << text;
+            }
+        }
+    }
+}
+
+// The numbers and names a message carries, in the order its words put
+// them, in every language.
+TEST(StatusTexts, TheNumbersAndNamesOfAMessageInTheirPlaces) {
+    const struct {
+        StatusMessage message;
+        std::vector<const char*> parts;
+    } cases[] = {
+        {{Status::moveCount, 1, 33}, {"1 / 33"}},
+        {{Status::stepPause, 7}, {" 7 "}},
+        {{Status::searching, 12}, {"12"}},
+        {{Status::solved, 1'234'500}, {"(1234.5 msecs)"}},
+        {{Status::puzzleCount, 3, 22, {10, 2, 48213, puzzleGeneratorFirst}}, {"3 / 22", "10-2-48213)"}},
+        {{Status::puzzleCount, 0, 41, {13, 3, 999999}}, {"0 / 41", "13-3-999999/3)"}},
+        {{Status::newPuzzleAtLevel, 2, 3, {8, 2, 5}}, {" 2", "8 \u00d7 8", " 3"}},
+        {{Status::hintRegion, 4}, {" 4 "}},
+        {{Status::puzzleSolved, 151'000}, {"2:31", ": N."}},
     };
-    for (const auto& [message, text] : table) EXPECT_EQ(statusText(message), text) << int(message.id);
+    for (const frontend::Language* l : frontend::languages()) {
+        for (const auto& c : cases) {
+            const std::string text = statusText(c.message, {}, Wording::keys, *l);
+            std::size_t at = 0;
+            for (const char* part : c.parts) {
+                at = text.find(part, at);
+                ASSERT_NE(at, std::string::npos)
+                    << l->tag << " " << int(c.message.id) << ": " << part << " in " << text;
+            }
+        }
+    }
+    // The Dutch words as the game has always shown them.
+    EXPECT_EQ(statusText({Status::moveCount, 1, 33}), "zet 1 / 33");
+    EXPECT_EQ(statusText({Status::solved, 1'234'500}), "oplossing gevonden (1234.5 msecs)");
+    EXPECT_EQ(statusText({Status::newPuzzleAtLevel, 2, 3, {8, 2, 5}}),
+              "nieuwe puzzel op niveau 2: 8 \u00d7 8 komt niet tot niveau 3");
 }
 
 TEST(StatusTexts, TouchWordingAsksForATapInsteadOfTheSpaceBar) {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "argument_quote.h"
+#include "core/board/quoted_text.h"
 #include "core/board/board_text.h"
 
 namespace vullo {
@@ -25,7 +25,7 @@ BoardFile interruption() { return {std::nullopt, {}, true}; }
 
 BoardFile readBoardFile(const std::string& path, const std::function<bool()>& stopRequested) {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? "standard input" : quotedArgument(path);
+    const std::string name = standardInput ? "standard input" : quotedText(path);
     int fd = STDIN_FILENO;
     if (!standardInput) {
         // Opening a FIFO waits for a writer.

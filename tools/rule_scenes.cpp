@@ -27,6 +27,7 @@ const char* ruleLetter(Rule rule) {
         case Rule::oneWay: return "A";
         case Rule::region: return "B";
         case Rule::lookAhead: return "C";
+        case Rule::twoAhead: return "D";
     }
     return "?";
 }

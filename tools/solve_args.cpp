@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "argument_quote.h"
+#include "core/board/quoted_text.h"
 #include "core/board/board.h"
 #include "core/puzzle/daily_puzzle.h"
 #include "core/board/decimal_text.h"
@@ -44,20 +44,20 @@ bool looksLikeOption(const std::string& arg) {
 
 std::optional<std::string> dimProblem(const std::string& arg) {
     const Number n = readNumber(arg);
-    if (n.kind == Number::notANumber) return "DIM " + quotedArgument(arg) + notANumber(arg);
+    if (n.kind == Number::notANumber) return "DIM " + quotedText(arg) + notANumber(arg);
     if (n.kind == Number::fits && isBoardSize(n.value)) return std::nullopt;
     const bool between = n.kind == Number::fits && n.value > dimTable[1] && n.value < dimTable.back();
-    return "DIM " + quotedArgument(arg) + (between ? " is not a board size (" : " is out of range (") +
+    return "DIM " + quotedText(arg) + (between ? " is not a board size (" : " is out of range (") +
            std::string(boardSizesText) + ")";
 }
 
 std::optional<std::string> cellProblem(const char* name, const std::string& arg, int dim) {
     const Number n = readNumber(arg);
-    if (n.kind == Number::notANumber) return std::string(name) + " " + quotedArgument(arg) + notANumber(arg);
+    if (n.kind == Number::notANumber) return std::string(name) + " " + quotedText(arg) + notANumber(arg);
     if (n.kind == Number::fits && n.value >= 1 && n.value <= dim) return std::nullopt;
     const std::string size = std::to_string(dim);
-    return std::string(name) + " " + quotedArgument(arg) + " is off the " + size + " x " + size + " board (1 to " +
-           size + ")";
+    return std::string(name) + " " + quotedText(arg) + " is off the " + size + " x " + size + " board (1 to " + size +
+           ")";
 }
 
 // Whether args[i] is the option name, which takes a value: "--name
@@ -80,15 +80,15 @@ bool optionWithValue(const std::vector<std::string>& args, std::size_t& i, std::
 std::optional<std::string> seedProblem(const std::string& arg, std::uint64_t& seed) {
     const Decimal d = readDecimal(arg);
     if (d.kind == DecimalKind::outOfRange)
-        return "SEED " + quotedArgument(arg) + " is out of range (0 to 18446744073709551615)";
-    if (d.kind != DecimalKind::number) return "SEED " + quotedArgument(arg) + notANumber(arg);
+        return "SEED " + quotedText(arg) + " is out of range (0 to 18446744073709551615)";
+    if (d.kind != DecimalKind::number) return "SEED " + quotedText(arg) + notANumber(arg);
     seed = d.value;
     return std::nullopt;
 }
 
 std::optional<std::string> levelProblem(const std::string& arg) {
-    if (arg == "1" || arg == "2" || arg == "3") return std::nullopt;
-    return "LEVEL " + quotedArgument(arg) + " is not 1, 2 or 3";
+    if (arg == "1" || arg == "2" || arg == "3" || arg == "4") return std::nullopt;
+    return "LEVEL " + quotedText(arg) + " is not 1, 2, 3 or 4";
 }
 
 // Why a NAME opens no puzzle, in the words the window's status line has
@@ -98,7 +98,7 @@ std::string nameProblem(const std::string& arg, const PuzzleNameRead& read) {
                                                   *frontend::findLanguage("en"));
     constexpr std::string_view prefix = "no puzzle: ";
     if (why.starts_with(prefix)) why = why.substr(prefix.size());
-    return "NAME " + quotedArgument(arg) + ": " + why;
+    return "NAME " + quotedText(arg) + ": " + why;
 }
 
 ParsedSolveArgs fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
@@ -130,13 +130,13 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (result.daily && (arg == "--grade" || arg == "--count" || arg == "--generate"))
-            return fail("'--daily' cannot go with " + quotedArgument(arg));
+            return fail("'--daily' cannot go with " + quotedText(arg));
         if (arg == "--daily") {
             if (result.daily) return fail("'--daily' given twice");
             if (mode)
-                return fail("'--daily' cannot go with " + quotedArgument(mode == SolveAction::count      ? "--count"
-                                                                         : mode == SolveAction::generate ? "--generate"
-                                                                                                         : "--grade"));
+                return fail("'--daily' cannot go with " + quotedText(mode == SolveAction::count      ? "--count"
+                                                                     : mode == SolveAction::generate ? "--generate"
+                                                                                                     : "--grade"));
             if (positional > 0) return fail("'--daily' cannot follow DIM");
             result.daily = true;
             mode = SolveAction::generate;
@@ -156,12 +156,12 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
             continue;
         }
         if ((arg == "--count" || arg == "--generate") && mode == SolveAction::grade)
-            return fail("'--grade' cannot go with " + quotedArgument(arg));
+            return fail("'--grade' cannot go with " + quotedText(arg));
         if (arg == "--count" || arg == "--generate") {
             const SolveAction m = arg == "--count" ? SolveAction::count : SolveAction::generate;
-            if (mode == m) return fail(quotedArgument(arg) + " given twice");
+            if (mode == m) return fail(quotedText(arg) + " given twice");
             if (mode) return fail("'--count' and '--generate' cannot go together");
-            if (positional > 0) return fail(quotedArgument(arg) + " cannot follow DIM");
+            if (positional > 0) return fail(quotedText(arg) + " cannot follow DIM");
             mode = m;
             continue;
         }
@@ -169,7 +169,7 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
         const bool level = optionWithValue(args, i, "--level", value);
         if (level || optionWithValue(args, i, "--seed", value)) {
             const std::string name = level ? "--level" : "--seed";
-            if (level ? levelGiven : result.seed.has_value()) return fail(quotedArgument(name) + " given twice");
+            if (level ? levelGiven : result.seed.has_value()) return fail(quotedText(name) + " given twice");
             if (!value) return fail(name + (level ? " without LEVEL" : " without SEED"));
             std::uint64_t seed = 0;
             if (auto problem = level ? levelProblem(*value) : seedProblem(*value, seed))
@@ -190,17 +190,17 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
             result.boardFile = *value;
             continue;
         }
-        if (looksLikeOption(arg)) return fail("unknown option " + quotedArgument(arg));
-        if (result.boardFile) return fail("too many arguments: " + quotedArgument(arg) + " after --board FILE");
+        if (looksLikeOption(arg)) return fail("unknown option " + quotedText(arg));
+        if (result.boardFile) return fail("too many arguments: " + quotedText(arg) + " after --board FILE");
         // --generate NAME and --daily DATE.
         if (mode == SolveAction::generate && (result.daily || arg.find('-') != std::string::npos)) {
             if (positional++ > 0)
-                return fail("too many arguments: " + quotedArgument(arg) +
+                return fail("too many arguments: " + quotedText(arg) +
                             (result.daily ? " after --daily DATE" : " after --generate NAME"));
             if (result.daily) {
                 const auto day = readDate(arg);
                 if (!day)
-                    return fail("DATE " + quotedArgument(arg) + " is not a date YYYY-MM-DD (1970-01-01 to 9999-12-31)");
+                    return fail("DATE " + quotedText(arg) + " is not a date YYYY-MM-DD (1970-01-01 to 9999-12-31)");
                 result.name = dailyPuzzle(*day);
             } else {
                 const PuzzleNameRead read = readPuzzleName(arg);
@@ -209,7 +209,7 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
             }
             continue;
         }
-        if (result.name) return fail("too many arguments: " + quotedArgument(arg) + " after --generate NAME");
+        if (result.name) return fail("too many arguments: " + quotedText(arg) + " after --generate NAME");
         std::optional<std::string> problem;
         switch (positional++) {
             case 0:
@@ -218,7 +218,7 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
                 break;
             case 1:
                 if (mode == SolveAction::generate)
-                    return fail("too many arguments: " + quotedArgument(arg) + " after --generate DIM");
+                    return fail("too many arguments: " + quotedText(arg) + " after --generate DIM");
                 problem = cellProblem("X", arg, result.dim);
                 if (!problem) result.greenX = readNumber(arg).value;
                 break;
@@ -226,7 +226,7 @@ ParsedSolveArgs parseSolveArgs(const std::vector<std::string>& args) {
                 problem = cellProblem("Y", arg, result.dim);
                 if (!problem) result.greenY = readNumber(arg).value;
                 break;
-            default: return fail("too many arguments: " + quotedArgument(arg) + " after DIM X Y");
+            default: return fail("too many arguments: " + quotedText(arg) + " after DIM X Y");
         }
         if (problem) return fail(std::move(*problem));
     }

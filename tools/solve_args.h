@@ -39,7 +39,7 @@ struct SolveArgs {
 struct ParsedSolveArgs {
     std::optional<SolveArgs> args;
     // Set when args is empty: one line that names the first bad argument
-    // (quoted, see quotedArgument()) and says what is wrong with it.
+    // (quoted, see quotedText()) and says what is wrong with it.
     std::string error;
 };
 

@@ -11,7 +11,8 @@
 // of coverings of that board, "coverings=C".
 //
 // vullo-solve --generate DIM [--level L] [--seed S]: prints a puzzle in the
-// board text (every tile on it is given), and "seed=S" on standard error.
+// board text (every tile on it is given), and "seed=S" on standard error
+// (the expert puzzle's seed among the expert seeds, puzzle.h).
 //
 // Ctrl+C: the search stops at its next report point and prints result=2
 // with the board as far as it got; a search not yet started is not started.
@@ -123,7 +124,7 @@ std::string tileName(const vullo::Tile& t) {
 
 // One deduction as a line: the rule, the tile, the reason.
 std::string deductionLine(const vullo::Deduction& d) {
-    static constexpr const char* rules[] = {"A", "B", "C"};
+    static constexpr const char* rules[] = {"A", "B", "C", "D"};
     std::string line =
         std::string(rules[static_cast<int>(d.rule)]) + " " + tileName(d.tile) + (d.lays ? " laid: " : " out: ");
     if (d.lays) return line + cellName(d.cells[0].x, d.cells[0].y) + " has one way\n";
@@ -151,11 +152,17 @@ vullo::ExitStatus gradeBoardFile(const vullo::SolveArgs& args) {
     switch (board.greenPlaced ? vullo::coveringsUpToTwo(board) : vullo::Coverings::none) {
         case vullo::Coverings::none: text = "grade=none\n"; break;
         case vullo::Coverings::many: text = "grade=many\n"; break;
-        case vullo::Coverings::one:
-            text = "grade=" + std::to_string(vullo::gradeOf(board)) + "\n";
+        case vullo::Coverings::one: {
+            const vullo::ReasoningDepth depth = vullo::depthOf(board);
+            text = "grade=" + std::to_string(depth.grade);
+            if (depth.grade >= 1 && depth.grade <= vullo::gradeTop)
+                text += " depth=" + std::to_string(depth.topDeductions) +
+                        " before=" + std::to_string(depth.laidBefore) + " given=" + std::to_string(depth.givenTiles);
+            text += "\n";
             if (args.explain)
                 for (const vullo::Deduction& d : vullo::explainBoard(board)) text += deductionLine(d);
             break;
+        }
     }
     const vullo::ExitStatus written = vullo::writeOutput(text, "the grade");
     if (written != vullo::exitDone) return written;
@@ -171,8 +178,14 @@ std::uint64_t freshSeed() {
 
 // --generate NAME and --daily [DATE]: the named puzzle, its name on
 // standard error.
+// A clock off the calendar gives the daily of the calendar's end it lies
+// beyond, as the window and the page do, and says so.
 vullo::ExitStatus generateNamedPuzzle(const vullo::SolveArgs& args) {
-    const vullo::PuzzleName name = args.name ? *args.name : vullo::dailyPuzzle(vullo::frontend::todayBy());
+    const std::int64_t clock = vullo::clockSecondsNow();
+    if (!args.name && !vullo::clockInCalendar(clock))
+        vullo::complain("the clock is off the calendar (1970-01-01 to 9999-12-31): the puzzle of " +
+                        vullo::dateText(vullo::dayOfClock(clock)));
+    const vullo::PuzzleName name = args.name ? *args.name : vullo::dailyPuzzle(vullo::dayOfClock(clock));
     const vullo::Puzzle puzzle = vullo::makePuzzle(name);
     const vullo::ExitStatus written = vullo::writeOutput(vullo::boardToText(puzzle.board), "the puzzle");
     if (written != vullo::exitDone) return written;
@@ -187,12 +200,15 @@ vullo::ExitStatus generatePuzzle(const vullo::SolveArgs& args) {
     const vullo::Puzzle puzzle = vullo::makePuzzle(name);
     const vullo::ExitStatus written = vullo::writeOutput(vullo::boardToText(puzzle.board), "the puzzle");
     if (written != vullo::exitDone) return written;
-    if (puzzle.name.level != name.level)
-        vullo::complain(std::to_string(args.dim) + " x " + std::to_string(args.dim) + " reaches level " +
-                        std::to_string(puzzle.name.level) + " at most: the puzzle is of level " +
-                        std::to_string(puzzle.name.level));
+    const std::string size = std::to_string(args.dim) + " x " + std::to_string(args.dim);
+    if (name.level == vullo::puzzleLevelExpert && puzzle.name.level == vullo::puzzleLevelMax)
+        vullo::complain(size + " has no puzzle that needs rule D: the puzzle is the deepest of level 3, " +
+                        vullo::puzzleNameText(puzzle.name));
+    else if (puzzle.name.level != name.level)
+        vullo::complain(size + " reaches level " + std::to_string(puzzle.name.level) +
+                        " at most: the puzzle is of level " + std::to_string(puzzle.name.level));
     // Whoever wants only the board sends standard error elsewhere.
-    (void)vullo::writeAll(STDERR_FILENO, "seed=" + std::to_string(name.seed) + '\n');
+    (void)vullo::writeAll(STDERR_FILENO, "seed=" + std::to_string(puzzle.name.seed) + '\n');
     return vullo::interruptRequested() ? vullo::exitInterrupted : vullo::exitDone;
 }
 

@@ -1,16 +1,11 @@
 #include "frontend/calendar.h"
 
-#include <chrono>
-
 #include "core/puzzle/daily_puzzle.h"
 
 namespace vullo::frontend {
 
-std::int64_t systemUtcSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+std::int64_t systemUtcSeconds() { return clockSecondsNow(); }
 
-std::int64_t todayBy(const UtcClock& clock) { return utcDayOf(clock ? clock() : systemUtcSeconds()); }
+std::int64_t todayBy(const UtcClock& clock) { return dayOfClock(clock ? clock() : systemUtcSeconds()); }
 
 }  // namespace vullo::frontend

@@ -1,7 +1,7 @@
 // What the controls of the window, and of the page, say of themselves: the
 // name a screen reader gives each one, and one short line of what it does,
 // shown as its tooltip and read as its description, from the language's
-// table (text_table.h: "control.<id>.name", "control.<id>.hint"). Plain
+// table (text_table.h), the keys a hint names from the key table. Plain
 // C++ without Qt, UTF-8; a control is known by its designer name, which is
 // the window's object name and the page's element id.
 #pragma once

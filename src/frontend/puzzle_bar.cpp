@@ -4,18 +4,11 @@
 
 namespace vullo::frontend {
 
-std::string_view keyOf(const KeyAction& action) {
-    for (const KeyBinding& b : keyBindings)
-        if (b.action == action) return b.key;
-    return {};
-}
-
 std::vector<BarControlText> barTexts(const Language& l) {
     std::vector<BarControlText> texts;
     for (const BarControl& c : barControls) {
-        const std::string key(c.textKey);
-        texts.push_back({c.id, std::string(text(l, key)), std::string(text(l, key + ".name")),
-                         fill(text(l, key + ".hint"), {keyOf(c.action)})});
+        texts.push_back({c.id, std::string(text(l, c.caption)), std::string(text(l, c.name)),
+                         fill(text(l, c.hint), {keyLabel(c.key)})});
     }
     return texts;
 }

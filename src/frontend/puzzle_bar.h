@@ -13,30 +13,45 @@
 #include <vector>
 
 #include "core/game/key_table.h"
+#include "frontend/key_texts.h"
 #include "frontend/text_table.h"
 
 namespace vullo::frontend {
 
 struct BarControl {
     std::string_view id;
-    // Its texts: "<textKey>", "<textKey>.name", "<textKey>.hint" (a
-    // pattern with the key's name for "{1}").
-    std::string_view textKey;
+    // What it shows, its name for a screen reader and its tooltip, whose
+    // place "{1}" the key names.
+    TextId caption;
+    TextId name;
+    TextId hint;
     // What a click asks; share and the level are the front-end's own and
-    // borrow the key of the input named here only for the tooltip.
+    // name the key of the input given here only in the tooltip.
     KeyAction action;
+    // The key of the key table that gives the same input.
+    TableKey key;
 };
+
+// A control of this id whose key must give its input.
+consteval BarControl barControl(std::string_view id, std::string_view key, KeyAction action, TextId caption,
+                                TextId name, TextId hint) {
+    return {id, caption, name, hint, action, TableKey(key, action)};
+}
 
 // In the order Tab visits them, after the window's controls.
 inline constexpr std::array barControls = {
-    BarControl{"puzzleBtn", "bar.puzzle", Command::puzzle(2)},
-    BarControl{"levelBox", "bar.level", Command::puzzle(2)},
-    BarControl{"dailyBtn", "bar.daily", Command::of(Action::dailyPuzzle)},
-    BarControl{"statsBtn", "bar.stats", FrontAction::showRecord},
-    BarControl{"hintBtn", "bar.hint", Command::of(Action::hint)},
-    BarControl{"undoBtn", "bar.undo", Command::of(Action::undo)},
-    BarControl{"redoBtn", "bar.redo", Command::of(Action::redo)},
-    BarControl{"shareBtn", "bar.share", FrontAction::copyName},
+    barControl("puzzleBtn", "N", Command::puzzle(2), TextId::barPuzzle, TextId::barPuzzleName, TextId::barPuzzleHint),
+    barControl("levelBox", "N", Command::puzzle(2), TextId::barLevel, TextId::barLevelName, TextId::barLevelHint),
+    barControl("dailyBtn", "D", Command::of(Action::dailyPuzzle), TextId::barDaily, TextId::barDailyName,
+               TextId::barDailyHint),
+    barControl("statsBtn", "S", FrontAction::showRecord, TextId::barStats, TextId::barStatsName, TextId::barStatsHint),
+    barControl("hintBtn", "H", Command::of(Action::hint), TextId::barHint, TextId::barHintName, TextId::barHintHint),
+    barControl("undoBtn", "Ctrl+Z", Command::of(Action::undo), TextId::barUndo, TextId::barUndoName,
+               TextId::barUndoHint),
+    barControl("redoBtn", "Ctrl+Shift+Z", Command::of(Action::redo), TextId::barRedo, TextId::barRedoName,
+               TextId::barRedoHint),
+    barControl("shareBtn", "Ctrl+C", FrontAction::copyName, TextId::barShare, TextId::barShareName,
+               TextId::barShareHint),
 };
 
 struct BarControlText {
@@ -45,10 +60,6 @@ struct BarControlText {
     std::string name;
     std::string hint;
 };
-
-// The first key of the key table that gives this input ("Ctrl+Z"); empty
-// when none does.
-std::string_view keyOf(const KeyAction& action);
 
 std::vector<BarControlText> barTexts(const Language& language = defaultLanguage());
 

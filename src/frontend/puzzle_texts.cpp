@@ -2,6 +2,7 @@
 
 #include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/puzzle_name_read.h"
+#include "frontend/key_texts.h"
 
 namespace vullo::frontend {
 namespace {
@@ -14,24 +15,24 @@ std::string nameProblem(const StatusMessage& m, const Language& l) {
     const auto problem = static_cast<PuzzleNameProblem>(m.value);
     const std::string n = number(m.total);
     const bool unsaid = m.total < 0;
-    const auto refused = [&l](std::string why) { return fill(text(l, "puzzle.refused"), {why}); };
+    const auto refused = [&l](std::string why) { return fill(text(l, TextId::puzzleRefused), {why}); };
     switch (problem) {
         case PuzzleNameProblem::none:
-        case PuzzleNameProblem::notAName: return std::string(text(l, "puzzle.notAName"));
+        case PuzzleNameProblem::notAName: return std::string(text(l, TextId::puzzleNotAName));
         case PuzzleNameProblem::noSuchSize:
-            return refused(unsaid ? std::string(text(l, "puzzle.noSuchSizeAny"))
-                                  : fill(text(l, "puzzle.noSuchSize"), {n}));
+            return refused(unsaid ? std::string(text(l, TextId::puzzleNoSuchSizeAny))
+                                  : fill(text(l, TextId::puzzleNoSuchSize), {n}));
         case PuzzleNameProblem::noSuchLevel:
-            return refused(unsaid ? std::string(text(l, "puzzle.noSuchLevelAny"))
-                                  : fill(text(l, "puzzle.noSuchLevel"), {n}));
+            return refused(unsaid ? std::string(text(l, TextId::puzzleNoSuchLevelAny))
+                                  : fill(text(l, TextId::puzzleNoSuchLevel), {n}));
         case PuzzleNameProblem::levelNotReached:
-            return refused(fill(text(l, "puzzle.levelNotReached"), {n, number(m.puzzle.level)}));
+            return refused(fill(text(l, TextId::puzzleLevelNotReached), {n, number(m.puzzle.level)}));
         case PuzzleNameProblem::unknownGenerator:
-            return refused(unsaid ? std::string(text(l, "puzzle.unknownGeneratorAny"))
-                                  : fill(text(l, "puzzle.unknownGenerator"), {n}));
-        case PuzzleNameProblem::noSuchDate: return refused(std::string(text(l, "puzzle.noSuchDate")));
+            return refused(unsaid ? std::string(text(l, TextId::puzzleUnknownGeneratorAny))
+                                  : fill(text(l, TextId::puzzleUnknownGenerator), {n}));
+        case PuzzleNameProblem::noSuchDate: return refused(std::string(text(l, TextId::puzzleNoSuchDate)));
     }
-    return std::string(text(l, "puzzle.notAName"));
+    return std::string(text(l, TextId::puzzleNotAName));
 }
 
 }  // namespace
@@ -45,16 +46,21 @@ std::string minutesSecondsText(std::int64_t ms) {
 std::optional<std::string> puzzleStatusText(const StatusMessage& m, Wording wording, const Language& l) {
     switch (m.id) {
         case Status::puzzleCount:
-            return fill(text(l, "status.puzzleCount"), {number(m.value), number(m.total), puzzleNameToShare(m.puzzle)});
+            return fill(text(l, TextId::statusPuzzleCount),
+                        {number(m.value), number(m.total), puzzleNameToShare(m.puzzle)});
         case Status::puzzleOpened:
-            return fill(text(l, dailyDayOf(m.puzzle) ? "status.puzzleOpenedDaily" : "status.puzzleOpened"),
+            return fill(text(l, dailyDayOf(m.puzzle) ? TextId::statusPuzzleOpenedDaily : TextId::statusPuzzleOpened),
                         {puzzleNameToShare(m.puzzle)});
-        case Status::puzzleSolved:
-            return fill(text(l, wording == Wording::touch ? "status.puzzleSolvedTouch" : "status.puzzleSolved"),
-                        {minutesSecondsText(m.value)});
+        case Status::puzzleSolved: {
+            // The key for the next puzzle; a touch screen names its button instead.
+            constexpr TableKey next("N", Command::puzzle(2));
+            return fill(
+                text(l, wording == Wording::touch ? TextId::statusPuzzleSolvedTouch : TextId::statusPuzzleSolved),
+                {minutesSecondsText(m.value), keyLabel(next)});
+        }
         case Status::badPuzzleName: return nameProblem(m, l);
-        case Status::nameCopied: return fill(text(l, "status.nameCopied"), {puzzleNameToShare(m.puzzle)});
-        case Status::noPuzzleInPlay: return std::string(text(l, "status.noPuzzleInPlay"));
+        case Status::nameCopied: return fill(text(l, TextId::statusNameCopied), {puzzleNameToShare(m.puzzle)});
+        case Status::noPuzzleInPlay: return std::string(text(l, TextId::statusNoPuzzleInPlay));
         default: return std::nullopt;
     }
 }

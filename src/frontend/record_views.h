@@ -2,7 +2,9 @@
 // pictures of its view need it, for the window and the page alike: a
 // calendar of the last weeks with what became of each day's puzzle, and
 // per size and level the times to plot. Built on the record's public API
-// only, so that the views stay as they are when the record learns more.
+// only: a day's daily is solved on its day, solved later (on another day
+// only) or missed; the times plotted are those of the last solves the
+// record keeps one by one.
 #pragma once
 
 #include <cstdint>

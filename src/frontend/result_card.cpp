@@ -8,7 +8,7 @@
 namespace vullo::frontend {
 namespace {
 
-std::string count(const Language& l, const char* one, const char* many, int n) {
+std::string count(const Language& l, TextId one, TextId many, int n) {
     return fill(text(l, n == 1 ? one : many), {std::to_string(n)});
 }
 
@@ -20,13 +20,14 @@ ResultCard resultCard(const PuzzleSolved& solved, const PlayRecord& record, std:
     ResultCard card;
     card.day = dailyDayOf(solved.name).value_or(today);
     const std::string date = dateText(card.day);
-    card.title = fill(text(l, "card.title"), {date});
+    card.title = fill(text(l, TextId::cardTitle), {date});
     card.lines.push_back(
-        fill(text(l, "card.size"), {std::to_string(solved.name.dim), std::to_string(solved.name.level)}));
-    card.lines.push_back(fill(text(l, "card.time"), {minutesSecondsText(solved.ms),
-                                                     count(l, "record.hintsOne", "record.hintsMany", solved.hints)}));
+        fill(text(l, TextId::cardSize), {std::to_string(solved.name.dim), std::to_string(solved.name.level)}));
     card.lines.push_back(
-        fill(text(l, "card.streak"), {count(l, "record.daysOne", "record.daysMany", record.currentStreak(today))}));
+        fill(text(l, TextId::cardTime),
+             {minutesSecondsText(solved.ms), count(l, TextId::recordHintsOne, TextId::recordHintsMany, solved.hints)}));
+    card.lines.push_back(fill(text(l, TextId::cardStreak),
+                              {count(l, TextId::recordDaysOne, TextId::recordDaysMany, record.currentStreak(today))}));
     // The week up to the daily's day, whatever day it is played on.
     const std::vector<CalendarDay> days = calendarDays(record, card.day, 2);
     card.week.assign(days.end() - std::min<std::ptrdiff_t>(7, std::ssize(days)), days.end());
@@ -34,7 +35,7 @@ ResultCard resultCard(const PuzzleSolved& solved, const PlayRecord& record, std:
         card.weekMarks += d.outcome == DayOutcome::missed ? "\u2b1c" : "\U0001f7e9";  // white, green square
     card.words = card.title + ". ";
     for (const std::string& line : card.lines) card.words += line + ". ";
-    card.words += fill(text(l, "card.weekWords"),
+    card.words += fill(text(l, TextId::cardWeekWords),
                        {std::to_string(std::count_if(card.week.begin(), card.week.end(), [](const CalendarDay& d) {
                            return d.outcome != DayOutcome::missed;
                        }))});
@@ -59,7 +60,7 @@ std::string countdownText(std::int64_t seconds, const Language& l) {
     seconds = std::clamp<std::int64_t>(seconds, 0, 86400);
     const std::string left =
         std::to_string(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
-    return fill(text(l, "card.countdown"), {left});
+    return fill(text(l, TextId::cardCountdown), {left});
 }
 
 }  // namespace vullo::frontend

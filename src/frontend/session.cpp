@@ -47,7 +47,7 @@ SessionAnswer Session::follow(const GameChanges& c, bool hint) {
         a.status = true;
     }
     if (c.solved) {
-        record_.add(*c.solved);
+        record_.add(stampedOn(*c.solved, today()));
         a.recordChanged = true;
         if (dailyDayOf(c.solved->name)) {
             dailySolved_ = *c.solved;
@@ -123,7 +123,7 @@ std::string Session::statusText() const {
     return status_ ? frontend::statusText(*status_, format_, wording_, *language_) : std::string();
 }
 
-std::string_view Session::helpPage() const { return text(*language_, "help.page"); }
+std::string_view Session::helpPage() const { return text(*language_, TextId::helpPage); }
 
 std::string Session::markedCellsWords() const { return markedCellsText(game_.view(), *language_); }
 

@@ -140,6 +140,8 @@ public:
 
     // ---- The record ----
     const PlayRecord& record() const { return record_; }
+    // For a merge with what another writer kept (PlayRecord::merge).
+    PlayRecord& record() { return record_; }
     void setRecord(PlayRecord record) { record_ = std::move(record); }
     // Takes a record kept as text whole, or refuses it whole with the
     // reason (the record is then empty).

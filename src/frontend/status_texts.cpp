@@ -57,38 +57,37 @@ std::string millisecondsText(std::int64_t microseconds, const NumberFormat& form
 
 std::string statusText(const StatusMessage& m, const NumberFormat& format, Wording wording, const Language& l) {
     if (auto named = puzzleStatusText(m, wording, l)) return *named;
-    const auto say = [&l](std::string_view key) { return std::string(text(l, key)); };
-    const auto with = [&l](std::string_view key, std::initializer_list<std::string_view> args) {
-        return fill(text(l, key), args);
-    };
+    const auto say = [&l](TextId id) { return std::string(text(l, id)); };
+    const auto with = [&l](TextId id, std::initializer_list<std::string_view> args) { return fill(text(l, id), args); };
     switch (m.id) {
         case Status::empty: return "";
-        case Status::welcome: return say("status.welcome");
-        case Status::sizeChosen: return say("status.sizeChosen");
-        case Status::ok: return say("status.ok");
-        case Status::moveCount: return with("status.moveCount", {number(m.value), number(m.total)});
-        case Status::congratulations: return say("status.congratulations");
-        case Status::placeGreen: return say("status.placeGreen");
+        case Status::welcome: return say(TextId::statusWelcome);
+        case Status::sizeChosen: return say(TextId::statusSizeChosen);
+        case Status::ok: return say(TextId::statusOk);
+        case Status::moveCount: return with(TextId::statusMoveCount, {number(m.value), number(m.total)});
+        case Status::congratulations: return say(TextId::statusCongratulations);
+        case Status::placeGreen: return say(TextId::statusPlaceGreen);
         case Status::stepPause:
-            return with(wording == Wording::touch ? "status.stepPauseTouch" : "status.stepPause", {number(m.value)});
-        case Status::searching: return with("status.searching", {number(m.value)});
-        case Status::noSolution: return say("status.noSolution");
-        case Status::solved: return with("status.solved", {millisecondsText(m.value, format)});
-        case Status::aborted: return say("status.aborted");
-        case Status::noCoveringWithTiles: return say("status.noCoveringWithTiles");
-        case Status::noCoveringGreenHere: return say("status.noCoveringGreenHere");
-        case Status::cannotOpenPage: return say("status.cannotOpenPage");
-        case Status::newPuzzle: return say("status.newPuzzle");
+            return with(wording == Wording::touch ? TextId::statusStepPauseTouch : TextId::statusStepPause,
+                        {number(m.value)});
+        case Status::searching: return with(TextId::statusSearching, {number(m.value)});
+        case Status::noSolution: return say(TextId::statusNoSolution);
+        case Status::solved: return with(TextId::statusSolved, {millisecondsText(m.value, format)});
+        case Status::aborted: return say(TextId::statusAborted);
+        case Status::noCoveringWithTiles: return say(TextId::statusNoCoveringWithTiles);
+        case Status::noCoveringGreenHere: return say(TextId::statusNoCoveringGreenHere);
+        case Status::cannotOpenPage: return say(TextId::statusCannotOpenPage);
+        case Status::newPuzzle: return say(TextId::statusNewPuzzle);
         case Status::puzzleCount: break;  // puzzle_texts.h
         case Status::newPuzzleAtLevel:
-            return with("status.newPuzzleAtLevel", {number(m.value), number(m.puzzle.dim), number(m.total)});
-        case Status::hintOneWay: return say("status.hintOneWay");
-        case Status::hintRegion: return with("status.hintRegion", {number(m.value)});
-        case Status::hintDryCell: return say("status.hintDryCell");
-        case Status::hintDeadEnd: return say("status.hintDeadEnd");
-        case Status::hintRuledOut: return say("status.hintRuledOut");
-        case Status::wrongTile: return say("status.wrongTile");
-        case Status::makingPuzzle: return say("status.makingPuzzle");
+            return with(TextId::statusNewPuzzleAtLevel, {number(m.value), number(m.puzzle.dim), number(m.total)});
+        case Status::hintOneWay: return say(TextId::statusHintOneWay);
+        case Status::hintRegion: return with(TextId::statusHintRegion, {number(m.value)});
+        case Status::hintDryCell: return say(TextId::statusHintDryCell);
+        case Status::hintDeadEnd: return say(TextId::statusHintDeadEnd);
+        case Status::hintRuledOut: return say(TextId::statusHintRuledOut);
+        case Status::wrongTile: return say(TextId::statusWrongTile);
+        case Status::makingPuzzle: return say(TextId::statusMakingPuzzle);
         // The named puzzles' texts (puzzle_texts.h).
         case Status::puzzleOpened:
         case Status::puzzleSolved:

@@ -1,23 +1,49 @@
 #include "frontend/text_table.h"
 
 #include <algorithm>
-#include <array>
 
 namespace vullo::frontend {
-
-// One line per language; each is defined in its own file.
-extern const Language dutch;
-extern const Language english;
-
 namespace {
 
-constexpr std::array<const Language*, 2> all = {&dutch, &english};
-
-const TextEntry* find(const Language& language, std::string_view key) {
-    const auto t =
-        std::find_if(language.texts.begin(), language.texts.end(), [key](const TextEntry& e) { return e.key == key; });
-    return t == language.texts.end() ? nullptr : &*t;
+// A text's places: bit n set for "{n}" (1 to 9). The column of each
+// language must mark the same ones, or the row does not build.
+constexpr unsigned placesOf(std::string_view text) {
+    unsigned places = 0;
+    for (std::size_t i = 0; i + 2 < text.size(); ++i)
+        if (text[i] == '{' && text[i + 2] == '}' && text[i + 1] >= '1' && text[i + 1] <= '9')
+            places |= 1u << (text[i + 1] - '0');
+    return places;
 }
+
+#define TEXT(id, dutch, english) \
+    static_assert(placesOf(dutch) == placesOf(english), "the languages of " #id " mark different places");
+#include "frontend/texts.def"
+#undef TEXT
+
+constexpr std::string_view names[] = {
+#define TEXT(id, dutch, english) #id,
+#include "frontend/texts.def"
+#undef TEXT
+};
+
+// The columns of texts.def, one array per language.
+constexpr std::array<std::array<std::string_view, textCount>, 2> columns = {{
+    {
+#define TEXT(id, dutch, english) dutch,
+#include "frontend/texts.def"
+#undef TEXT
+    },
+    {
+#define TEXT(id, dutch, english) english,
+#include "frontend/texts.def"
+#undef TEXT
+    },
+}};
+static_assert(std::size(names) == textCount);
+
+constexpr Language dutch{"nl", "Nederlands", 0};
+constexpr Language english{"en", "English", 1};
+constexpr std::array<const Language*, columns.size()> all = {&dutch, &english};
 
 }  // namespace
 
@@ -42,10 +68,16 @@ const Language& nextLanguage(const Language& language) {
 
 std::string_view keptTag(const Language& language) { return &language == &dutch ? std::string_view{} : language.tag; }
 
-std::string_view text(const Language& language, std::string_view key) {
-    if (const TextEntry* e = find(language, key)) return e->text;
-    if (const TextEntry* e = find(dutch, key)) return e->text;
-    return key;
+std::string_view text(const Language& language, TextId id) {
+    return columns[language.column][static_cast<std::size_t>(id)];
+}
+
+std::string_view textName(TextId id) { return names[static_cast<std::size_t>(id)]; }
+
+std::array<TextId, textCount> allTextIds() {
+    std::array<TextId, textCount> ids{};
+    for (std::size_t i = 0; i < textCount; ++i) ids[i] = static_cast<TextId>(i);
+    return ids;
 }
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {

@@ -1,15 +1,15 @@
-// Every word the game shows or speaks, one table per language, shared by
-// the window and the page: the status line, the cells and the controls as
-// a screen reader hears them, the instruction, the phone's buttons and the
-// help page's file. A text is found by its key ("status.welcome"); a text
-// with numbers or names in it marks their places "{1}", "{2}", ... .
-//
-// A language is one file (texts_nl.cpp, texts_en.cpp) that holds the whole
-// table, plus its line in the list of languages (text_table.cpp); every
-// table has the same keys (a test holds them to Dutch's). Dutch is the
-// default and the first language. Plain C++ without Qt, UTF-8.
+// Every word the game shows or speaks, shared by the window and the page:
+// the status line, the cells and the controls as a screen reader hears
+// them, the instruction, the phone's buttons and the help page's file. A
+// text is found by its id (TextId::statusWelcome), one row of texts.def
+// with a column per language; a text with numbers, names or keys in it
+// marks their places "{1}", "{2}", ... . Dutch is the default and the
+// first language. Plain C++ without Qt, UTF-8.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -17,15 +17,22 @@
 
 namespace vullo::frontend {
 
-struct TextEntry {
-    std::string_view key;
-    std::string_view text;
+enum class TextId : std::uint16_t {
+#define TEXT(id, dutch, english) id,
+#include "frontend/texts.def"
+#undef TEXT
 };
+
+inline constexpr std::size_t textCount = 0
+#define TEXT(id, dutch, english) +1
+#include "frontend/texts.def"
+#undef TEXT
+    ;
 
 struct Language {
     std::string_view tag;   // "nl", as the game keeps it and ?lang= names it
     std::string_view name;  // its own name: "Nederlands"
-    std::span<const TextEntry> texts;
+    std::size_t column;     // its column of texts.def, counted from 0
 };
 
 // Every language, Dutch first.
@@ -43,9 +50,15 @@ const Language& nextLanguage(const Language& language);
 // game in Dutch is kept as before there were languages.
 std::string_view keptTag(const Language& language);
 
-// The text of a key in a language; a key the language lacks falls back on
-// Dutch, and one Dutch lacks on the key itself.
-std::string_view text(const Language& language, std::string_view key);
+// The text of an id in a language.
+std::string_view text(const Language& language, TextId id);
+
+// The id's name as texts.def writes it ("statusWelcome"): how the page's
+// script knows the texts it sets itself.
+std::string_view textName(TextId id);
+
+// Every id, in the order of texts.def.
+std::array<TextId, textCount> allTextIds();
 
 // A text with its places filled: "{1}" by the first argument, and so on.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);

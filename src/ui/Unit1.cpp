@@ -193,7 +193,7 @@ void TForm1::createControls() {
     // text may then be cut off. With the intended font nothing changes.
     QStringList instructions;
     for (const frontend::Language* l : frontend::languages())
-        instructions << QString::fromUtf8(frontend::text(*l, "instruction.text"));
+        instructions << QString::fromUtf8(frontend::text(*l, frontend::TextId::instructionText));
     shrinkFontToFit(Label2, instructions);
     for (QWidget* w : std::initializer_list<QWidget*>{helpBtn, Label1, clearBtn, solveBtn, CheckBox1, stopBtn})
         shrinkFontToFit(w, {controlText(w)});
@@ -212,11 +212,11 @@ void TForm1::createControls() {
 }
 
 void TForm1::nameControls() {
-    const auto said = [this](std::string_view key) { return QString::fromUtf8(frontend::text(language(), key)); };
+    const auto said = [this](frontend::TextId id) { return QString::fromUtf8(frontend::text(language(), id)); };
     // The instruction's text is its description too, for a screen reader.
-    Label2->setText(said("instruction.text"));
-    Label2->setAccessibleName(said("instruction.name"));
-    Label2->setAccessibleDescription(said("instruction.text"));
+    Label2->setText(said(frontend::TextId::instructionText));
+    Label2->setAccessibleName(said(frontend::TextId::instructionName));
+    Label2->setAccessibleDescription(said(frontend::TextId::instructionText));
     for (const frontend::ControlText& t : frontend::controlTextsIn(language())) {
         auto* w = findChild<QWidget*>(QString::fromUtf8(t.id.data(), static_cast<qsizetype>(t.id.size())));
         if (!w) continue;
@@ -309,8 +309,8 @@ void TForm1::keepGameIn(const QString& path) {
     showGame(session_.greet());
 }
 
-void TForm1::keepGame() {
-    if (gameFile_ && !game().searching()) gameFile_->keep(game());
+void TForm1::keepGame(bool whole) {
+    if (gameFile_ && !game().searching()) gameFile_->keep(game(), whole);
 }
 
 void TForm1::showGame(const frontend::SessionAnswer& answer) {
@@ -384,8 +384,9 @@ void TForm1::paintEvent(QPaintEvent*) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A running search, paused or not, ends at its next pass, as a stop
-    // and the space bar would end it; the game kept is the one before it.
-    keepGame();
+    // and the space bar would end it; the game kept is the one before it,
+    // in a snapshot of its own.
+    keepGame(true);
     if (game().searching()) {
         showGame(session_.abandonSearch());
         emit searchEnded();

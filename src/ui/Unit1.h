@@ -189,8 +189,9 @@ private:
     // runs for about budgetMs.
     void scheduleSearchSlice(double budgetMs = searchSliceMs);
     void runSearchSlice();
-    // Writes the game, if it is kept, has changed and no search runs.
-    void keepGame();
+    // Writes the game, if it is kept, has changed and no search runs;
+    // whole: as a snapshot (the window closes).
+    void keepGame(bool whole = false);
     // What an input asks of the window beside the board: copy the puzzle's
     // name, open the clipboard's, show the record, keep a finished puzzle.
     void followNamedPuzzles(const vullo::frontend::SessionAnswer& answer);

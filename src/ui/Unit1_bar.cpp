@@ -24,7 +24,7 @@ using namespace vullo;
 
 namespace {
 
-QString said(const frontend::Language& l, std::string_view key) { return QString::fromUtf8(frontend::text(l, key)); }
+QString said(const frontend::Language& l, frontend::TextId id) { return QString::fromUtf8(frontend::text(l, id)); }
 
 constexpr int barTop = TForm1::areaHeight + 6;
 constexpr int barControlHeight = 27;
@@ -83,9 +83,9 @@ void TForm1::nameBar() {
         w->setToolTip(QString::fromStdString(t.hint));
     }
     for (int i = 0; i < levelBox->count(); ++i)
-        levelBox->setItemText(i,
-                              QString::fromStdString(frontend::fill(frontend::text(language(), "bar.levelItem"),
-                                                                    {std::to_string(levelBox->itemData(i).toInt())})));
+        levelBox->setItemText(
+            i, QString::fromStdString(frontend::fill(frontend::text(language(), frontend::TextId::barLevelItem),
+                                                     {std::to_string(levelBox->itemData(i).toInt())})));
 }
 
 void TForm1::barClick(const KeyAction& action) {
@@ -175,8 +175,8 @@ void TForm1::nameResultCard() {
     if (!card) return;
     QStringList lines;
     for (const std::string& line : card->lines) lines << QString::fromStdString(line);
-    resultCard_->setWindowTitle(said(language(), "card.name"));
-    resultCard_->setAccessibleName(said(language(), "card.name"));
+    resultCard_->setWindowTitle(said(language(), frontend::TextId::cardName));
+    resultCard_->setAccessibleName(said(language(), frontend::TextId::cardName));
     resultCard_->setAccessibleDescription(QString::fromStdString(card->words));
     resultCard_->findChild<QLabel*>(QStringLiteral("resultTitle"))->setText(QString::fromStdString(card->title));
     resultCard_->findChild<QLabel*>(QStringLiteral("resultLines"))->setText(lines.join(QLatin1Char('\n')));
@@ -185,6 +185,8 @@ void TForm1::nameResultCard() {
     week->setAccessibleName(QString::fromStdString(card->words));
     resultCard_->findChild<QLabel*>(QStringLiteral("resultCountdown"))
         ->setText(QString::fromStdString(session_.countdownWords()));
-    resultCard_->findChild<QPushButton*>(QStringLiteral("resultShare"))->setText(said(language(), "card.share"));
-    resultCard_->findChild<QPushButton*>(QStringLiteral("resultClose"))->setText(said(language(), "card.close"));
+    resultCard_->findChild<QPushButton*>(QStringLiteral("resultShare"))
+        ->setText(said(language(), frontend::TextId::cardShare));
+    resultCard_->findChild<QPushButton*>(QStringLiteral("resultClose"))
+        ->setText(said(language(), frontend::TextId::cardClose));
 }

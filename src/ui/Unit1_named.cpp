@@ -39,7 +39,7 @@ void TForm1::followNamedPuzzles(const frontend::SessionAnswer& answer) {
         showStatus();
     }
     if (answer.recordChanged) {
-        if (recordFile_) recordFile_->write(session_.record());
+        if (recordFile_) recordFile_->keep(session_.record());
         if (recordView_ && recordView_->isVisible()) showRecord();
     }
     if (answer.showRecord) showRecord();
@@ -89,7 +89,7 @@ void TForm1::showRecord() {
     recordView_->findChild<ui::TimesPlot*>(QStringLiteral("recordTimes"))->showTimes(session_.times(), language());
     recordView_->setWindowTitle(QString::fromStdString(texts.title));
     recordView_->findChild<QPushButton*>(QStringLiteral("recordClose"))
-        ->setText(QString::fromUtf8(frontend::text(language(), "record.close")));
+        ->setText(QString::fromUtf8(frontend::text(language(), frontend::TextId::recordClose)));
     recordView_->show();
     recordView_->raise();
     recordView_->activateWindow();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,22 @@ namespace {
 // Larger than any text a game writes, with room to spare; a larger file is
 // no saved game, and is not read into memory.
 constexpr qint64 largestText = qint64{64} << 20;
+
+KeepPointHook keepPointHook = nullptr;
+
+void reach(const char* point) {
+    if (keepPointHook) keepPointHook(point);
+}
+
+// Writes all of text to fd; errno's value when that fails.
+int writeAll(int fd, std::string_view text) {
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) return errno;
+        if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
 
 void sayLine(const QString& line) {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -38,14 +55,21 @@ bool GameFile::restoreInto(Game& game) {
     // nothing that needs keeping.
     keptRevision_ = game.stateRevision();
     keptOnce_ = true;
+    journal_.forget();
     if (!QFileInfo::exists(path_)) return false;
-    const QString reason = readInto(game);
+    std::string snapshot;
+    const QString reason = readInto(game, snapshot);
     if (reason.isEmpty()) {
+        replayInto(game, snapshot);
         keptRevision_ = game.stateRevision();
         return true;
     }
-    // Kept aside for a person to look at, out of the way of the next write.
+    // Kept aside for a person to look at, out of the way of the next write,
+    // with the journal that extends it.
     const bool aside = setAside();
+    if (QFileInfo::exists(journalPath()) && shiftAside(journalPath() + QStringLiteral(".bad"), asideFilesKept))
+        ::rename(QFile::encodeName(journalPath()).constData(),
+                 QFile::encodeName(journalPath() + QStringLiteral(".bad")).constData());
     sayLine(QStringLiteral("Vullo: the saved game %1 %2; %3")
                 .arg(path_, reason,
                      aside ? QStringLiteral("it is kept as %1, and a new game begins").arg(asidePath())
@@ -53,7 +77,7 @@ bool GameFile::restoreInto(Game& game) {
     return false;
 }
 
-QString GameFile::readInto(Game& game) const {
+QString GameFile::readInto(Game& game, std::string& snapshot) const {
     const QFileInfo info(path_);
     if (info.isDir()) return QStringLiteral("cannot be read: it is a folder");
     // A pipe or a device would keep the start-up waiting on its reader.
@@ -63,29 +87,90 @@ QString GameFile::readInto(Game& game) const {
     if (file.size() > largestText) return QStringLiteral("is too large to be a saved game");
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError) return QStringLiteral("cannot be read: %1").arg(file.errorString());
-    if (const auto refusal = game.readStateText({text.constData(), static_cast<std::size_t>(text.size())}))
+    snapshot.assign(text.constData(), static_cast<std::size_t>(text.size()));
+    if (const auto refusal = game.readStateText(snapshot))
         return QStringLiteral("is refused: %1").arg(QString::fromStdString(*refusal));
     return {};
 }
 
-bool GameFile::keep(const Game& game) {
-    if (keptOnce_ && game.stateRevision() == keptRevision_) return true;
-    const QString why = write(game.stateText());
+void GameFile::replayInto(Game& game, const std::string& snapshot) {
+    QFile file(journalPath());
+    if (!QFileInfo(journalPath()).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > largestText) return;
+    const QByteArray text = file.readAll();
+    file.close();
+    if (text.isEmpty()) return;
+    const JournalReplay replay =
+        replayJournal(game, snapshot, {text.constData(), static_cast<std::size_t>(text.size())});
+    if (!replay.refused.empty()) {
+        const QString aside = journalPath() + QStringLiteral(".bad");
+        const bool kept = shiftAside(aside, asideFilesKept) && replaceFileText(aside, replay.refused).isEmpty();
+        sayLine(
+            QStringLiteral("Vullo: the journal %1 is refused from its entry %2 on (%3); the game is kept up to it%4")
+                .arg(journalPath())
+                .arg(replay.taken + 1)
+                .arg(QString::fromStdString(replay.reason),
+                     kept ? QStringLiteral(", the rest as %1").arg(aside) : QString()));
+    }
+    // The files then hold the game as read, the journal anew beside it.
+    if (replay.taken == 0 && !replay.torn && replay.refused.empty() && !replay.stale) return;
+    const GameJournal::Write w = journal_.next(game, true);
+    if (write(w).isEmpty()) journal_.written();
+}
+
+bool GameFile::keep(const Game& game, bool whole) {
+    const bool changed = !keptOnce_ || game.stateRevision() != keptRevision_;
+    if (!changed && !(whole && journal_.entries() > 0)) return true;
+    GameJournal::Write w = journal_.next(game, whole);
+    if (w.kind == GameJournal::Write::Kind::append && !journalIsOurs()) w = journal_.next(game, true);
+    const QString why = write(w);
     if (!why.isEmpty()) {
+        // What the files hold now is not known: the next keep is a snapshot.
+        journal_.forget();
         sayOnce(QStringLiteral("Vullo: the game in progress cannot be kept in %1 (%2); play goes on").arg(path_, why));
         return false;
     }
+    journal_.written();
     keptRevision_ = game.stateRevision();
     keptOnce_ = true;
     return true;
 }
 
-bool GameFile::setAside() const {
-    const auto name = [this](int age) { return QFile::encodeName(asidePath(age)); };
-    ::unlink(name(asideFilesKept - 1).constData());
-    for (int age = asideFilesKept - 2; age >= 0; --age) ::rename(name(age).constData(), name(age + 1).constData());
-    return ::rename(QFile::encodeName(path_).constData(), name(0).constData()) == 0;
+QString GameFile::asidePath(int age) const { return asideFilePath(path_, age); }
+
+bool GameFile::setAside() const { return setFileAside(path_, asideFilesKept); }
+
+bool setFileAside(const QString& path, int kept) {
+    shiftAside(asideFilePath(path), kept);
+    return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(asideFilePath(path)).constData()) == 0;
 }
+
+QString GameFile::write(const GameJournal::Write& w) {
+    if (w.kind == GameJournal::Write::Kind::append) return appendFileText(journalPath(), w.text);
+    if (QString why = replaceFileText(path_, w.text); !why.isEmpty()) return why;
+    // Until the journal is replaced, the one there names the snapshot before.
+    if (QString why = replaceFileText(journalPath(), w.journal); !why.isEmpty()) return why;
+    struct stat written {};
+    if (::stat(QFile::encodeName(journalPath()).constData(), &written) == 0) {
+        journalDevice_ = written.st_dev;
+        journalInode_ = written.st_ino;
+    }
+    return {};
+}
+
+bool GameFile::journalIsOurs() const {
+    struct stat now {};
+    return ::stat(QFile::encodeName(journalPath()).constData(), &now) == 0 && now.st_dev == journalDevice_ &&
+           now.st_ino == journalInode_ && static_cast<std::size_t>(now.st_size) == journal_.journalBytes();
+}
+
+bool shiftAside(const QString& aside, int kept) {
+    const auto name = [&](int age) { return QFile::encodeName(age ? aside + QStringLiteral(".%1").arg(age) : aside); };
+    ::unlink(name(kept - 1).constData());
+    for (int age = kept - 2; age >= 0; --age) ::rename(name(age).constData(), name(age + 1).constData());
+    return true;
+}
+
+void setKeepPointHook(KeepPointHook hook) { keepPointHook = hook; }
 
 QString writeFailureCause(int error) {
     switch (error) {
@@ -106,24 +191,37 @@ int replaceFile(const QByteArray& target, const std::string& text, mode_t mode) 
     QByteArray temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return errno;
-    int error = 0;
-    for (std::size_t done = 0; done < text.size() && !error;) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) error = errno;
-        if (n > 0) done += static_cast<std::size_t>(n);
-    }
+    reach("temporary file made");
+    int error = writeAll(fd, text);
+    reach("temporary file written");
     // The disk may tell of a lack of space only now.
     if (!error && ::fsync(fd) != 0) error = errno;
+    reach("temporary file synced");
     if (!error && ::fchmod(fd, mode) != 0) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
     if (!error && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
+    reach("renamed");
     if (error) ::unlink(temporary.constData());
     return error;
 }
 
 }  // namespace
 
-QString GameFile::write(const std::string& text) const { return replaceFileText(path_, text); }
+QString appendFileText(const QString& path, const std::string& text) {
+    // Not made when it is missing: an entry belongs after its journal's first line.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return writeFailureCause(errno);
+    // In two halves while a hook watches, so that it sees an entry torn.
+    const std::size_t half = keepPointHook ? text.size() / 2 : text.size();
+    int error = writeAll(fd, std::string_view(text).substr(0, half));
+    reach("half an entry appended");
+    if (!error) error = writeAll(fd, std::string_view(text).substr(half));
+    reach("entry appended");
+    if (!error && ::fdatasync(fd) != 0) error = errno;
+    reach("entry synced");
+    if (::close(fd) != 0 && !error) error = errno;
+    return error ? writeFailureCause(error) : QString();
+}
 
 QString replaceFileText(const QString& path, const std::string& text) {
     const QString folder = QFileInfo(path).absolutePath();

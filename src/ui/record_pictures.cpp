@@ -10,15 +10,15 @@
 namespace vullo::ui {
 namespace {
 
-QString said(const frontend::Language& l, std::string_view key) { return QString::fromUtf8(frontend::text(l, key)); }
+QString said(const frontend::Language& l, frontend::TextId id) { return QString::fromUtf8(frontend::text(l, id)); }
 
-std::string_view outcomeKey(frontend::DayOutcome o) {
+frontend::TextId outcomeWords(frontend::DayOutcome o) {
     switch (o) {
-        case frontend::DayOutcome::solvedOnDay: return "calendar.solvedOnDay";
-        case frontend::DayOutcome::solvedLater: return "calendar.solvedLater";
+        case frontend::DayOutcome::solvedOnDay: return frontend::TextId::calendarSolvedOnDay;
+        case frontend::DayOutcome::solvedLater: return frontend::TextId::calendarSolvedLater;
         case frontend::DayOutcome::missed: break;
     }
-    return "calendar.missed";
+    return frontend::TextId::calendarMissed;
 }
 
 constexpr int cellSide = 26;
@@ -57,7 +57,7 @@ CalendarTable::CalendarTable(QWidget* parent) : QTableWidget(parent) {
 
 void CalendarTable::showDays(const std::vector<frontend::CalendarDay>& days, const frontend::Language& l) {
     clearContents();
-    setHorizontalHeaderLabels(said(l, "calendar.weekdays").split(QLatin1Char(' ')));
+    setHorizontalHeaderLabels(said(l, frontend::TextId::calendarWeekdays).split(QLatin1Char(' ')));
     const int offset = days.empty() ? 0 : weekdayOf(days.front().day);
     const int cells = offset + static_cast<int>(days.size());
     setRowCount((cells + 6) / 7);
@@ -68,14 +68,15 @@ void CalendarTable::showDays(const std::vector<frontend::CalendarDay>& days, con
         item->setTextAlignment(Qt::AlignCenter);
         item->setBackground(outcomeColour(d.outcome));
         item->setForeground(outcomeTextColour(d.outcome));
-        const QString words = QString::fromStdString(frontend::fill(frontend::text(l, outcomeKey(d.outcome)), {date}));
+        const QString words =
+            QString::fromStdString(frontend::fill(frontend::text(l, outcomeWords(d.outcome)), {date}));
         item->setData(Qt::AccessibleTextRole, words);
-        item->setToolTip(words + QStringLiteral(" \u2014 ") + said(l, "calendar.open"));
+        item->setToolTip(words + QStringLiteral(" \u2014 ") + said(l, frontend::TextId::calendarOpen));
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(d.day));
         const int at = offset + static_cast<int>(i);
         setItem(at / 7, at % 7, item);
     }
-    setAccessibleName(said(l, "calendar.name"));
+    setAccessibleName(said(l, frontend::TextId::calendarName));
     setFixedSize(7 * (cellSide + 6) + 2 * frameWidth(),
                  horizontalHeader()->sizeHint().height() + rowCount() * cellSide + 2 * frameWidth());
 }
@@ -87,11 +88,11 @@ void TimesPlot::showTimes(std::vector<frontend::SizeLevelTimes> times, const fro
     labels_.clear();
     for (const frontend::SizeLevelTimes& t : times_)
         labels_ << QString::fromStdString(
-            frontend::fill(frontend::text(l, "times.line"),
+            frontend::fill(frontend::text(l, frontend::TextId::timesLine),
                            {std::to_string(t.dim), std::to_string(t.level), frontend::minutesSecondsText(t.bestMs),
                             frontend::minutesSecondsText(t.averageMs)}));
-    if (labels_.isEmpty()) labels_ << said(l, "times.none");
-    setAccessibleName(said(l, "times.name"));
+    if (labels_.isEmpty()) labels_ << said(l, frontend::TextId::timesNone);
+    setAccessibleName(said(l, frontend::TextId::timesName));
     setAccessibleDescription(labels_.join(QStringLiteral("; ")));
     setFixedHeight(static_cast<int>(labels_.size()) * 34 + 6);
     update();

@@ -1,4 +1,4 @@
-// The three reasoning rules written out plainly, to check the fast solver
+// The four reasoning rules written out plainly, to check the fast solver
 // (core/puzzle/reasoning.h) against: sets of tiles, a flood over the board's own
 // cells, and the rules tried in another order (tiles from the last one
 // back, one deduction at a time, starting over after each).
@@ -79,7 +79,8 @@ struct PlainRules {
         next.board.layTile(t.kind, t.x, t.y);
         return next;
     }
-    // One deduction of A, else B, else C (up to maxLevel); false when none.
+    // One deduction of A, else B, else C, else D (up to maxLevel); false
+    // when none. C and D lay the tile and settle the rules below them.
     bool step(int maxLevel) {
         const std::vector<Tile> tiles = possibleTiles();
         for (int y = board.dim; y >= 1; --y)
@@ -96,7 +97,7 @@ struct PlainRules {
         for (int level = 2; level <= maxLevel; ++level)
             for (auto t = tiles.rbegin(); t != tiles.rend(); ++t) {
                 PlainRules after = with(*t);
-                if (level == 3) after.settle(2);
+                if (level >= 3) after.settle(level - 1);
                 if (after.deadEnd()) {
                     ruledOut.insert(key(*t));
                     return true;
@@ -109,15 +110,15 @@ struct PlainRules {
     }
 };
 
-// The grade by the plain rules: 1 to 3, 4 beyond them, 0 for a dead end.
+// The grade by the plain rules: 1 to 4, 5 beyond them, 0 for a dead end.
 inline int plainGrade(const BoardModel& board) {
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = 1; level <= 4; ++level) {
         PlainRules r{board, {}};
         r.settle(level);
         if (r.full()) return level;
         if (r.deadEnd()) return 0;
     }
-    return 4;
+    return 5;
 }
 
 }  // namespace vullo::test

@@ -4,13 +4,19 @@
 // where the browser has one; Ctrl+C and Ctrl+V copy and open a name; the
 // day control (and D) opens the puzzle of the day; the stats control (and
 // S) shows the record, which is kept in the browser's storage beside the
-// game. A record the module refuses is set aside with one line, and play
-// goes on. A puzzle's time runs only while the page is shown.
+// game. Another tab keeps its solves in the same storage: the record is
+// merged with what is kept before each write and whenever another tab
+// writes it, so that no tab loses another's solves. A record the module
+// refuses is set aside with one line (the latest as vullo.record.bad, the
+// ones before as .bad.1 to .bad.9), and play goes on. A puzzle's time runs
+// only while the page is shown.
 
 import { showRecordPictures } from './record_view.js';
 import { ResultCard } from './result_card.js';
 
 const recordKey = 'vullo.record';
+const asideKept = 10;
+const asideKey = (age) => `${recordKey}.bad${age ? `.${age}` : ''}`;
 
 // page: the module (vullo), its texts (text(name) reads a C string the
 // named function gives), handText(value, call) (hands it a text), show(flags)
@@ -32,6 +38,11 @@ export class NamedPuzzles {
     // and the controls.
     start() {
         this.restoreRecord();
+        window.addEventListener('storage', (e) => {
+            if (e.key !== recordKey || e.newValue === null) return;
+            this.mergeRecord(e.newValue);
+            if (this.view.open) this.showRecord();
+        });
         const shown = () => this.vullo._vullo_shown(document.visibilityState === 'visible' ? 1 : 0);
         document.addEventListener('visibilitychange', shown);
         shown();
@@ -160,8 +171,11 @@ export class NamedPuzzles {
         if (!this.view.open) this.view.show();
     }
 
+    // What is kept now, merged in, then the union written.
     keepRecord() {
         try {
+            const kept = localStorage.getItem(recordKey);
+            if (kept !== null) this.mergeRecord(kept);
             localStorage.setItem(recordKey, this.text('vullo_record_text'));
         } catch {
             // No storage, a full one, or one refused: play goes on.
@@ -178,9 +192,23 @@ export class NamedPuzzles {
         }
         if (text === null) return;
         if (this.handText(text, (at, bytes) => this.vullo._vullo_read_record(at, bytes))) return;
+        this.setAside(text);
+    }
+
+    mergeRecord(text) {
+        if (!this.handText(text, (at, bytes) => this.vullo._vullo_merge_record(at, bytes))) this.setAside(text);
+    }
+
+    // A refused record, kept for a person to look at; the ones before it
+    // one age older, the oldest dropped.
+    setAside(text) {
         console.warn(`The kept record is set aside (${this.text('vullo_refusal_text')}); a new record begins.`);
         try {
-            localStorage.setItem(`${recordKey}.bad`, text);
+            for (let age = asideKept - 2; age >= 0; --age) {
+                const older = localStorage.getItem(asideKey(age));
+                if (older !== null) localStorage.setItem(asideKey(age + 1), older);
+            }
+            localStorage.setItem(asideKey(0), text);
             localStorage.removeItem(recordKey);
         } catch {
             // Nothing to do: the next finished puzzle writes over it.

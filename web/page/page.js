@@ -12,9 +12,13 @@
 // is due. Whether a search runs, or waits in a step pause for the space bar
 // or a finger on the board, is always read from the module.
 // The game in progress is kept in the browser's storage (localStorage),
-// as the module's state text, after every change the module reports, and
+// after every change the module reports, as the module says: a snapshot
+// (the module's state text) and beside it a journal of the changes since,
+// to which each change adds its entry; now and then, and when the page is
+// left, the snapshot is written anew with a journal of its own. Both are
 // read back when the page loads. Storage that is missing, full or refused
-// lets play go on; a kept text the module refuses is removed. When another
+// lets play go on; a kept text the module refuses is removed, and the
+// part of a journal it refuses is set aside (its key with ".bad"). When another
 // tab of the site keeps a game, this tab takes it, as soon as no search
 // runs here, so that no tab writes over a game it has not seen.
 //
@@ -31,8 +35,9 @@ import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
 
 const sliceMs = 16;
-// Where the game in progress is kept.
+// Where the game in progress is kept: the snapshot and the journal beside it.
 const storeKey = 'vullo.game';
+const journalKey = 'vullo.game.journal';
 
 const $ = (id) => document.getElementById(id);
 // The window fitted to the screen before the module loads.
@@ -115,12 +120,28 @@ function say(words) {
 }
 
 // --- the game in progress, kept ----------------------------------------------------
-function keepGame() {
-    const state = text('vullo_state_text');
+// The journal as this tab wrote it last, so that an entry is added
+// without reading it back.
+let journal = '';
+function keepGame(whole = false) {
+    const kind = vullo._vullo_keep(whole ? 1 : 0);
+    let written = false;
     try {
-        localStorage.setItem(storeKey, state);
+        if (kind === 1) {
+            const entry = text('vullo_keep_text');
+            localStorage.setItem(journalKey, journal + entry);
+            journal += entry;
+        } else {
+            localStorage.setItem(storeKey, text('vullo_keep_text'));
+            // Until then the journal there names the snapshot before: it is left alone.
+            journal = text('vullo_keep_journal_text');
+            localStorage.setItem(journalKey, journal);
+        }
+        written = true;
     } catch {
         // No storage, a full one, or one refused (a private window): play goes on.
+    } finally {
+        vullo._vullo_kept(written ? 1 : 0);
     }
 }
 
@@ -128,16 +149,30 @@ function keepGame() {
 // module refused it (then it is removed).
 function restoreGame() {
     let kept = null;
+    let keptJournal = null;
     try {
         kept = localStorage.getItem(storeKey);
+        keptJournal = localStorage.getItem(journalKey);
     } catch {
         return false;
     }
     if (kept === null) return false;
-    if (handText(kept, (at, bytes) => vullo._vullo_read_state(at, bytes))) return true;
+    if (handTexts([kept, keptJournal ?? ''], (snapshot, journalText) => vullo._vullo_read_kept(...snapshot, ...journalText))) {
+        const refused = text('vullo_journal_refused_text');
+        if (refused) {
+            console.warn(`The kept game's journal is refused from an entry on (${text('vullo_refusal_text')}); the game is taken up to it.`);
+            try {
+                localStorage.setItem(`${journalKey}.bad`, refused);
+            } catch {
+                // Nothing to do: the next change writes a snapshot.
+            }
+        }
+        return true;
+    }
     console.warn(`The kept game is not read back (${text('vullo_refusal_text')}); a new game begins.`);
     try {
         localStorage.removeItem(storeKey);
+        localStorage.removeItem(journalKey);
     } catch {
         // Nothing to do: the next change writes over it.
     }
@@ -147,29 +182,39 @@ function restoreGame() {
 // A game another tab kept, not taken yet.
 let otherTabKept = false;
 window.addEventListener('storage', (e) => {
-    if (e.key !== storeKey || e.newValue === null) return;
+    if ((e.key !== storeKey && e.key !== journalKey) || e.newValue === null) return;
     otherTabKept = true;
     if (!searching()) takeOtherTabsGame();
+});
+// A page left behind keeps its game in a snapshot, its journal folded in,
+// unless another tab has kept a game since.
+window.addEventListener('pagehide', () => {
+    if (!otherTabKept && !searching() && vullo._vullo_journal_entries() > 0) keepGame(true);
 });
 function takeOtherTabsGame() {
     otherTabKept = false;
     if (restoreGame()) show(answer.size | answer.language);
 }
 
-// A text of any length handed to the module: call(at, bytes) gets it as
-// UTF-8 in the module's memory, which is freed after the call; 0 when
-// there is no memory for it.
-function handText(value, call) {
-    const bytes = vullo.lengthBytesUTF8(value);
-    const at = vullo._malloc(bytes + 1);
-    if (!at) return 0;
+// Texts of any length handed to the module: call(...) gets each as its
+// UTF-8 in the module's memory and its bytes, [at, bytes], freed after the
+// call; 0 when there is no memory for them.
+function handTexts(values, call) {
+    const held = [];
     try {
-        vullo.stringToUTF8(value, at, bytes + 1);
-        return call(at, bytes);
+        for (const value of values) {
+            const bytes = vullo.lengthBytesUTF8(value);
+            const at = vullo._malloc(bytes + 1);
+            if (!at) return 0;
+            held.push([at, bytes]);
+            vullo.stringToUTF8(value, at, bytes + 1);
+        }
+        return call(...held);
     } finally {
-        vullo._free(at);
+        for (const [at] of held) vullo._free(at);
     }
 }
+const handText = (value, call) => handTexts([value], ([at, bytes]) => call(at, bytes));
 
 // The page's buttons, by the module's numbers of their commands.
 const run = (number) => show(vullo._vullo_command(number));
@@ -209,7 +254,7 @@ function nameEverything() {
     cells.renameAll();
     boardTip = $('boardCells').title;
 }
-const helpPage = () => `help/${texts['help.page']}`;
+const helpPage = () => `help/${texts.helpPage}`;
 $('dimlabel').setAttribute('aria-valuemin', vullo._vullo_smallest_dim());
 $('dimlabel').setAttribute('aria-valuemax', vullo._vullo_largest_dim());
 

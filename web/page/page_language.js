@@ -1,13 +1,14 @@
 // The page's words in the language the module speaks: every control's name
 // and tooltip, the instruction, the status line's name, the phone's buttons
 // and the language control, from the module's one table of texts
-// (frontend/text_table.h); the page holds no word of its own. The key L,
+// (frontend/texts.def); the page holds no word of its own. The key L,
 // the language control and ?lang= in the address choose the language; the
 // module keeps the choice with the game.
 
 // Sets every text of the page from the module's JSON: `language` is
-// {tag, texts} (vullo_language_texts), `controls` the controls' {name,
-// hint} by id (vullo_control_texts).
+// {tag, texts, buttons} (vullo_language_texts: the texts by their ids, the
+// page's own buttons' {text, name, hint} by element id), `controls` the
+// controls' {name, hint} by id (vullo_control_texts).
 export function nameThePage(language, controls) {
     const $ = (id) => document.getElementById(id);
     const t = language.texts;
@@ -20,32 +21,25 @@ export function nameThePage(language, controls) {
             if (name && el.getAttribute('aria-label')) el.setAttribute('aria-label', name);
         }
     }
-    $('Label2').textContent = t['instruction.text'];
-    $('msgtext').setAttribute('aria-label', t['status.name']);
-    $('touchBar').setAttribute('aria-label', t['page.toolbar']);
-    for (const [id, key] of [['undoBtn', 'page.undo'], ['redoBtn', 'page.redo'], ['hintBtn', 'page.hint'],
-                             ['discsBtn', 'page.discs'], ['puzzleBtn', 'page.puzzle']]) {
-        $(id).textContent = t[key];
-        $(id).setAttribute('aria-label', t[`${key}.name`]);
-        $(id).title = t[`${key}.hint`];
+    $('Label2').textContent = t.instructionText;
+    $('msgtext').setAttribute('aria-label', t.statusName);
+    $('touchBar').setAttribute('aria-label', t.pageToolbar);
+    $('puzzleBar').setAttribute('aria-label', t.pagePuzzleBar);
+    // The page's own buttons: the phone's, the puzzle bar's and the language control.
+    for (const [id, { text, name, hint }] of Object.entries(language.buttons)) {
+        $(id).textContent = text;
+        if (name) $(id).setAttribute('aria-label', name);
+        $(id).title = hint;
     }
-    $('puzzleBar').setAttribute('aria-label', t['page.puzzleBar']);
-    for (const [id, key] of [['shareBtn', 'page.share'], ['dailyBtn', 'page.daily'], ['statsBtn', 'page.stats']]) {
-        $(id).textContent = t[key];
-        $(id).setAttribute('aria-label', t[`${key}.name`]);
-        $(id).title = t[`${key}.hint`];
-    }
-    $('recordClose').textContent = t['record.close'];
-    $('resultShare').textContent = t['card.share'];
-    $('resultClose').textContent = t['card.close'];
-    $('resultCard').setAttribute('aria-label', t['card.name']);
-    $('puzzleLevels').setAttribute('aria-label', t['page.levels']);
+    $('recordClose').textContent = t.recordClose;
+    $('resultShare').textContent = t.cardShare;
+    $('resultClose').textContent = t.cardClose;
+    $('resultCard').setAttribute('aria-label', t.cardName);
+    $('puzzleLevels').setAttribute('aria-label', t.pageLevels);
     for (const b of document.querySelectorAll('#puzzleLevels [data-level]')) {
-        b.textContent = t['page.level'].replace('{1}', b.dataset.level);
+        b.textContent = t.pageLevel.replace('{1}', b.dataset.level);
     }
-    $('langBtn').textContent = t['language.switch'];
-    $('langBtn').title = t['language.switch.hint'];
-    $('langBtn').lang = t['language.switch.tag'];
+    $('langBtn').lang = t.languageSwitchTag;
 }
 
 // The language the address asks for (?lang=en), or null.

@@ -14,7 +14,7 @@ export function sizeStep(event) {
 
 // buttons: the module's touch buttons by element id, each with the number
 // of its command (undo, redo, a hint, the discs and a new puzzle, as their
-// keys do), its name and its tooltip, which names the key. commands: the
+// keys do; their texts come with the language's). commands: the
 // module's numbers of the page's commands by name.
 // run(number): hands the command to the game, as its key would. The puzzle
 // button's puzzle has the level chosen beside it (in the phone layout;
@@ -30,10 +30,8 @@ export function wireTouchButtons(buttons, commands, run) {
             action();
         });
     };
-    for (const [id, { command, name, hint }] of Object.entries(buttons)) {
+    for (const [id, { command }] of Object.entries(buttons)) {
         const button = document.getElementById(id);
-        button.setAttribute('aria-label', name);
-        button.title = hint;
         press(button, () => run(id === 'puzzleBtn' ? commands[`puzzle${level()}`] : command));
     }
     for (const button of levels) {

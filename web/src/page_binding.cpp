@@ -20,6 +20,7 @@
 
 #include "core/board/board.h"
 #include "core/game/game.h"
+#include "core/game/game_journal.h"
 #include "core/game/key_table.h"
 #include "core/puzzle/daily_puzzle.h"
 #include "core/search/solver.h"
@@ -69,6 +70,13 @@ struct Page {
     // in was refused.
     std::string stateText;
     std::string refusal;
+    // What keeps the game in storage: a journal beside a snapshot, kept
+    // short, as the page writes the whole journal's key at every move;
+    // what it gave to write last, and the part of a journal read back
+    // that was refused.
+    GameJournal journal{JournalBounds{200, std::size_t{48} << 10, 64}};
+    GameJournal::Write keep;
+    std::string journalRefused;
     // The board's shapes as vullo_board_shapes() gave them last, and the
     // view the canvas shows after they are drawn.
     std::vector<double> shapes;
@@ -182,6 +190,53 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_state(const char* text, int bytes) {
     return refusal ? 0 : 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* vullo_refusal_text() { return page().refusal.c_str(); }
+
+// What keeping the game now writes (core/game/game_journal.h): 1, an entry
+// to append to the journal (vullo_keep_text()); 2, a snapshot
+// (vullo_keep_text()) and the journal that starts beside it
+// (vullo_keep_journal_text()). whole != 0: a snapshot whatever the change.
+// The page then says whether it was written (vullo_kept()).
+EMSCRIPTEN_KEEPALIVE int vullo_keep(int whole) {
+    Page& p = page();
+    p.keep = p.journal.next(p.game, whole != 0);
+    return p.keep.kind == GameJournal::Write::Kind::append ? 1 : 2;
+}
+EMSCRIPTEN_KEEPALIVE const char* vullo_keep_text() { return page().keep.text.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* vullo_keep_journal_text() { return page().keep.journal.c_str(); }
+// written != 0: what vullo_keep() gave is in storage, whole. Else what the
+// storage holds is not known, and the next keep is a snapshot.
+EMSCRIPTEN_KEEPALIVE void vullo_kept(int written) {
+    Page& p = page();
+    if (written)
+        p.journal.written();
+    else
+        p.journal.forget();
+    p.keep = {};
+}
+// The entries written since the last snapshot (0 when none was written).
+EMSCRIPTEN_KEEPALIVE int vullo_journal_entries() { return static_cast<int>(page().journal.entries()); }
+
+// Gives the game a snapshot kept before and the journal beside it, as
+// vullo_read_state() takes a text: 1 when the snapshot was taken, with
+// the journal's entries that apply; the rest of the journal, refused, is
+// vullo_journal_refused_text() (empty when none), and why
+// vullo_refusal_text(). The next keep is a snapshot.
+EMSCRIPTEN_KEEPALIVE int vullo_read_kept(const char* snapshot, int snapshotBytes, const char* journal,
+                                         int journalBytes) {
+    Page& p = page();
+    p.journalRefused.clear();
+    p.journal.forget();
+    if (!vullo_read_state(snapshot, snapshotBytes)) return 0;
+    if (!journal || journalBytes <= 0) return 1;
+    const JournalReplay replay = replayJournal(p.game, {snapshot, static_cast<std::size_t>(snapshotBytes)},
+                                               {journal, static_cast<std::size_t>(journalBytes)});
+    p.journalRefused = replay.refused;
+    p.refusal = replay.reason;
+    languageFlags(p.session.chooseLanguage(frontend::languageOf(p.game.language())));
+    p.shownRevision = p.game.stateRevision();
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* vullo_journal_refused_text() { return page().journalRefused.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* vullo_look() { return page().look.c_str(); }
 // What the page and the module agree on, JSON (web/src/page_boundary.h).
@@ -397,6 +452,21 @@ EMSCRIPTEN_KEEPALIVE int vullo_read_record(const char* text, int bytes) {
     p.refusal = refusal.value_or("");
     return refusal ? 0 : 1;
 }
+// Merges a record kept by another tab (or before), of `bytes` bytes, into
+// the page's: 1 when taken, 0 when refused whole (vullo_refusal_text()
+// says why; the page's record stays as it was).
+EMSCRIPTEN_KEEPALIVE int vullo_merge_record(const char* text, int bytes) {
+    Page& p = page();
+    if (!text || bytes < 0) {
+        p.refusal = "no text was handed in";
+        return 0;
+    }
+    const ReadPlayRecord read = readPlayRecord({text, static_cast<std::size_t>(bytes)});
+    p.refusal = read.reason;
+    if (!read.record) return 0;
+    p.session.record().merge(*read.record);
+    return 1;
+}
 // The record in words for its view: the title, one line a size and level,
 // then the daily's streaks, each line ended by a newline.
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {
@@ -421,7 +491,7 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_bar_texts() {
     out += "\"levels\":[";
     for (int level : frontend::puzzleLevels()) out += std::to_string(level) + ",";
     out.back() = ']';
-    out += ",\"levelItem\":" + jsonString(frontend::text(language(), "bar.levelItem")) + "}";
+    out += ",\"levelItem\":" + jsonString(frontend::text(language(), frontend::TextId::barLevelItem)) + "}";
     p.said = out;
     return p.said.c_str();
 }
@@ -474,12 +544,13 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_share_text(const char* linkStart) {
 EMSCRIPTEN_KEEPALIVE const char* vullo_record_pictures(int weeks) {
     Page& p = page();
     const frontend::Language& l = language();
-    std::string out = "{\"weekdays\":" + jsonString(frontend::text(l, "calendar.weekdays")) +
-                      ",\"name\":" + jsonString(frontend::text(l, "calendar.name")) + ",\"days\":[";
+    std::string out = "{\"weekdays\":" + jsonString(frontend::text(l, frontend::TextId::calendarWeekdays)) +
+                      ",\"name\":" + jsonString(frontend::text(l, frontend::TextId::calendarName)) + ",\"days\":[";
     for (const frontend::CalendarDay& d : p.session.calendar(weeks)) {
-        const char* key = d.outcome == frontend::DayOutcome::solvedOnDay   ? "calendar.solvedOnDay"
-                          : d.outcome == frontend::DayOutcome::solvedLater ? "calendar.solvedLater"
-                                                                           : "calendar.missed";
+        const frontend::TextId key =
+            d.outcome == frontend::DayOutcome::solvedOnDay   ? frontend::TextId::calendarSolvedOnDay
+            : d.outcome == frontend::DayOutcome::solvedLater ? frontend::TextId::calendarSolvedLater
+                                                             : frontend::TextId::calendarMissed;
         const char* outcome = d.outcome == frontend::DayOutcome::solvedOnDay   ? "solvedOnDay"
                               : d.outcome == frontend::DayOutcome::solvedLater ? "solvedLater"
                                                                                : "missed";
@@ -488,21 +559,21 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_record_pictures(int weeks) {
                "\",\"words\":" + jsonString(frontend::fill(frontend::text(l, key), {dateText(d.day)})) + "},";
     }
     if (out.back() == ',') out.pop_back();
-    out += "],\"timesName\":" + jsonString(frontend::text(l, "times.name")) + ",\"times\":[";
+    out += "],\"timesName\":" + jsonString(frontend::text(l, frontend::TextId::timesName)) + ",\"times\":[";
     for (const frontend::SizeLevelTimes& t : p.session.times()) {
-        out +=
-            "{\"line\":" +
-            jsonString(frontend::fill(frontend::text(l, "times.line"), {std::to_string(t.dim), std::to_string(t.level),
-                                                                        frontend::minutesSecondsText(t.bestMs),
-                                                                        frontend::minutesSecondsText(t.averageMs)})) +
-            ",\"best\":" + std::to_string(t.bestMs) + ",\"average\":" + std::to_string(t.averageMs) + ",\"last\":[";
+        out += "{\"line\":" +
+               jsonString(frontend::fill(
+                   frontend::text(l, frontend::TextId::timesLine),
+                   {std::to_string(t.dim), std::to_string(t.level), frontend::minutesSecondsText(t.bestMs),
+                    frontend::minutesSecondsText(t.averageMs)})) +
+               ",\"best\":" + std::to_string(t.bestMs) + ",\"average\":" + std::to_string(t.averageMs) + ",\"last\":[";
         for (std::int64_t ms : t.lastMs) out += std::to_string(ms) + ",";
         if (out.back() == ',') out.pop_back();
         out += "]},";
     }
     if (out.back() == ',') out.pop_back();
-    out += "],\"none\":" + jsonString(frontend::text(l, "times.none")) +
-           ",\"open\":" + jsonString(frontend::text(l, "calendar.open")) + "}";
+    out += "],\"none\":" + jsonString(frontend::text(l, frontend::TextId::timesNone)) +
+           ",\"open\":" + jsonString(frontend::text(l, frontend::TextId::calendarOpen)) + "}";
     p.said = out;
     return p.said.c_str();
 }

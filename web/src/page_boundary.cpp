@@ -87,9 +87,7 @@ std::string boundaryJson() {
     out += ',';
     object(out, "touchButtons", touchButtons.size(), [&](std::size_t i) {
         const TouchButton& b = touchButtons[i];
-        out += jsonString(b.id) + ":{\"command\":" + std::to_string(commandNumber(b.command)) +
-               ",\"name\":" + jsonString(b.name) +
-               ",\"hint\":" + jsonString(std::string(b.hint) + " (" + std::string(b.key) + ")") + "}";
+        out += jsonString(b.id) + ":{\"command\":" + std::to_string(commandNumber(b.command)) + "}";
     });
     return out + "}";
 }

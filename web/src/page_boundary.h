@@ -2,8 +2,8 @@
 // handed to the script as JSON (vullo_boundary()): the bits of the answers
 // to its inputs, the pointer's kinds, the shapes' kinds, the page's
 // commands by number, and the touch buttons with their commands and
-// tooltips, whose key names are those of the game's key table. The script
-// copies none of them.
+// texts, whose keys are those of the game's key table. The script copies
+// none of them.
 #pragma once
 
 #include <array>
@@ -13,6 +13,8 @@
 
 #include "core/game/command.h"
 #include "core/game/key_table.h"
+#include "frontend/key_texts.h"
+#include "frontend/text_table.h"
 
 namespace vullo::web {
 
@@ -78,31 +80,60 @@ inline constexpr std::array pageCommands = {
 // The command of a number of the table; none for any other number.
 std::optional<KeyAction> pageCommand(int number);
 
-// The buttons a touch screen shows for the keys a phone lacks: the
-// element's id, the page's command, the name a screen reader says and the
-// tooltip's text, to which the key that gives the same command is added
+// The command of a page command's name; a name the table lacks does not
+// build.
+consteval KeyAction pageCommandNamed(std::string_view name) {
+    for (const PageCommand& c : pageCommands)
+        if (c.name == name) return c.command;
+    throw "no page command of that name";
+}
+
+// A button of the page's own, beside the window's controls: its caption,
+// the name a screen reader says (none where it is the caption's) and its
+// tooltip, whose place "{1}" the key that gives the same command fills
 // ("ongedaan maken (Ctrl+Z)").
+struct ButtonTexts {
+    frontend::TextId caption;
+    std::optional<frontend::TextId> name;
+    frontend::TextId hint;
+    frontend::TableKey key;
+};
+
+// The buttons a touch screen shows for the keys a phone lacks: the
+// element's id, the page's command and its texts, whose key gives that
+// command.
 struct TouchButton {
     std::string_view id;
     std::string_view command;
-    std::string_view name;
-    std::string_view hint;
-    std::string_view key;
+    ButtonTexts texts;
 };
 
+// A touch button of this id, command and texts; its key must give the
+// command.
+consteval TouchButton touchButton(std::string_view id, std::string_view command, std::string_view key,
+                                  frontend::TextId caption, frontend::TextId name, frontend::TextId hint) {
+    return {id, command, {caption, name, hint, frontend::TableKey(key, pageCommandNamed(command))}};
+}
+
 inline constexpr std::array touchButtons = {
-    TouchButton{"undoBtn", "undo", "ongedaan maken", "ongedaan maken", "Ctrl+Z"},
-    TouchButton{"redoBtn", "redo", "opnieuw", "opnieuw", "Ctrl+Y"},
-    TouchButton{"hintBtn", "hint", "hint", "hint: de volgende tegel", "H"},
-    TouchButton{"discsBtn", "discs", "stippen", "stippen aan of uit", "M"},
-    TouchButton{"puzzleBtn", "puzzle", "puzzel", "nieuwe puzzel", "N"},
+    touchButton("undoBtn", "undo", "Ctrl+Z", frontend::TextId::pageUndo, frontend::TextId::pageUndoName,
+                frontend::TextId::pageUndoHint),
+    touchButton("redoBtn", "redo", "Ctrl+Y", frontend::TextId::pageRedo, frontend::TextId::pageRedoName,
+                frontend::TextId::pageRedoHint),
+    touchButton("hintBtn", "hint", "H", frontend::TextId::pageHint, frontend::TextId::pageHintName,
+                frontend::TextId::pageHintHint),
+    touchButton("discsBtn", "discs", "M", frontend::TextId::pageDiscs, frontend::TextId::pageDiscsName,
+                frontend::TextId::pageDiscsHint),
+    touchButton("puzzleBtn", "puzzle", "N", frontend::TextId::pagePuzzle, frontend::TextId::pagePuzzleName,
+                frontend::TextId::pagePuzzleHint),
 };
 
 // All of the above as one JSON object:
 // {"answer": {"status": 1, ...}, "pointer": {"down": 0, ...},
 //  "shapes": {"rect": 0, "line": 1, "ring": 2, "disc": 3, "size": 9},
 //  "commands": {"clear": 0, ...},
-//  "touchButtons": {"undoBtn": {"command": 7, "name": "...", "hint": "... (Ctrl+Z)"}, ...}}
+//  "touchButtons": {"undoBtn": {"command": 7}, ...}}
+// (the buttons' texts come with the language's, page_texts.h).
 std::string boundaryJson();
 
 }  // namespace vullo::web

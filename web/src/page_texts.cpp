@@ -3,8 +3,40 @@
 #include <cstdio>
 
 #include "frontend/control_texts.h"
+#include "page_boundary.h"
 
 namespace vullo::web {
+namespace {
+
+using frontend::TableKey;
+using frontend::TextId;
+
+struct PageButton {
+    std::string_view id;
+    ButtonTexts texts;
+};
+
+// The page's buttons beside the touch buttons (page_boundary.h): the
+// puzzle bar's and the language control.
+constexpr PageButton otherButtons[] = {
+    {"shareBtn",
+     {TextId::pageShare, TextId::pageShareName, TextId::pageShareHint, TableKey("Ctrl+C", FrontAction::copyName)}},
+    {"dailyBtn",
+     {TextId::pageDaily, TextId::pageDailyName, TextId::pageDailyHint,
+      TableKey("D", Command::of(Action::dailyPuzzle))}},
+    {"statsBtn",
+     {TextId::pageStats, TextId::pageStatsName, TextId::pageStatsHint, TableKey("S", FrontAction::showRecord)}},
+    {"langBtn",
+     {TextId::languageSwitch, std::nullopt, TextId::languageSwitchHint, TableKey("L", FrontAction::switchLanguage)}},
+};
+
+std::string buttonJson(std::string_view id, const ButtonTexts& b, const frontend::Language& l) {
+    std::string out = jsonString(id) + ":{\"text\":" + jsonString(frontend::text(l, b.caption));
+    if (b.name) out += ",\"name\":" + jsonString(frontend::text(l, *b.name));
+    return out + ",\"hint\":" + jsonString(frontend::fill(frontend::text(l, b.hint), {keyLabel(b.key)})) + "}";
+}
+
+}  // namespace
 
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
@@ -33,15 +65,20 @@ std::string controlTextsJson(const frontend::Language& language) {
     return out + "}";
 }
 
+std::string buttonTextsJson(const frontend::Language& language) {
+    std::string out = "{";
+    for (const TouchButton& b : touchButtons) out += (out.size() > 1 ? "," : "") + buttonJson(b.id, b.texts, language);
+    for (const PageButton& b : otherButtons) out += (out.size() > 1 ? "," : "") + buttonJson(b.id, b.texts, language);
+    return out + "}";
+}
+
 std::string languageTextsJson(const frontend::Language& language) {
     std::string out = "{\"tag\":" + jsonString(language.tag) + ",\"texts\":{";
-    bool first = true;
-    for (const frontend::TextEntry& e : language.texts) {
-        if (!first) out += ',';
-        first = false;
-        out += jsonString(e.key) + ":" + jsonString(e.text);
+    for (const TextId id : frontend::allTextIds()) {
+        if (id != TextId{}) out += ',';
+        out += jsonString(frontend::textName(id)) + ":" + jsonString(frontend::text(language, id));
     }
-    return out + "}}";
+    return out + "},\"buttons\":" + buttonTextsJson(language) + "}";
 }
 
 }  // namespace vullo::web

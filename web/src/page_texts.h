@@ -1,9 +1,11 @@
 // The controls' names and hints (frontend/control_texts.h) for the page's
 // script, as one JSON object: {"helpBtn": {"name": "help", "hint": "..."},
 // ...}. The page sets them as its elements' labels and tooltips (title); it
-// holds no text of its own. And every text of a language's table
-// (frontend/text_table.h) as one JSON object of keys, for the page's own
-// words: the instruction, the phone's buttons, the language control.
+// holds no text of its own. And every text of a language
+// (frontend/text_table.h) as one JSON object by the texts' ids, for the
+// page's own words (the instruction, the toolbars' names), with the texts
+// of the page's own buttons (the phone's, the puzzle bar's and the
+// language control) by element id, their tooltips' keys filled.
 #pragma once
 
 #include <string>
@@ -18,7 +20,13 @@ std::string jsonString(std::string_view text);
 
 std::string controlTextsJson(const frontend::Language& language = frontend::defaultLanguage());
 
-// {"tag": "en", "texts": {"status.welcome": "welcome to Vullo", ...}}.
+// The page's own buttons' texts: {"undoBtn": {"text": "undo", "name":
+// "undo", "hint": "undo (Ctrl+Z)"}, ...}; a button without "name" is named
+// by its caption.
+std::string buttonTextsJson(const frontend::Language& language);
+
+// {"tag": "en", "texts": {"statusWelcome": "welcome to Vullo", ...},
+//  "buttons": buttonTextsJson(language)}.
 std::string languageTextsJson(const frontend::Language& language);
 
 }  // namespace vullo::web

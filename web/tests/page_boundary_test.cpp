@@ -24,6 +24,7 @@ int numberOf(std::string_view name) {
 
 TEST(PageBoundary, EachTouchButtonGivesTheCommandOfTheKeyItsTooltipNames) {
     const std::string json = boundaryJson();
+    const std::string texts = buttonTextsJson(frontend::defaultLanguage());
     const std::pair<const char*, const char*> tooltips[] = {
         {"undoBtn", "ongedaan maken (Ctrl+Z)"},     {"redoBtn", "opnieuw (Ctrl+Y)"},
         {"hintBtn", "hint: de volgende tegel (H)"}, {"discsBtn", "stippen aan of uit (M)"},
@@ -36,12 +37,13 @@ TEST(PageBoundary, EachTouchButtonGivesTheCommandOfTheKeyItsTooltipNames) {
         EXPECT_EQ(b.id, tooltips[i].first);
         const int number = numberOf(b.command);
         ASSERT_GE(number, 0) << "no page command " << b.command;
-        EXPECT_EQ(actionForKey(b.key), pageCommand(number));
-        const std::string entry = jsonString(b.id) + ":{\"command\":" + std::to_string(number) +
-                                  ",\"name\":" + jsonString(b.name) + ",\"hint\":" + jsonString(tooltips[i].second) +
-                                  "}";
-        EXPECT_NE(json.find(entry), std::string::npos) << json;
+        EXPECT_EQ(actionForKey(b.texts.key.name()), pageCommand(number));
+        EXPECT_NE(json.find(jsonString(b.id) + ":{\"command\":" + std::to_string(number) + "}"), std::string::npos)
+            << json;
+        EXPECT_NE(texts.find(jsonString(b.id) + ":{"), std::string::npos) << texts;
+        EXPECT_NE(texts.find(",\"hint\":" + jsonString(tooltips[i].second) + "}"), std::string::npos) << texts;
     }
+    EXPECT_EQ(json.find("\"name\":"), std::string::npos) << "the buttons' texts come with the language's";
 }
 
 TEST(PageBoundary, EveryCommandGoesByItsNumberAndNoOtherNumberDoesAnything) {

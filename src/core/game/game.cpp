@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
+#include "core/game/game_journal.h"
 #include "core/game/game_state_text.h"
-#include "core/search/solver.h"
 
 namespace vullo {
 
-Game::Game(SearchClock& clock) : clock_(&clock) {
+Game::Game(SearchClock& clock) : work_(clock), session_(clock) {
     board_.clearTiles();
     board_.putGreenBack();
     refresh();
-}
-
-Game::SearchPhase Game::searchPhase() const {
-    if (making_) return SearchPhase::running;
-    if (!run_) return SearchPhase::idle;
-    return run_->waitingForStep() ? SearchPhase::waitingForStep : SearchPhase::running;
 }
 
 // ---- The frame of every input ----------------------------------------
@@ -28,9 +22,9 @@ GameChanges Game::apply(const Command& command) {
         return c;
     }
     const BoardModel before = board_;
-    const std::optional<PuzzleInPlay> puzzleBefore = puzzleInPlay();
+    const std::optional<PuzzleInPlay> puzzleBefore = session_.kept();
     const KeyCursor cursorBefore = cursor_;
-    const bool discsBefore = discsOn_;
+    const bool discsBefore = discs_.on();
     switch (act(command, c)) {
         case HistoryTouch::record:
             // A green drag's first step is the one its further moves amend.
@@ -41,8 +35,8 @@ GameChanges Game::apply(const Command& command) {
         case HistoryTouch::none: break;
     }
     // A search that has begun changes the state only when it ends.
-    if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discsOn_ != discsBefore ||
-                         puzzleInPlay() != puzzleBefore))
+    if (!searching() && (!samePosition(before, board_) || cursor_ != cursorBefore || discs_.on() != discsBefore ||
+                         session_.kept() != puzzleBefore))
         ++stateRevision_;
     refresh();
     return c;
@@ -64,20 +58,14 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
         case Action::undo: undo(c); return HistoryTouch::none;
         case Action::redo: redo(c); return HistoryTouch::none;
         case Action::hint: hint(c); break;
-        case Action::toggleDiscs: discsOn_ = !discsOn_; break;
+        case Action::toggleDiscs: discs_.toggle(); break;
         // The search is one step, made when it ends.
         case Action::solve: beginSearch(); return HistoryTouch::none;
         case Action::stop:
-            if (making_) {
-                making_.reset();
-                c.status = standingStatus();
-            } else {
-                run_->requestStop();
-            }
+            // A puzzle being made is given up: the game stays as it was.
+            if (work_.stop()) c.status = standingStatus();
             break;
-        case Action::step:
-            if (run_) run_->stepPressed();
-            break;
+        case Action::step: work_.stepPressed(); break;
         case Action::newPuzzle: return newPuzzle(k.level, c);
         case Action::showCursor: cursor_.visible = true; break;
 
@@ -87,13 +75,8 @@ Game::HistoryTouch Game::act(const Command& k, GameChanges& c) {
     return HistoryTouch::record;
 }
 
-std::optional<PuzzleInPlay> Game::puzzleInPlay() const {
-    if (!puzzle_) return std::nullopt;
-    return PuzzleInPlay{*puzzle_, fixed_};
-}
-
 bool Game::record(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore) {
-    const std::optional<PuzzleInPlay> now = puzzleInPlay();
+    const std::optional<PuzzleInPlay> now = session_.kept();
     if (now != puzzleBefore) {
         history_.push(StepChange::switchBetween(before, puzzleBefore, board_, now), board_);
         return true;
@@ -106,26 +89,19 @@ bool Game::record(const BoardModel& before, const std::optional<PuzzleInPlay>& p
 void Game::settleCounts() {
     board_.tilesNeeded = tilesNeededFor(board_.dim);
     board_.tilesPlaced = static_cast<u8>(board_.tilesOnBoard());
-    fixedTiles_ = 0;
-    if (!puzzle_) return;
-    for (int y = 1; y <= board_.dim; ++y)
-        for (int x = 1; x <= board_.dim; ++x) {
-            const u8 code = board_.cell(x, y);
-            fixedTiles_ += fixed_[x - 1][y - 1] && (code == cellHLeft || code == cellVTop);
-        }
 }
 
 void Game::refresh() {
     settleCounts();
-    discs_ = wantedDiscs();
+    discs_.follow(board_, searching());
     const int dim = board_.dim;
     view_ = BoardView{};
     view_.dim = board_.dim;
     for (int y = 1; y <= dim; ++y) {
         for (int x = 1; x <= dim; ++x) {
             u8 look = board_.cell(x, y) & lookContent;
-            if (discs_[x - 1][y - 1]) look |= lookDisc;
-            if (fixed_[x - 1][y - 1]) look |= lookFixed;
+            if (discs_.cells()[x - 1][y - 1]) look |= lookDisc;
+            if (session_.given()[x - 1][y - 1]) look |= lookFixed;
             view_.at(x, y) = look;
         }
     }
@@ -136,19 +112,8 @@ void Game::refresh() {
         });
     }
     if (cursor_.visible && board_.inBoard(cursor_.x, cursor_.y)) view_.at(cursor_.x, cursor_.y) |= lookCursor;
-    // The hint's marks last while the board stays as they were made on.
-    if (!hintCells_.empty() && !samePosition(hintBoard_, board_)) {
-        hintCells_.clear();
-        hintNamed_.reset();
-    }
-    for (const Cell& h : hintCells_) view_.hintAt(h.x, h.y) |= hintMarked;
-    for (const Tile& t : crossed_) {
-        bool open = true;
-        forTileCells(t,
-                     [&](int x, int y, u8) { open = open && board_.inBoard(x, y) && board_.cell(x, y) == cellEmpty; });
-        if (open) forTileCells(t, [&](int x, int y, u8) { view_.hintAt(x, y) |= hintCrossed; });
-    }
-    followTimer();
+    tutor_.draw(board_, view_);
+    session_.follow();
 }
 
 // ---- Changes shared by the inputs -------------------------------------
@@ -193,7 +158,7 @@ void Game::pressAt(int x, int y, GameChanges& c) {
     cursor_.visible = false;
     if (!board_.inBoard(x, y)) return;
     const u8 code = board_.cell(x, y);
-    if (puzzle_ && (code == cellGreen || isFixed(x, y))) {
+    if (session_.inPlay() && (code == cellGreen || isFixed(x, y))) {
         // The puzzle's green tile and given tiles stay where they are.
         press_.pressMode = pressLiftedTile;
         return;
@@ -286,9 +251,9 @@ Game::HistoryTouch Game::selectSize(int step, GameChanges& c) {
 
 Game::HistoryTouch Game::clear(GameChanges& c) {
     dropPress();
-    if (puzzle_) {
+    if (session_.inPlay()) {
         // First the player's tiles; with none left, the puzzle ends.
-        const BoardModel given = givenTilesOnly();
+        const BoardModel given = session_.givenTilesOnly(board_);
         if (!samePosition(given, board_)) {
             board_ = given;
             c.status = tileCountMessage();
@@ -344,7 +309,7 @@ void Game::liftAtCursor(GameChanges& c) {
 
 void Game::placeGreenAtCursor(GameChanges& c) {
     cursor_.visible = true;
-    if (puzzle_) return;  // the puzzle's green tile stays
+    if (session_.inPlay()) return;  // the puzzle's green tile stays
     if (board_.greenPlaced && board_.greenX == cursor_.x && board_.greenY == cursor_.y) return;
     dropPress();
     board_.removeGreen();
@@ -358,9 +323,9 @@ void Game::restore(const BoardModel& to, const StepChange& step, bool back, Game
     board_ = to;
     if (step.switchesGame) {
         // The hint's marks and crossed tiles belong to the game left.
-        forgetHints();
-        const std::optional<PuzzleInPlay>& puzzle = back ? step.puzzleBefore : step.puzzleAfter;
-        takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
+        tutor_.forget();
+        session_.take(back ? step.puzzleBefore : step.puzzleAfter);
+        findPuzzleCovering();
     }
     cursor_.keepWithin(board_.dim);
     c.status = standingStatus();
@@ -371,9 +336,9 @@ StatusMessage Game::standingStatus() {
 }
 
 std::optional<StatusMessage> Game::comebackStatus() {
-    if (!puzzle_ && history_.stepsDone() == 0) return std::nullopt;
+    if (!session_.inPlay() && history_.stepsDone() == 0) return std::nullopt;
     // A change of size asks for the green tile in words of its own.
-    if (!puzzle_ && !board_.greenPlaced) {
+    if (!session_.inPlay() && !board_.greenPlaced) {
         const StepChange last = history_.step(history_.stepsDone() - 1);
         if (last.dimIndexBefore != last.dimIndexAfter) return StatusMessage{Status::sizeChosen};
     }
@@ -395,64 +360,50 @@ void Game::redo(GameChanges& c) {
 // ---- A search ---------------------------------------------------------
 
 void Game::beginSearch() {
-    beforeSearch_ = board_;
+    work_.beginSearch(board_);
     dropPress();
     // A puzzle's search starts from its given tiles.
-    if (puzzle_)
-        board_ = givenTilesOnly();
+    if (session_.inPlay())
+        board_ = session_.givenTilesOnly(board_);
     else
         board_.clearTiles();
-    SearchClock* clock = clock_;
-    run_.emplace(
-        engine_, [clock] { return clock->milliseconds(); }, programSearchTable());
-    searchStart_ = clock_->stopwatch();
 }
 
 GameChanges Game::runSearch(double budgetMs, bool stepMode) {
     GameChanges c;
-    if (making_) {
-        SearchClock* clock = clock_;
-        if (making_->advance(budgetMs, [clock] { return clock->milliseconds(); })) {
-            const BoardModel before = board_;
-            const std::optional<PuzzleInPlay> puzzleBefore = puzzleInPlay();
-            takeMadePuzzle(c);
-            record(before, puzzleBefore);
-            ++stateRevision_;
-        }
-        refresh();
-        return c;
-    }
-    if (!run_ || run_->waitingForStep()) {
+    const BackgroundWork::Slice slice = work_.runSlice(board_, budgetMs, stepMode);
+    if (!slice.ran) {
         c.ignored = true;
         return c;
     }
-    run_->runSlice(board_, budgetMs, stepMode);
-    if (run_->takeStatusChanged()) c.status = run_->status();
-    if (run_->state() == SearchRun::State::finished) {
-        endSearch(c);
-        if (!samePosition(beforeSearch_, board_)) ++stateRevision_;
+    c.status = slice.status;
+    if (slice.made) {
+        // Setting out the puzzle made is one step, as it is when it is made at once.
+        const BoardModel before = board_;
+        const std::optional<PuzzleInPlay> puzzleBefore = session_.kept();
+        setOutPuzzle(*slice.made, slice.asked, c);
+        record(before, puzzleBefore);
+        ++stateRevision_;
+    }
+    if (slice.searchedFrom) {
+        // The whole search is one step.
+        record(*slice.searchedFrom, session_.kept());
+        if (!samePosition(*slice.searchedFrom, board_)) ++stateRevision_;
     }
     refresh();
     return c;
 }
 
-void Game::endSearch(GameChanges& c) {
-    const std::int64_t us = clock_->microsecondsBetween(searchStart_, clock_->stopwatch());
-    const SearchResult result = run_->result();
-    run_.reset();
-    switch (result) {
-        case resultSolved: c.status = StatusMessage{Status::solved, us}; break;
-        case resultAborted: c.status = StatusMessage{Status::aborted}; break;
-        default: c.status = StatusMessage{Status::noSolution}; break;
-    }
-    record(beforeSearch_, puzzleInPlay());
-}
-
 // ---- The state as text ------------------------------------------------
 
 std::string Game::stateText() const {
-    return writeGameState(searching() ? beforeSearch_ : board_, cursor_, discsOn_, history_, puzzleInPlay(),
+    return writeGameState(searching() ? work_.before() : board_, cursor_, discs_.on(), history_, session_.kept(),
                           savedStepsMax, language_);
+}
+
+std::string Game::stateChangeText(std::size_t fromStep, std::uint64_t replaced) const {
+    return writeStateChange(searching() ? work_.before() : board_, cursor_, discs_.on(), history_, fromStep, replaced,
+                            session_.kept(), language_);
 }
 
 void Game::setLanguage(std::string_view tag) {
@@ -467,11 +418,11 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
     if (!read.state) return std::move(read.reason);
     board_ = read.state->board;
     cursor_ = read.state->cursor;
-    discsOn_ = read.state->discsOn;
+    discs_.setOn(read.state->discsOn);
     language_ = read.state->language;
     history_ = std::move(read.state->history);
-    const auto& puzzle = read.state->puzzle;
-    takeGivenTiles(puzzle ? std::optional(puzzle->name) : std::nullopt, puzzle ? puzzle->given : CellFlags{});
+    session_.take(read.state->puzzle);
+    findPuzzleCovering();
     press_ = PressState{};
     ++stateRevision_;
     refresh();
@@ -480,20 +431,19 @@ std::optional<std::string> Game::readStateText(std::string_view text) {
 
 GameChanges Game::abandonSearch() {
     GameChanges c;
-    if (making_) {
-        making_.reset();
+    if (!searching()) {
+        c.ignored = true;
+        return c;
+    }
+    if (work_.stop()) {
+        // The puzzle being made is given up.
         c.status = standingStatus();
         refresh();
         return c;
     }
-    if (!run_) {
-        c.ignored = true;
-        return c;
-    }
-    run_->requestStop();
-    run_->stepPressed();
+    work_.stepPressed();
     // The stop ends the next slice at its first pass.
-    while (run_) {
+    while (searching()) {
         const GameChanges slice = runSearch(1e9, false);
         if (slice.status) c.status = slice.status;
     }

@@ -1,8 +1,21 @@
-// The game, without any window: the board, the state of a press on it, the
-// keyboard cursor, the undo history, the aids to winning and a search run,
-// with every rule of play. Front-ends turn their pointer positions, keys
-// and buttons into commands (command.h, key_table.h), hand them to apply(),
-// and paint what view() shows and the status the answer carries.
+// The game, without any window, with every rule of play. Front-ends turn
+// their pointer positions, keys and buttons into commands (command.h,
+// key_table.h), hand them to apply(), and paint what view() shows and the
+// status the answer carries.
+//
+// Game keeps the door (apply()) and what the inputs act on directly: the
+// board, the state of a press on it, the keyboard cursor and the undo
+// history, with the view that every input ends by bringing up to date. The
+// rest is in parts that each own their state:
+//   - BackgroundWork (background_work.h): the search or the puzzle being
+//     made, run in slices, with the game as it was when it began;
+//   - PuzzleSession (puzzle_session.h): the puzzle in play, its given
+//     tiles, its time, the hints asked in it and its finish;
+//   - HintTutor (hint_tutor.h): the hint in a puzzle, its marks, the tiles
+//     it crossed out and the puzzle's covering;
+//   - GreenDiscs (green_discs.h): the green-cell discs.
+// The search changes the board within its slices; the other parts only
+// say what to do, and the game does it and makes it a step of the history.
 //
 // Cells are (x, y) from 1 at the top-left; any int is accepted, and a cell
 // off the board is never read or written.
@@ -52,8 +65,9 @@
 // it was, lays its tile, or crosses out the tile it rules out (crossed-out
 // tiles stay known to the hints of this puzzle). A player's tile that is
 // not in the puzzle's covering is marked and named instead, and nothing is
-// laid. A puzzle the rules cannot finish (of the first generator) gets the
-// free board's hint.
+// laid. The covering is the one the puzzle was made with; a puzzle that
+// comes back from the history or a saved game has it found once, then. A puzzle the rules cannot finish (of the first
+// generator) gets the free board's hint.
 #pragma once
 
 #include <cstdint>
@@ -61,13 +75,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/board/board.h"
+#include "core/game/background_work.h"
 #include "core/game/board_view.h"
 #include "core/game/command.h"
-#include "core/search/coverable_cells.h"
 #include "core/game/game_changes.h"
+#include "core/game/green_discs.h"
+#include "core/game/hint_tutor.h"
 #include "core/game/key_cursor.h"
 #include "core/history/move_history.h"
 #include "core/game/press_state.h"
@@ -75,8 +90,7 @@
 #include "core/puzzle/puzzle.h"
 #include "core/puzzle/puzzle_name.h"
 #include "core/board/puzzle_random.h"
-#include "core/game/puzzle_timer.h"
-#include "core/puzzle/reasoning.h"
+#include "core/game/puzzle_session.h"
 #include "core/search/search_clock.h"
 #include "core/game/search_run.h"
 
@@ -84,7 +98,7 @@ namespace vullo {
 
 class Game {
 public:
-    enum class SearchPhase { idle, running, waitingForStep };
+    using SearchPhase = BackgroundWork::Phase;
 
     // The start-up board: 10 x 10 with the green tile on (5, 5). The clock
     // times the searches; it must outlive the game.
@@ -99,16 +113,17 @@ public:
     // ignored while none runs.
     GameChanges apply(const Command& command);
 
-    // One slice of the running search, or of the puzzle being made: runs for about budgetMs, up to a
-    // step pause, or to the end, which makes the whole search one step and
-    // says how it ended. stepMode is the step-mode switch as the player has
+    // One slice of the running search, or of the puzzle being made: runs
+    // for about budgetMs, up to a step pause, or to the end, which makes
+    // the whole search one step and says how it ended (a puzzle made is
+    // set out as one step). stepMode is the step-mode switch as the player has
     // set it now. Nothing happens unless a search runs and is not paused.
     GameChanges runSearch(double budgetMs, bool stepMode);
     // Ends a running search at once, as a stop and the step key would at
     // its next pass (the program is closing). Nothing happens when none runs.
     GameChanges abandonSearch();
     // Which search solve runs: the fast one (the default) or the plain loop.
-    void setSearchEngine(SearchRun::Engine engine) { engine_ = engine; }
+    void setSearchEngine(SearchRun::Engine engine) { work_.setEngine(engine); }
 
     // Where the seeds of new puzzles come from: each puzzle takes the next
     // number below puzzleSeedLimit from a PuzzleRandom with this seed. A
@@ -125,17 +140,21 @@ public:
     void setCalendar(std::function<std::int64_t()> utcSeconds) { utcSeconds_ = std::move(utcSeconds); }
     // Whether the game is shown (its window or page is visible): a
     // puzzle's time runs only while it is. Shown unless said otherwise.
-    void setShown(bool shown);
+    void setShown(bool shown) { session_.setShown(shown); }
     // The time the puzzle in play has run, in milliseconds (0 without
     // one), the hints asked in it, and its time when the player finished it.
-    std::int64_t puzzleTimeMs() const;
-    int puzzleHints() const { return hints_; }
-    const std::optional<std::int64_t>& puzzleSolvedMs() const { return solvedMs_; }
+    std::int64_t puzzleTimeMs() const { return session_.timeMs(); }
+    int puzzleHints() const { return session_.hints(); }
+    const std::optional<std::int64_t>& puzzleSolvedMs() const { return session_.solvedMs(); }
 
     // The game's whole state as text (game_state_text.h), for a front-end
     // to keep between two runs: while a search runs, the game as it was
     // before the search began.
     std::string stateText() const;
+    // The change of that state as a journal keeps it (game_journal.h): the
+    // steps from fromStep on, in place of the `replaced` last steps the
+    // journal's game holds, and all of the state but the history.
+    std::string stateChangeText(std::size_t fromStep, std::uint64_t replaced) const;
     // Takes the whole state a text gives, or nothing of it: the answer is
     // empty when the game took it, else the reason the text was refused,
     // and the game is as it was. Refused while a search runs.
@@ -155,10 +174,10 @@ public:
     const PressState& press() const { return press_; }
     const KeyCursor& cursor() const { return cursor_; }
     const MoveHistory& history() const { return history_; }
-    SearchPhase searchPhase() const;
+    SearchPhase searchPhase() const { return work_.phase(); }
     // Whether a search runs or a puzzle is being made: the game takes
     // only their controls.
-    bool searching() const { return run_.has_value() || making_.has_value(); }
+    bool searching() const { return work_.busy(); }
     // The language the player chose, as a tag ("en"); empty for the
     // front-ends' default. The game only keeps it, with its state
     // (stateText()); a tag that is not 2 to 8 small letters is not taken.
@@ -168,13 +187,16 @@ public:
     // the keyboard cursor's cell now.
     u8 layableFromCursor() const;
     // Whether green-cell discs are switched on for every board.
-    bool discsOn() const { return discsOn_; }
+    bool discsOn() const { return discs_.on(); }
     // The cells a disc is drawn on now, [x - 1][y - 1].
-    const CellFlags& discs() const { return discs_; }
+    const CellFlags& discs() const { return discs_.cells(); }
     // The puzzle in play, if any, and the cells of its given tiles,
     // [x - 1][y - 1] (none without a puzzle).
-    const std::optional<PuzzleName>& puzzle() const { return puzzle_; }
-    const CellFlags& fixedCells() const { return fixed_; }
+    const std::optional<PuzzleName>& puzzle() const { return session_.name(); }
+    const CellFlags& fixedCells() const { return session_.given(); }
+    // What the puzzle's hint keeps: its marks, the tiles it crossed out
+    // and the puzzle's covering.
+    const HintTutor& tutor() const { return tutor_; }
 
 private:
     // How acting on an input touched the history: its change is to be one
@@ -201,32 +223,24 @@ private:
     void hint(GameChanges& c);
     // The free board's hint: lays the next tile of a covering.
     void layNextTile(GameChanges& c);
-    // Forgets the hint's marks and the tiles it crossed out.
-    void forgetHints();
+    // Gives the tutor the covering of the puzzle now in play, which came
+    // back without it (from the history or a saved game).
+    void findPuzzleCovering();
     void beginSearch();
-    void endSearch(GameChanges& c);
     HistoryTouch newPuzzle(int level, GameChanges& c);
-    // Makes the named puzzle, at once or in slices, as asked at levelAsked;
-    // opened: by its name (the status line names it).
-    HistoryTouch startPuzzle(const PuzzleName& name, int levelAsked, bool opened, GameChanges& c);
+    // Makes the named puzzle, at once or in slices, as it was asked for.
+    HistoryTouch startPuzzle(const PuzzleName& name, PuzzleAsked asked, GameChanges& c);
     HistoryTouch openPuzzle(const PuzzleName& name, GameChanges& c);
     HistoryTouch openDaily(GameChanges& c);
     // The UTC day of the calendar (daily_puzzle.h).
     std::int64_t today() const;
-    // Sets out the puzzle the maker has made (the caller makes it a step).
-    void takeMadePuzzle(GameChanges& c);
-    void setOutPuzzle(const Puzzle& puzzle, GameChanges& c);
+    // Sets out a puzzle made as it was asked for (the caller makes it a step).
+    void setOutPuzzle(const Puzzle& puzzle, PuzzleAsked asked, GameChanges& c);
     // Puts the puzzle in play: its board, the cells of its given tiles and
     // its name.
     void setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name);
     void endPuzzle();
-    // The puzzle in play as the history keeps it.
-    std::optional<PuzzleInPlay> puzzleInPlay() const;
-    // Takes the puzzle's name and given cells (none: no puzzle in play).
-    void takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed);
-    bool isFixed(int x, int y) const { return puzzle_ && board_.inBoard(x, y) && fixed_[x - 1][y - 1]; }
-    // The board with only the puzzle's given tiles and the green tile.
-    BoardModel givenTilesOnly() const;
+    bool isFixed(int x, int y) const { return session_.isGiven(board_, x, y); }
 
     void placeGreen(int x, int y, GameChanges& c);
     void layTile(u8 direction, int x, int y, GameChanges& c);
@@ -236,9 +250,8 @@ private:
     // Ends a press in progress before the board changes under it.
     void dropPress();
     // The counts that follow from the board in play: the tiles it needs
-    // and holds, and the puzzle's given tiles on it. The one place they are
-    // set; every input ends here (refresh()), and so does every count the
-    // status line shows.
+    // and holds. The one place they are set; every input ends here
+    // (refresh()), and so does every count the status line shows.
     void settleCounts();
     // The move counter: of the whole board, or of the player's tiles in a
     // puzzle.
@@ -248,9 +261,6 @@ private:
     // puzzle a hint's tile fills is not the player's finish: its time
     // runs on, and the congratulation is the plain one.)
     StatusMessage laidTileMessage(GameChanges& c);
-    // Starts the time afresh when another puzzle is in play, and runs or
-    // stops it as the game now stands.
-    void followTimer();
     // Puts back the board the history went to by `step` (back: undone),
     // and when the step switched games, that game's puzzle.
     void restore(const BoardModel& to, const StepChange& step, bool back, GameChanges& c);
@@ -260,51 +270,26 @@ private:
     // there is one (a switch of games when the puzzle is another); says
     // whether there was.
     bool record(const BoardModel& before, const std::optional<PuzzleInPlay>& puzzleBefore);
-    // The cells that should carry a disc on the board as it is now.
-    CellFlags wantedDiscs();
     // Brings the discs and the view up to date: every input ends here.
     void refresh();
 
-    SearchClock* clock_;
+    // What the inputs act on.
     BoardModel board_;
     PressState press_;
     KeyCursor cursor_;
     MoveHistory history_;
-    std::optional<SearchRun> run_;
-    // The puzzle being made, and the level the player asked for.
-    std::optional<PuzzleMaker> making_;
-    int levelAsked_ = 0;
-    SearchRun::Engine engine_ = SearchRun::Engine::fast;
-    BoardModel beforeSearch_;
-    std::uint64_t searchStart_ = 0;
-    bool discsOn_ = false;
+    // The parts, each with its own state.
+    BackgroundWork work_;
+    PuzzleSession session_;
+    HintTutor tutor_;
+    GreenDiscs discs_;
+    // What every cell shows, as refresh() last set it.
+    BoardView view_;
     std::string language_;
     std::uint64_t stateRevision_ = 0;
-    CellFlags discs_{};
-    // coverableGreenCells(coverableDim_), kept for the size in play.
-    CellFlags coverable_{};
-    u8 coverableDim_ = 0;
-    std::optional<PuzzleName> puzzle_;
-    CellFlags fixed_{};
-    // The given tiles of the puzzle in play.
-    int fixedTiles_ = 0;
+    // Where new puzzles' seeds and the day of the daily puzzle come from.
     PuzzleRandom seeds_{0};
-    // The deduction the last hint named, the board it was named on and the
-    // cells it marked; the tiles the hints crossed out in this puzzle.
-    std::optional<Deduction> hintNamed_;
-    BoardModel hintBoard_;
-    std::vector<Cell> hintCells_;
-    std::vector<Tile> crossed_;
-    BoardView view_;
-    // The puzzle being made was asked for by its name.
-    bool makingOpened_ = false;
     std::function<std::int64_t()> utcSeconds_;
-    bool shown_ = true;
-    // The puzzle the time is of, its time, hints and finish.
-    std::optional<PuzzleInPlay> timedPuzzle_;
-    PuzzleTimer timer_;
-    int hints_ = 0;
-    std::optional<std::int64_t> solvedMs_;
 };
 
 }  // namespace vullo

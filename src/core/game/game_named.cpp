@@ -1,7 +1,5 @@
 // Puzzles in the game by their names: opening one by name or the puzzle of
-// the day, and the time a puzzle runs until the player finishes it.
-#include <algorithm>
-#include <chrono>
+// the day, and the tile that finishes the puzzle in play.
 
 #include "core/puzzle/daily_puzzle.h"
 #include "core/game/game.h"
@@ -26,59 +24,21 @@ GameChanges Game::openNamed(std::string_view text) {
 
 Game::HistoryTouch Game::openPuzzle(const PuzzleName& name, GameChanges& c) {
     // The puzzle in play already: it stays as the player has it.
-    if (puzzle_ && *puzzle_ == name) {
+    if (session_.name() == name) {
         c.status = StatusMessage{Status::puzzleOpened, 0, 0, name};
         return HistoryTouch::none;
     }
-    return startPuzzle(name, name.level, true, c);
+    return startPuzzle(name, PuzzleAsked{name.level, true}, c);
 }
 
-std::int64_t Game::today() const {
-    const std::int64_t seconds =
-        utcSeconds_
-            ? utcSeconds_()
-            : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    return utcDayOf(seconds);
-}
+std::int64_t Game::today() const { return dayOfClock(utcSeconds_ ? utcSeconds_() : clockSecondsNow()); }
 
-Game::HistoryTouch Game::openDaily(GameChanges& c) {
-    const std::int64_t day = std::clamp(today(), dailyFirstDay, dailyLastDay);
-    return openPuzzle(dailyPuzzle(day), c);
-}
-
-void Game::setShown(bool shown) {
-    shown_ = shown;
-    followTimer();
-}
-
-std::int64_t Game::puzzleTimeMs() const {
-    if (!puzzle_) return 0;
-    if (solvedMs_) return *solvedMs_;
-    SearchClock* clock = clock_;
-    return static_cast<std::int64_t>(timer_.elapsedMs([clock] { return clock->milliseconds(); }));
-}
+Game::HistoryTouch Game::openDaily(GameChanges& c) { return openPuzzle(dailyPuzzle(today()), c); }
 
 StatusMessage Game::laidTileMessage(GameChanges& c) {
     settleCounts();
-    if (puzzle_ && !solvedMs_ && board_.tilesPlaced == board_.tilesNeeded && puzzleInPlay() == timedPuzzle_) {
-        solvedMs_ = puzzleTimeMs();
-        followTimer();
-        c.solved = PuzzleSolved{*puzzle_, *solvedMs_, hints_};
-    }
+    if (std::optional<PuzzleSolved> finished = session_.finishOn(board_)) c.solved = std::move(finished);
     return tileCountMessage();
-}
-
-void Game::followTimer() {
-    std::optional<PuzzleInPlay> now = puzzleInPlay();
-    if (now != timedPuzzle_) {
-        timedPuzzle_ = std::move(now);
-        timer_.restart();
-        hints_ = 0;
-        solvedMs_.reset();
-    }
-    SearchClock* clock = clock_;
-    timer_.run(shown_ && puzzle_ && !solvedMs_, [clock] { return clock->milliseconds(); });
 }
 
 }  // namespace vullo

@@ -9,49 +9,40 @@ namespace vullo {
 
 Game::HistoryTouch Game::newPuzzle(int level, GameChanges& c) {
     const int asked = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
-    return startPuzzle(PuzzleName{board_.dim, static_cast<u8>(asked), seeds_.below(puzzleSeedLimit)}, asked, false, c);
+    return startPuzzle(PuzzleName{board_.dim, static_cast<u8>(asked), seeds_.below(puzzleSeedLimit)},
+                       PuzzleAsked{asked, false}, c);
 }
 
-Game::HistoryTouch Game::startPuzzle(const PuzzleName& name, int levelAsked, bool opened, GameChanges& c) {
-    levelAsked_ = levelAsked;
-    makingOpened_ = opened;
+Game::HistoryTouch Game::startPuzzle(const PuzzleName& name, PuzzleAsked asked, GameChanges& c) {
     dropPress();
     if (name.generator == puzzleGeneratorFirst) {
         // The first generator's puzzles are made at once.
-        setOutPuzzle(makePuzzle(name), c);
-        return HistoryTouch::record;
-    }
-    making_.emplace(name);
-    SearchClock* clock = clock_;
-    if (making_->advance(makingFirstSliceMs, [clock] { return clock->milliseconds(); })) {
-        takeMadePuzzle(c);
+        setOutPuzzle(makePuzzle(name), asked, c);
         return HistoryTouch::record;
     }
     // The game as it is now is the one kept until the puzzle is made.
-    beforeSearch_ = board_;
+    if (std::optional<Puzzle> made = work_.beginMaking(name, asked, board_, makingFirstSliceMs)) {
+        setOutPuzzle(*made, asked, c);
+        return HistoryTouch::record;
+    }
     c.status = StatusMessage{Status::makingPuzzle};
     return HistoryTouch::none;
 }
 
-void Game::takeMadePuzzle(GameChanges& c) {
-    const Puzzle puzzle = std::move(*making_).puzzle();
-    making_.reset();
-    setOutPuzzle(puzzle, c);
-}
-
-void Game::setOutPuzzle(const Puzzle& puzzle, GameChanges& c) {
-    forgetHints();
+void Game::setOutPuzzle(const Puzzle& puzzle, PuzzleAsked asked, GameChanges& c) {
+    tutor_.forget();
     CellFlags given{};
     for (int y = 1; y <= puzzle.board.dim; ++y)
         for (int x = 1; x <= puzzle.board.dim; ++x)
             given[x - 1][y - 1] = tileOfCode(puzzle.board.cell(x, y), x, y).has_value();
     dropPress();
     setPuzzle(puzzle.board, given, puzzle.name);
+    tutor_.keepCovering(puzzle.toLay);
     c.status = StatusMessage{Status::newPuzzle};
-    if (makingOpened_)
+    if (asked.byName)
         c.status = StatusMessage{Status::puzzleOpened, 0, 0, puzzle.name};
-    else if (puzzle.name.level != levelAsked_)
-        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, levelAsked_, puzzle.name};
+    else if (puzzle.name.level != asked.level)
+        c.status = StatusMessage{Status::newPuzzleAtLevel, puzzle.name.level, asked.level, puzzle.name};
 }
 
 void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const PuzzleName& name) {
@@ -60,34 +51,24 @@ void Game::setPuzzle(const BoardModel& board, const CellFlags& fixed, const Puzz
     board_.greenPlaced = board.greenPlaced;
     board_.greenX = board.greenX;
     board_.greenY = board.greenY;
-    takeGivenTiles(name, fixed);
+    session_.take(PuzzleInPlay{name, fixed});
     cursor_.keepWithin(board_.dim);
 }
 
 void Game::endPuzzle() {
-    forgetHints();
-    takeGivenTiles(std::nullopt, {});
-}
-
-void Game::takeGivenTiles(const std::optional<PuzzleName>& name, const CellFlags& fixed) {
-    puzzle_ = name;
-    fixed_ = name ? fixed : CellFlags{};
-}
-
-BoardModel Game::givenTilesOnly() const {
-    BoardModel given = board_;
-    for (int y = 1; y <= given.dim; ++y)
-        for (int x = 1; x <= given.dim; ++x)
-            if (tileOfCode(given.cell(x, y), x, y) && !fixed_[x - 1][y - 1]) given.cell(x, y) = cellEmpty;
-    return given;
+    tutor_.forget();
+    session_.end();
 }
 
 StatusMessage Game::tileCountMessage() {
     settleCounts();
-    if (!puzzle_) return moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
-    if (solvedMs_ && board_.tilesPlaced == board_.tilesNeeded)
-        return StatusMessage{Status::puzzleSolved, *solvedMs_, hints_, *puzzle_};
-    return puzzleCountMessage(board_.tilesPlaced - fixedTiles_, board_.tilesNeeded - fixedTiles_, *puzzle_);
+    const std::optional<PuzzleName>& puzzle = session_.name();
+    if (!puzzle) return moveCountMessage(board_.tilesPlaced, board_.tilesNeeded);
+    const std::optional<std::int64_t>& solvedMs = session_.solvedMs();
+    if (solvedMs && board_.tilesPlaced == board_.tilesNeeded)
+        return StatusMessage{Status::puzzleSolved, *solvedMs, session_.hints(), *puzzle};
+    const int given = session_.givenTilesOn(board_);
+    return puzzleCountMessage(board_.tilesPlaced - given, board_.tilesNeeded - given, *puzzle);
 }
 
 }  // namespace vullo

@@ -35,7 +35,9 @@ void appendGreen(std::string& out, const GreenSpot& g) {
     appendCell(out, g.x, g.y);
 }
 
-void appendStep(std::string& out, const StepChange& s) {
+}  // namespace
+
+void appendStepLine(std::string& out, const StepChange& s) {
     out += "step ";
     appendSmall(out, dimTable[s.dimIndexBefore]);
     out += ' ';
@@ -54,13 +56,16 @@ void appendStep(std::string& out, const StepChange& s) {
     out += '\n';
 }
 
+namespace {
+
 void appendPuzzleSide(std::string& out, const std::optional<PuzzleInPlay>& puzzle) {
     out += ' ';
     out += puzzle ? puzzleNameText(puzzle->name) : std::string("free");
 }
 
-// The line of a step that switches games, the step numbered `number`.
-void appendGame(std::string& out, std::size_t number, const StepChange& s) {
+}  // namespace
+
+void appendGameLine(std::string& out, std::size_t number, const StepChange& s) {
     out += "game " + std::to_string(number);
     appendPuzzleSide(out, s.puzzleBefore);
     appendPuzzleSide(out, s.puzzleAfter);
@@ -76,11 +81,8 @@ void appendGame(std::string& out, std::size_t number, const StepChange& s) {
     out += '\n';
 }
 
-}  // namespace
-
-std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
-                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps, std::string_view language) {
-    std::string out = std::string(gameStateFormat) + " " + std::to_string(gameStateVersion) + "\n";
+void appendStateHead(std::string& out, const BoardModel& board, const KeyCursor& cursor, bool discsOn,
+                     const std::optional<PuzzleInPlay>& puzzle, std::string_view language) {
     out += "board " + std::to_string(board.dim) + "\n" + boardToText(board);
     out += "green " + std::to_string(board.greenX) + " " + std::to_string(board.greenY) +
            (board.greenPlaced ? " on\n" : " off\n");
@@ -102,12 +104,23 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
             }
         out += '\n';
     }
-    // The most recent steps, as many as may be kept, with the step the
-    // game is at among them.
+}
+
+SavedSteps savedSteps(const MoveHistory& history, std::size_t maxSteps) {
     const std::size_t all = history.steps();
     const std::size_t done = history.stepsDone();
     const std::size_t first = std::min(all - std::min(all, maxSteps), done);
-    const std::size_t last = std::min(all, first + maxSteps);
+    return {first, std::min(all, first + maxSteps)};
+}
+
+std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, bool discsOn, const MoveHistory& history,
+                           const std::optional<PuzzleInPlay>& puzzle, std::size_t maxSteps, std::string_view language) {
+    std::string out = std::string(gameStateFormat) + " " + std::to_string(gameStateVersion) + "\n";
+    appendStateHead(out, board, cursor, discsOn, puzzle, language);
+    // The most recent steps, as many as may be kept, with the step the
+    // game is at among them.
+    const auto [first, last] = savedSteps(history, maxSteps);
+    const std::size_t done = history.stepsDone();
     out += "history " + std::to_string(last - first) + " " + std::to_string(done - first) + "\n";
     out.reserve(out.size() + (last - first) * 32);
     // The steps among them that switch games, with their puzzles.
@@ -115,10 +128,10 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
     std::size_t gameCount = 0;
     for (std::size_t i = first; i < last; ++i) {
         const StepChange step = history.step(i);
-        appendStep(out, step);
+        appendStepLine(out, step);
         if (!step.switchesGame) continue;
         ++gameCount;
-        appendGame(games, i - first + 1, step);
+        appendGameLine(games, i - first + 1, step);
     }
     if (gameCount > 0) out += "games " + std::to_string(gameCount) + "\n" + games;
     out += "end\n";
@@ -531,6 +544,29 @@ bool movesGiven(const StepChange& s, const PuzzleInPlay& puzzle, u8 dimIndex, co
     return moves;
 }
 
+// Why the given tiles a games line names for one side of its step, with
+// that side's green tile, are not exactly the ones its puzzle gives: undo
+// and redo put that puzzle in play with them as its fixed cells. A puzzle
+// found right is kept in `made`, so that each puzzle is made once.
+std::optional<std::string> givenMismatch(const std::optional<PuzzleInPlay>& puzzle, u8 dimIndex, const GreenSpot& green,
+                                         const std::vector<Tile>& given, std::vector<PuzzleInPlay>& made) {
+    if (!puzzle || std::find(made.begin(), made.end(), *puzzle) != made.end()) return std::nullopt;
+    BoardModel board = emptyBoardOfSize(dimTable[dimIndex]);
+    if (!board.inBoard(green.x, green.y)) return "a puzzle that is not the board of its side of the step";
+    board.setGreen(green.x, green.y);
+    for (const Tile& t : given) {
+        bool free = true;
+        forTileCells(t, [&](int x, int y, u8) { free = free && board.inBoard(x, y) && board.cell(x, y) == cellEmpty; });
+        if (!free)
+            return std::string("the given tile ") + t.kind + cellText(t.x, t.y) +
+                   " is not on the board of its side of the step";
+        board.layTile(t.kind, t.x, t.y);
+    }
+    if (auto problem = puzzleMismatch(board, puzzle->given, puzzle->name)) return problem;
+    made.push_back(*puzzle);
+    return std::nullopt;
+}
+
 // The games section against the history: each of its steps gets its
 // puzzles, whose given tiles are among the tiles it lifts and lays; the
 // games follow on (the puzzle after one switch is the one before the
@@ -600,6 +636,22 @@ std::optional<std::string> checkGames(Parsed& p) {
         if (to == steps) break;
         from = to + 1;
         ++sw;
+    }
+
+    // Last, as it makes each puzzle: every side's given tiles are its puzzle's.
+    std::vector<PuzzleInPlay> made;
+    for (std::size_t k = 0; k < switches.size(); ++k) {
+        const StepChange& s = switches[k];
+        for (const char sign : {'-', '+'}) {
+            std::vector<Tile> given;
+            for (const auto& [tileSign, t] : p.games[k].given)
+                if (tileSign == sign) given.push_back(t);
+            const bool before = sign == '-';
+            if (auto problem =
+                    givenMismatch(before ? s.puzzleBefore : s.puzzleAfter, before ? s.dimIndexBefore : s.dimIndexAfter,
+                                  before ? s.greenBefore : s.greenAfter, given, made))
+                return at(p.games[k].line, *problem);
+        }
     }
     p.state.history = std::move(history);
     return std::nullopt;

@@ -88,6 +88,23 @@ std::string writeGameState(const BoardModel& board, const KeyCursor& cursor, boo
                            const std::optional<PuzzleInPlay>& puzzle = std::nullopt,
                            std::size_t maxSteps = savedStepsMax, std::string_view language = {});
 
+// The pieces writeGameState() writes, for a text that keeps a change in
+// the same words (game_journal.h): every section before the history, a
+// step's line, and the line of a step that switches games, numbered
+// `number` among the steps written with it.
+void appendStateHead(std::string& out, const BoardModel& board, const KeyCursor& cursor, bool discsOn,
+                     const std::optional<PuzzleInPlay>& puzzle, std::string_view language);
+void appendStepLine(std::string& out, const StepChange& step);
+void appendGameLine(std::string& out, std::size_t number, const StepChange& step);
+
+// The steps [first, last) of a history a saved game keeps: the most recent
+// ones, at most maxSteps, with the step the game is at among them.
+struct SavedSteps {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+SavedSteps savedSteps(const MoveHistory& history, std::size_t maxSteps = savedStepsMax);
+
 struct ReadGameState {
     std::optional<GameState> state;
     std::string reason;  // why the text was refused, when state is empty

@@ -1,5 +1,6 @@
 #include "core/history/move_history.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace vullo {
@@ -118,6 +119,24 @@ StepChange MoveHistory::step(std::size_t i) const {
     return s;
 }
 
+std::uint64_t MoveHistory::newLineage() {
+    static std::atomic<std::uint64_t> lineages{0};
+    return ++lineages;
+}
+
+std::size_t MoveHistory::firstStepAfter(std::uint32_t serial) const {
+    std::size_t low = 0;
+    std::size_t high = steps_.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (steps_[middle].serial > serial)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 void MoveHistory::append(const StepChange& step) {
     store(step);
     done_ = steps_.size();
@@ -146,6 +165,7 @@ bool MoveHistory::store(const StepChange& s) {
     p.greenBeforeY = s.greenBefore.y;
     p.greenAfterX = s.greenAfter.x;
     p.greenAfterY = s.greenAfter.y;
+    p.serial = ++serial_;
     const bool sw = s.switchesGame;
     for (const Tile& t : s.liftedTiles()) tiles_.pushBack(packTile(t, sw && givenIn(s.puzzleBefore, t)));
     for (const Tile& t : s.laidTiles()) tiles_.pushBack(packTile(t, sw && givenIn(s.puzzleAfter, t)));
@@ -164,6 +184,7 @@ void MoveHistory::dropOldest() {
     tiles_.popFront(tiles);
     tilesFront_ += static_cast<std::uint32_t>(tiles);
     steps_.popFront();
+    ++dropped_;
     if (done_ > 0) --done_;
 }
 

@@ -64,6 +64,20 @@ public:
     void append(const StepChange& step);
     void settle(std::size_t done, const BoardModel& now);
 
+    // What a keeper of the history needs to write only what changed. Each
+    // step gets a serial as it is stored (a step amended is stored anew),
+    // so the serials rise from the oldest step to the newest; a copy keeps
+    // them and its lineage, while a history made afresh (a saved game read
+    // back) has a lineage of its own, never seen before in the process.
+    std::uint64_t lineage() const { return lineage_; }
+    std::uint32_t lastSerial() const { return serial_; }
+    // The first step stored after the serial `serial` was, counted from
+    // the oldest one kept (steps() when none is).
+    std::size_t firstStepAfter(std::uint32_t serial) const;
+    // How many of the oldest steps the bounds have dropped so far: step i
+    // is the step numbered dropped() + i since the history began.
+    std::uint64_t dropped() const { return dropped_; }
+
     // The memory the history holds, in bytes.
     std::size_t bytes() const { return sizeof(*this) + steps_.bytes() + tiles_.bytes(); }
 
@@ -77,6 +91,7 @@ private:
         u8 dimIndices;   // before | after << 4
         u8 greenPlaced;  // 1 before, 2 after; switchFlag: the step switches games
         u8 greenBeforeX, greenBeforeY, greenAfterX, greenAfterY;
+        std::uint32_t serial;
     };
     // A tile as it is kept: x | y << 4, 0x100 for a vertical one, 0x200
     // for a puzzle's given tile. A step that switches games keeps, after
@@ -101,6 +116,10 @@ private:
     // The number of the tile at the front of tiles_ (it wraps).
     std::uint32_t tilesFront_ = 0;
     std::size_t done_ = 0;
+    std::uint64_t lineage_ = newLineage();
+    std::uint32_t serial_ = 0;
+    std::uint64_t dropped_ = 0;
+    static std::uint64_t newLineage();
     // The board after the last step done.
     BoardModel tip_;
 };

@@ -1,5 +1,14 @@
 #include "core/puzzle/daily_puzzle.h"
 
+#include <algorithm>
+#include <ctime>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
+#include "core/puzzle/puzzle.h"
+
 namespace vullo {
 namespace {
 
@@ -79,16 +88,44 @@ std::int64_t utcDayOf(std::int64_t unixSeconds) {
     return unixSeconds % 86400 < 0 ? day - 1 : day;
 }
 
+std::int64_t dayOfClock(std::int64_t unixSeconds) {
+    return std::clamp(utcDayOf(unixSeconds), dailyFirstDay, dailyLastDay);
+}
+
+bool clockInCalendar(std::int64_t unixSeconds) {
+    const std::int64_t day = utcDayOf(unixSeconds);
+    return day >= dailyFirstDay && day <= dailyLastDay;
+}
+
+std::int64_t clockSecondsNow() {
+#ifdef __EMSCRIPTEN__
+    // The browser's clock, in milliseconds: its time_t has 32 bits.
+    return static_cast<std::int64_t>(emscripten_date_now() / 1000);
+#else
+    static_assert(sizeof(std::time_t) >= 8, "a time_t of 32 bits runs out in 2038");
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    return now.tv_sec;
+#endif
+}
+
 PuzzleName dailyPuzzle(std::int64_t day) {
     const DailyShape shape = dailyShapes[static_cast<std::size_t>(weekdayOf(day))];
-    return PuzzleName{shape.dim, shape.level, dailySeedBase + static_cast<std::uint64_t>(day), puzzleGeneratorGraded};
+    const std::uint64_t seed = dailySeedBase + static_cast<std::uint64_t>(day);
+    if (day < dailyDeepestFirstDay)
+        return PuzzleName{shape.dim, std::min<std::uint8_t>(shape.level, puzzleLevelMax), seed, puzzleGeneratorGraded};
+    // The expert puzzle's name (puzzle.h) is a level-3 one with its seed
+    // among the expert seeds.
+    if (shape.level == puzzleLevelExpert)
+        return PuzzleName{shape.dim, puzzleLevelMax, puzzleExpertSeeds + seed, puzzleGeneratorDeepest};
+    return PuzzleName{shape.dim, shape.level, seed, puzzleGeneratorDeepest};
 }
 
 std::optional<std::int64_t> dailyDayOf(const PuzzleName& name) {
-    if (name.generator != puzzleGeneratorGraded || name.seed < dailySeedBase ||
-        name.seed > dailySeedBase + static_cast<std::uint64_t>(dailyLastDay))
-        return std::nullopt;
-    const auto day = static_cast<std::int64_t>(name.seed - dailySeedBase);
+    std::uint64_t seed = name.seed;
+    if (name.generator == puzzleGeneratorDeepest && seed >= puzzleExpertSeeds) seed -= puzzleExpertSeeds;
+    if (seed < dailySeedBase || seed > dailySeedBase + static_cast<std::uint64_t>(dailyLastDay)) return std::nullopt;
+    const auto day = static_cast<std::int64_t>(seed - dailySeedBase);
     if (dailyPuzzle(day) != name) return std::nullopt;
     return day;
 }

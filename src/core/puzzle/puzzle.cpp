@@ -166,19 +166,96 @@ bool coveredByRules(const BoardModel& board, const ReasoningStart& before, const
 
 }  // namespace
 
-// The graded generator. Each try draws a covering and an order of its
-// tiles, then takes tiles away in that order in rounds, one round per rule
-// level up to the one asked: in round L a tile goes when the rules up to L
-// still cover the board without it. After round L - 1 no tile can go with
-// the easier rules, so a tile that goes in round L makes the puzzle's grade
-// exactly L (fewer tiles never make a board easier). A try where none goes
-// in the last round is thrown away.
+// One try of the graded generators: the tiles of a covering taken away in
+// a random order, in rounds, one round per rule level up to the level
+// asked: in round L a tile goes when the rules up to L still cover the
+// board without it. After round L - 1 no tile can go with the easier
+// rules, so a tile that goes in round L makes the grade exactly L (fewer
+// tiles never make a board easier).
+struct PuzzleMaker::TakingAway {
+    BoardModel board;
+    // The covering's tiles in the order they are tried, which are gone and
+    // which are known to leave more than one covering when lifted.
+    std::vector<Tile> tiles;
+    std::vector<bool> gone;
+    std::vector<bool> many;
+    // What the rules know of the board before they begin, kept with it.
+    ReasoningStart known;
+    std::vector<Tile> taken;
+    int grade = 1;
+
+    TakingAway(const BoardModel& covered, std::vector<Tile> order)
+        : board(covered),
+          tiles(std::move(order)),
+          gone(tiles.size(), false),
+          many(tiles.size(), false),
+          known(covered) {}
+
+    void round(int level, const BoardModel& covering) {
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            if (gone[i]) continue;
+            const Tile& t = tiles[i];
+            board.liftTile(t.kind, t.x, t.y);
+            // The rules never cover a board with a second covering.
+            bool manyCoverings = many[i] || freesABlock(board, covering, t);
+            const bool covered = coveredByRules(board, known, t, covering, level, manyCoverings);
+            many[i] = manyCoverings;
+            if (covered) {
+                known.lift(t);
+                gone[i] = true;
+                taken.push_back(t);
+                grade = level;
+            } else {
+                board.layTile(t.kind, t.x, t.y);
+            }
+        }
+    }
+
+    // The tiles still on the board tried in another random order.
+    void reorder(PuzzleRandom& random) {
+        std::vector<std::size_t> left;
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            if (!gone[i]) left.push_back(i);
+        std::vector<std::size_t> to = left;
+        shuffle(to, random);
+        std::vector<Tile> was = tiles;
+        std::vector<bool> wasMany = many;
+        for (std::size_t k = 0; k < left.size(); ++k) {
+            tiles[to[k]] = was[left[k]];
+            many[to[k]] = wasMany[left[k]];
+        }
+    }
+};
+
+namespace {}  // namespace
+
+PuzzleCandidates puzzleCandidates(int dim, int level) {
+    if (level >= puzzleLevelExpert) return {8, 100, 8, 10 * puzzleAttemptLimit};
+    if (level <= 1 || dim < 11) return {1, 1, 0, puzzleAttemptLimit};
+    return level == 2 ? PuzzleCandidates{6, 6, 0, puzzleAttemptLimit} : PuzzleCandidates{8, 8, 0, puzzleAttemptLimit};
+}
+
+// Each try draws a covering and an order of its tiles and takes tiles
+// away (takeTilesAway). The first graded generator keeps the first try
+// whose grade is the level asked; the deepest one keeps, of the first
+// puzzleCandidates() such tries, the deepest (reasoning.h's deeper()).
+// A try of a lower grade is thrown away.
 PuzzleMaker::PuzzleMaker(PuzzleName name) : random_(0) {
     if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
+    const bool deepest = name.generator != puzzleGeneratorGraded;
+    name.generator = deepest ? puzzleGeneratorDeepest : puzzleGeneratorGraded;
+    const bool expert = deepest && name.level >= puzzleLevelExpert;
     name.level =
         static_cast<u8>(puzzleLevelReached(name.dim, std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax)));
-    name.generator = puzzleGeneratorGraded;
-    random_ = PuzzleRandom(name.seed ^ 0x6772616465640000u);  // "graded"
+    // The expert puzzle of a size that reaches level 3 is the deepest
+    // level 3 of many candidates; its name is a level-3 one with the
+    // seed moved into the expert seeds.
+    if (expert && name.level == puzzleLevelMax && name.seed < puzzleExpertSeeds) name.seed += puzzleExpertSeeds;
+    candidatesWanted_ = !deepest ? PuzzleCandidates{1, 1, 0, puzzleAttemptLimit}
+                        : name.level == puzzleLevelMax && name.seed >= puzzleExpertSeeds
+                            ? puzzleCandidates(name.dim, puzzleLevelExpert)
+                            : puzzleCandidates(name.dim, name.level);
+    random_ = PuzzleRandom(name.seed ^ (deepest ? 0x6465657065737400u : 0x6772616465640000u));  // "deepest", "graded"
     best_ = Puzzle{name, emptyBoardOfSize(name.dim), {}};
     const auto cells = greenCells(name.dim);
     const auto [gx, gy] = cells[static_cast<std::size_t>(random_.below(cells.size()))];
@@ -191,54 +268,61 @@ bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
     if (done_) return true;
     const double start = now();
     const PuzzleName& name = best_.name;
-    // Drawing a covering costs as much as many tries, so each one drawn
-    // serves many, each turning some of its 3 x 3 blocks.
-    while (attempt_ < puzzleAttemptLimit) {
-        if (attempt_ % puzzleTriesPerCovering == 0) {
-            covered_ = greenOnly_;
-            for (const Tile& t : randomCovering(greenOnly_, random_).value_or(std::vector<Tile>{}))
-                covered_.layTile(t.kind, t.x, t.y);
-        } else {
-            turnBlocks(covered_, random_, name.dim);
-        }
-        ++attempt_;
-        BoardModel board = covered_;
-        std::vector<Tile> tiles = tilesOf(board);
-        shuffle(tiles, random_);
-        std::vector<Tile> taken;
-        std::vector<bool> gone(tiles.size(), false);
-        std::vector<bool> many(tiles.size(), false);
-        // What the rules know of the board before they begin, kept with it.
-        ReasoningStart known(board);
-        int grade = 1;
-        for (int level = 1; level <= name.level; ++level)
-            for (std::size_t i = 0; i < tiles.size(); ++i) {
-                if (gone[i]) continue;
-                const Tile& t = tiles[i];
-                board.liftTile(t.kind, t.x, t.y);
-                // The rules never cover a board with a second covering.
-                bool manyCoverings = many[i] || freesABlock(board, covered_, t);
-                const bool covered = coveredByRules(board, known, t, covered_, level, manyCoverings);
-                many[i] = manyCoverings;
-                if (covered) {
-                    known.lift(t);
-                    gone[i] = true;
-                    taken.push_back(t);
-                    grade = level;
-                } else {
-                    board.layTile(t.kind, t.x, t.y);
-                }
+    const bool graded = name.generator == puzzleGeneratorGraded;
+    while (attempt_ < candidatesWanted_.attempts || ordersLeft_ > 0) {
+        if (ordersLeft_ == 0) {
+            // Drawing a covering costs as much as many tries, so each one
+            // drawn serves many, each turning some of its 3 x 3 blocks.
+            if (attempt_ % puzzleTriesPerCovering == 0) {
+                covered_ = greenOnly_;
+                for (const Tile& t : randomCovering(greenOnly_, random_).value_or(std::vector<Tile>{}))
+                    covered_.layTile(t.kind, t.x, t.y);
+            } else {
+                turnBlocks(covered_, random_, name.dim);
             }
-        if (grade > bestGrade_) {
-            bestGrade_ = grade;
-            best_.board = board;
-            best_.toLay = taken;
+            ++attempt_;
+            std::vector<Tile> tiles = tilesOf(covered_);
+            shuffle(tiles, random_);
+            auto easier = std::make_shared<TakingAway>(covered_, std::move(tiles));
+            for (int level = 1; level < name.level; ++level) easier->round(level, covered_);
+            easier_ = std::move(easier);
+            ordersLeft_ = graded ? 1 : puzzleLastRoundOrders;
         }
-        if (grade == name.level) break;
+        // The last round, tried in several orders from one board of the
+        // easier rounds (the first order as drawn): the rounds before cost
+        // the most.
+        TakingAway taking = *easier_;
+        if (ordersLeft_-- < (graded ? 1 : puzzleLastRoundOrders)) taking.reorder(random_);
+        taking.round(name.level, covered_);
+        const int grade = taking.grade;
+        if (graded) {
+            if (grade > bestGrade_) {
+                bestGrade_ = grade;
+                best_.board = taking.board;
+                best_.toLay = taking.taken;
+            }
+            if (grade == name.level) break;
+        } else if (grade == name.level || (candidates_ == 0 && grade > bestGrade_)) {
+            const ReasoningDepth depth = depthOf(taking.board, name.level);
+            if (grade > bestGrade_ || deeper(depth, bestDepth_)) {
+                bestGrade_ = grade;
+                bestDepth_ = depth;
+                best_.board = taking.board;
+                best_.toLay = taking.taken;
+            }
+            if (grade == name.level) {
+                ++candidates_;
+                if (candidates_ >= candidatesWanted_.most) break;
+                if (candidates_ >= candidatesWanted_.least && candidatesWanted_.enoughDepth > 0 &&
+                    bestDepth_.topDeductions >= candidatesWanted_.enoughDepth)
+                    break;
+            }
+        }
         if (now() - start >= budgetMs) return false;
     }
     sortToLay(best_.toLay);
     best_.board.resetTileCount();
+    easier_.reset();
     done_ = true;
     return true;
 }
@@ -254,8 +338,10 @@ int puzzleLevelReached(int dim, int level) {
 
 Puzzle makePuzzle(PuzzleName name) {
     if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
-    name.level = static_cast<u8>(std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax));
-    if (name.generator == puzzleGeneratorFirst) return makeFirstPuzzle(name);
+    if (name.generator == puzzleGeneratorFirst) {
+        name.level = static_cast<u8>(std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax));
+        return makeFirstPuzzle(name);
+    }
     PuzzleMaker maker(name);
     maker.advance(1, [] { return 0.0; });  // no time passes: to the end
     return std::move(maker).puzzle();

@@ -17,17 +17,25 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/board/board.h"
 #include "core/puzzle/puzzle_name.h"
 #include "core/board/puzzle_random.h"
+#include "core/puzzle/reasoning.h"
 
 namespace vullo {
 
 inline constexpr int puzzleLevelMin = 1;
 inline constexpr int puzzleLevelMax = 3;
+// Asked of the deepest generator, the expert puzzle: where a size reaches
+// level 3, the deepest level 3 of many candidates (no board of the sizes
+// offered was found that needs rule D), named as a level-3 puzzle whose
+// seed is puzzleExpertSeeds or above; elsewhere the size's highest level.
+inline constexpr int puzzleLevelExpert = 4;
+inline constexpr std::uint64_t puzzleExpertSeeds = std::uint64_t{1} << 63;
 // The seeds the program picks itself lie below this: short enough to pass
 // on. Any 64-bit seed names a puzzle.
 inline constexpr std::uint64_t puzzleSeedLimit = 1'000'000;
@@ -49,12 +57,30 @@ inline constexpr std::array<std::pair<int, int>, 5> puzzleTopLevels = {{{4, 1}, 
 // (1 to 3, the nearest when outside), or the highest the size reaches.
 int puzzleLevelReached(int dim, int level);
 
-// The graded generator's tries for one puzzle: each takes a covering (a
+// The graded generators' tries for one puzzle: each takes a covering (a
 // new one drawn every puzzleTriesPerCovering tries, the others turned from
-// it) and an order; the first whose grade is the level asked is kept (when
-// none is, the hardest one; never seen over the sizes' tested seeds).
+// it) and an order; of those whose grade is the level asked, the first
+// (the first graded generator) or the deepest of the first
+// puzzleCandidates() (the deepest generator) is kept; when none is, the
+// hardest try (never seen over the sizes' tested seeds).
 inline constexpr int puzzleAttemptLimit = 4000;
 inline constexpr int puzzleTriesPerCovering = 250;
+
+// How many puzzles of the level asked the deepest generator compares, by
+// size and level (puzzleLevelExpert for the expert puzzle): counts, not a
+// time, so that a name always makes the same board. It compares `least`,
+// then goes on until the deepest has enoughDepth deductions of its top
+// rule (when that is not 0), `most` at the most, over `attempts` tries.
+struct PuzzleCandidates {
+    int least = 1;
+    int most = 1;
+    int enoughDepth = 0;
+    int attempts = puzzleAttemptLimit;
+};
+PuzzleCandidates puzzleCandidates(int dim, int level);
+// The deepest generator tries the last round of each try in this many
+// orders of the tiles left.
+inline constexpr int puzzleLastRoundOrders = 1;
 
 // How many of a board's tiles the first generator's levels leave to lay: about a third at level
 // 1, about two thirds at level 2, all at level 3 (as many as exactly one
@@ -81,20 +107,30 @@ public:
     Puzzle puzzle() &&;
 
 private:
+    struct TakingAway;
     PuzzleRandom random_;
     BoardModel greenOnly_;
     // The covering the tries take tiles from.
     BoardModel covered_;
     Puzzle best_;
     int bestGrade_ = 0;
+    ReasoningDepth bestDepth_;
+    PuzzleCandidates candidatesWanted_;
+    int candidates_ = 0;
+    // The board of the try's rounds before the last, and how many more
+    // orders its last round is tried in.
+    std::shared_ptr<const TakingAway> easier_;
+    int ordersLeft_ = 0;
     int attempt_ = 0;
     bool done_ = false;
 };
 
 // Makes the named puzzle. A dim not in dimTable makes one of the start-up
-// size, a level outside 1..3 one of the nearest level, a level the size
-// does not reach one of the highest it reaches (the puzzle's name says the
-// level made), any generator but the first the current one's.
+// size, a level outside 1..3 one of the nearest level (but
+// puzzleLevelExpert for the deepest generator), a level the size does not
+// reach one of the highest it reaches (the puzzle's name says the level
+// made, and the expert puzzle's its seed), any generator but the first two
+// the current one's.
 Puzzle makePuzzle(PuzzleName name);
 
 }  // namespace vullo

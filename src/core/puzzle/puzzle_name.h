@@ -8,10 +8,13 @@
 namespace vullo {
 
 // The generators a name can be made by: the first one, which left a share
-// of the tiles to lay, and the one that grades by the reasoning needed.
+// of the tiles to lay; the one that grades by the reasoning needed and
+// keeps the first puzzle of the level asked; and the one that keeps the
+// deepest of several such puzzles.
 inline constexpr std::uint8_t puzzleGeneratorFirst = 1;
 inline constexpr std::uint8_t puzzleGeneratorGraded = 2;
-inline constexpr std::uint8_t puzzleGeneratorCurrent = puzzleGeneratorGraded;
+inline constexpr std::uint8_t puzzleGeneratorDeepest = 3;
+inline constexpr std::uint8_t puzzleGeneratorCurrent = puzzleGeneratorDeepest;
 
 struct PuzzleName {
     std::uint8_t dim = 10;
@@ -23,7 +26,7 @@ struct PuzzleName {
     friend bool operator==(const PuzzleName&, const PuzzleName&) = default;
 };
 
-// "10-2-48213/2": size, level, seed and the generator; the first
+// "10-2-48213/3": size, level, seed and the generator; the first
 // generator's names as they were, "10-2-48213".
 inline std::string puzzleNameText(const PuzzleName& name) {
     std::string text = std::to_string(name.dim) + "-" + std::to_string(name.level) + "-" + std::to_string(name.seed);

@@ -285,6 +285,56 @@ std::optional<Deduction> lookAheadCheck(const Geometry& g, const State& s, int t
     return end;
 }
 
+// Applies A, B and C until they change nothing or a dead end is reached;
+// says whether the state is not at a dead end. The look-ahead tries start
+// at tile `start` and go round, each try after a deduction where the last
+// one left off (the end is the same in any order). The tiles A lays are
+// added to laid when given.
+bool settleABC(const Geometry& g, State& s, int& start, std::vector<Tile>* laid) {
+    for (;;) {
+        if (!settleAB(g, s, true, laid)) return false;
+        if (s.emptyCells == 0) return true;
+        bool found = false;
+        for (int k = 0; k < g.tiles && !found; ++k) {
+            const int t = (start + k) % g.tiles;
+            if (s.possible[t] && lookAheadCheck(g, s, t, false)) {
+                ruleOut(g, s, t);
+                start = t + 1;
+                found = true;
+            }
+        }
+        if (!found) return true;
+    }
+}
+
+// Rule D for a possible tile: why laying it is ruled out, if it is.
+std::optional<Deduction> twoAheadCheck(const Geometry& g, const State& s, int t, bool withChain) {
+    State with = s;
+    lay(g, with, t);
+    std::vector<Tile> chain;
+    int start = 0;
+    if (settleABC(g, with, start, withChain ? &chain : nullptr)) return std::nullopt;
+    std::optional<Deduction> end = deadEndOf(g, with, withChain);
+    if (!end) return std::nullopt;
+    end->rule = Rule::twoAhead;
+    end->lays = false;
+    end->tile = g.tile[t];
+    end->chain = std::move(chain);
+    return end;
+}
+
+// The first possible tile in reading order that the rule rules out, or -1.
+int firstRuledOut(const Geometry& g, const State& s, Rule rule) {
+    for (int t = 0; t < g.tiles; ++t) {
+        if (!s.possible[t]) continue;
+        const bool out = rule == Rule::region      ? regionCheck(g, s, t, false).has_value()
+                         : rule == Rule::lookAhead ? lookAheadCheck(g, s, t, false).has_value()
+                                                   : twoAheadCheck(g, s, t, false).has_value();
+        if (out) return t;
+    }
+    return -1;
+}
+
 }  // namespace
 
 Reasoning::Reasoning(const BoardModel& board, const std::vector<Tile>& ruledOutTiles) : g_(&geometryFor(board.dim)) {
@@ -367,19 +417,30 @@ std::optional<Deduction> Reasoning::next(Rule maxRule) {
                     vullo::ruleOut(g, s_, t);
                     return d;
                 }
+    if (maxRule >= Rule::twoAhead)
+        for (int t = 0; t < g.tiles; ++t)
+            if (s_.possible[t])
+                if (auto d = twoAheadCheck(g, s_, t, true)) {
+                    vullo::ruleOut(g, s_, t);
+                    return d;
+                }
     return std::nullopt;
 }
 
 void Reasoning::settle(Rule maxRule) {
     const Geometry& g = *g_;
+    if (maxRule < Rule::lookAhead) {
+        settleAB(g, s_, maxRule >= Rule::region, &laid_);
+        return;
+    }
     for (;;) {
-        if (!settleAB(g, s_, maxRule >= Rule::region, &laid_) || covered() || maxRule < Rule::lookAhead) return;
+        if (!settleABC(g, s_, lookAheadStart_, &laid_) || covered() || maxRule < Rule::twoAhead) return;
         bool found = false;
         for (int k = 0; k < g.tiles && !found; ++k) {
-            const int t = (lookAheadStart_ + k) % g.tiles;
-            if (s_.possible[t] && lookAheadCheck(g, s_, t, false)) {
+            const int t = (twoAheadStart_ + k) % g.tiles;
+            if (s_.possible[t] && twoAheadCheck(g, s_, t, false)) {
                 vullo::ruleOut(g, s_, t);
-                lookAheadStart_ = t + 1;
+                twoAheadStart_ = t + 1;
                 found = true;
             }
         }
@@ -389,7 +450,7 @@ void Reasoning::settle(Rule maxRule) {
 
 int gradeOf(const BoardModel& board, int maxLevel) {
     Reasoning r(board);
-    for (int level = 1; level <= std::min(maxLevel, 3); ++level) {
+    for (int level = 1; level <= std::min(maxLevel, gradeTop); ++level) {
         r.settle(static_cast<Rule>(level - 1));
         if (r.covered()) return level;
         if (r.deadEnd()) return gradeUnsolvable;
@@ -400,9 +461,48 @@ int gradeOf(const BoardModel& board, int maxLevel) {
 std::vector<Deduction> explainBoard(const BoardModel& board, int maxLevel) {
     Reasoning r(board);
     std::vector<Deduction> steps;
-    const Rule top = static_cast<Rule>(std::clamp(maxLevel, 1, 3) - 1);
+    const Rule top = static_cast<Rule>(std::clamp(maxLevel, 1, gradeTop) - 1);
     while (auto d = r.next(top)) steps.push_back(std::move(*d));
     return steps;
+}
+
+// The deductions of the top rule are counted as a hint gives them: the
+// easier rules first, then the top rule's first tile in reading order.
+// The easier rules' end is the same in any order, so above B they are
+// settled whole between two deductions of the top rule; B's own
+// deductions are taken one at a time, A's settled between them.
+ReasoningDepth depthOf(const BoardModel& board, int maxLevel) {
+    ReasoningDepth depth;
+    depth.givenTiles = board.tilesOnBoard();
+    depth.grade = gradeOf(board, maxLevel);
+    if (depth.grade < 1 || depth.grade > gradeTop) return depth;
+    Reasoning r(board);
+    const Geometry& g = *r.g_;
+    State& s = r.s_;
+    if (depth.grade == 1) {
+        depth.topDeductions = s.emptyCells / 3;
+        return depth;
+    }
+    const Rule top = static_cast<Rule>(depth.grade - 1);
+    std::vector<Tile> laid;
+    int start = 0;
+    for (;;) {
+        const bool open = top == Rule::region      ? settleAB(g, s, false, &laid)
+                          : top == Rule::lookAhead ? settleAB(g, s, true, &laid)
+                                                   : settleABC(g, s, start, &laid);
+        if (!open || s.emptyCells == 0) break;
+        const int t = firstRuledOut(g, s, top);
+        if (t < 0) break;
+        if (depth.topDeductions++ == 0) depth.laidBefore = static_cast<int>(laid.size());
+        ruleOut(g, s, t);
+    }
+    return depth;
+}
+
+bool deeper(const ReasoningDepth& a, const ReasoningDepth& b) {
+    if (a.topDeductions != b.topDeductions) return a.topDeductions > b.topDeductions;
+    if (a.givenTiles != b.givenTiles) return a.givenTiles < b.givenTiles;
+    return a.laidBefore > b.laidBefore;
 }
 
 }  // namespace vullo

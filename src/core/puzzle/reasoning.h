@@ -1,4 +1,4 @@
-// Solving a puzzle by reasoning, as a player does: three named rules,
+// Solving a puzzle by reasoning, as a player does: four named rules,
 // from easy to hard, that never guess.
 //
 // On a board with its green tile and the tiles laid, a possible tile is a
@@ -13,13 +13,16 @@
 //   applying A and B until they change nothing leaves an empty cell that no
 //   possible tile covers, or a region whose number of cells is not a
 //   multiple of 3.
+// - D, two steps ahead: a possible tile is ruled out when laying it and
+//   then applying A, B and C until they change nothing leaves such a dead
+//   end.
 //
 // Each rule only ever removes what no covering of the board can use, and
 // what it concludes stays true when more is known, so applying the rules
 // until they change nothing ends in the same place whatever the order.
 // A puzzle's grade is the smallest L such that the rules up to L (1: A;
-// 2: A and B; 3: A, B and C) cover the board that way; 4 when A, B and C
-// together cannot.
+// 2: A and B; 3: A, B and C; 4: A to D) cover the board that way; 5 when
+// the four together cannot.
 #pragma once
 
 #include <array>
@@ -31,13 +34,13 @@
 
 namespace vullo {
 
-enum class Rule : u8 { oneWay, region, lookAhead };
+enum class Rule : u8 { oneWay, region, lookAhead, twoAhead };
 
 // Why a deduction holds.
 enum class Reason : u8 {
     oneWay,   // A: the cell has one possible tile left
-    region,   // B or C: a region whose size is not a multiple of 3 is left
-    dryCell,  // B or C: an empty cell that no possible tile covers is left
+    region,   // B to D: a region whose size is not a multiple of 3 is left
+    dryCell,  // B to D: an empty cell that no possible tile covers is left
 };
 
 struct Cell {
@@ -54,18 +57,20 @@ struct Deduction {
     Reason reason = Reason::oneWay;
     // The cells that show why, in reading order: the cell with one way
     // (A); the region left (its size is cells.size()) or the cell that ran
-    // dry (B, C).
+    // dry (B to D).
     std::vector<Cell> cells;
-    // C only: the tiles laid after the tile, in order, up to the dead end.
+    // C and D: the tiles laid after the tile, in order, up to the dead end.
     std::vector<Tile> chain;
 };
 
 // The grade of a board, with 0 for a board the rules prove has no
 // covering.
 inline constexpr int gradeUnsolvable = 0;
-inline constexpr int gradeBeyondRules = 4;
+inline constexpr int gradeBeyondRules = 5;
+inline constexpr int gradeTop = 4;  // the grade of the hardest rule, D
 
 class ReasoningStart;
+struct ReasoningDepth;
 
 class Reasoning {
 public:
@@ -110,10 +115,12 @@ public:
 
 private:
     friend class ReasoningStart;
+    friend ReasoningDepth depthOf(const BoardModel& board, int maxLevel);
     const Geometry* g_;
     State s_;
     std::vector<Tile> laid_;
     int lookAheadStart_ = 0;
+    int twoAheadStart_ = 0;
 };
 
 // What the rules know of a board before any deduction (its tiles laid, its
@@ -134,15 +141,36 @@ private:
     int dryCells_ = 0;  // empty cells that no possible tile covers
 };
 
-// The grade of a board: 1, 2 or 3, gradeBeyondRules, or gradeUnsolvable
+// The grade of a board: 1 to 4, gradeBeyondRules, or gradeUnsolvable
 // when the rules run into a dead end (no covering). maxLevel stops early:
 // a board the rules up to maxLevel do not cover is given gradeBeyondRules
-// without trying the rules above.
-int gradeOf(const BoardModel& board, int maxLevel = 3);
+// without trying the rules above (D is slow: each try settles A, B and C).
+int gradeOf(const BoardModel& board, int maxLevel = gradeTop);
 
 // Every deduction the rules find, in order, from the board until they
 // change nothing: each the first one found (Reasoning::next) with the
 // rules up to maxLevel.
-std::vector<Deduction> explainBoard(const BoardModel& board, int maxLevel = 3);
+std::vector<Deduction> explainBoard(const BoardModel& board, int maxLevel = gradeTop);
+
+// How deep a puzzle's reasoning goes at its grade: the rules up to the
+// grade applied one deduction at a time, in the order a hint gives them.
+struct ReasoningDepth {
+    int grade = gradeUnsolvable;
+    // The deductions of the grade's own rule (A's tiles at grade 1).
+    int topDeductions = 0;
+    // The tiles the easier rules lay before the first of them.
+    int laidBefore = 0;
+    // The tiles the board gives.
+    int givenTiles = 0;
+    friend bool operator==(const ReasoningDepth&, const ReasoningDepth&) = default;
+};
+
+// The depth of a board at its grade (gradeOf(board, maxLevel)); only the
+// grade and the given tiles for a board the rules do not finish.
+ReasoningDepth depthOf(const BoardModel& board, int maxLevel = gradeTop);
+
+// Whether a is the deeper puzzle: more deductions of its top rule, then
+// fewer given tiles, then the first deduction of its top rule later.
+bool deeper(const ReasoningDepth& a, const ReasoningDepth& b);
 
 }  // namespace vullo

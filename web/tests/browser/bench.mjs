@@ -15,9 +15,17 @@
 //
 // With keep: what a key that lays or lifts a tile costs the page, the game
 // kept in its storage after it included, once the history holds STEPS
-// steps (default 10,000, as many as the kept text holds): the median and
-// slowest of 200 keys, and the size of the kept text.
-// Usage: node web/tests/browser/bench.mjs keep [STEPS]
+// steps (by default each of 0, 1,000, 5,000 and 10,000 on a fresh page):
+// the median, mean and slowest of 400 keys, and the sizes of the kept
+// snapshot and journal. THROTTLE slows the page's CPU that many times (as
+// a slow phone; 1 unless given).
+// Usage: node web/tests/browser/bench.mjs keep [STEPS|all] [THROTTLE]
+//
+// With memory: the page's memory (its JavaScript heap, after a garbage
+// collection, and the module's memory) at the start and after SECONDS of
+// play (default 60): a key every few milliseconds that lays, lifts, or
+// undoes, the game kept after each.
+// Usage: node web/tests/browser/bench.mjs memory [SECONDS]
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -25,7 +33,7 @@ import { join } from 'node:path';
 import { startBrowser, webDir } from './browser.mjs';
 import { PageDriver } from './page_driver.mjs';
 
-const mode = ['greet', 'keep'].includes(process.argv[2]) ? process.argv[2] : 'solve';
+const mode = ['greet', 'keep', 'memory'].includes(process.argv[2]) ? process.argv[2] : 'solve';
 const greet = mode === 'greet';
 const runs = Number(process.argv[mode === 'solve' ? 2 : 3] ?? (greet ? 15 : 7));
 const solver = process.env.VULLO_SOLVE;
@@ -117,17 +125,89 @@ function layAndLiftKeys([steps, timed]) {
         document.dispatchEvent(key(i));
         times.push(performance.now() - start);
     }
-    return { times, kept: localStorage.getItem('vullo.game')?.length ?? 0 };
+    const length = (key) => localStorage.getItem(key)?.length ?? 0;
+    return { times, kept: length('vullo.game'), journal: length('vullo.game.journal') };
+}
+
+async function keepRun(browser, steps, throttle) {
+    const p = new PageDriver(await browser.openPage());
+    const cdp = await p.page.context().newCDPSession(p.page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    const { times, kept, journal } = await p.page.evaluate(layAndLiftKeys, [steps, 400]);
+    const sorted = [...times].sort((a, b) => a - b);
+    const mean = times.reduce((a, b) => a + b, 0) / times.length;
+    console.log(`${String(steps).padStart(6)} steps  median ${median(times).toFixed(2).padStart(6)} ms  `
+                + `mean ${mean.toFixed(2).padStart(6)} ms  slowest ${sorted[sorted.length - 1].toFixed(2).padStart(6)} ms  `
+                + `snapshot ${kept} bytes, journal ${journal} bytes`);
+    await p.page.close();
 }
 
 async function benchKeep(browser) {
-    const steps = Number(process.argv[3] ?? 10_000);
-    const p = new PageDriver(await browser.openPage());
-    const { times, kept } = await p.page.evaluate(layAndLiftKeys, [steps, 200]);
-    const sorted = [...times].sort((a, b) => a - b);
-    console.log(`a key that lays or lifts a tile, kept after it, with ${steps} steps behind it (kept text ${kept} bytes):`);
-    console.log(`median ${median(times).toFixed(2)} ms  slowest ${sorted[sorted.length - 1].toFixed(2)} ms`);
-    await p.page.close();
+    const asked = process.argv[3];
+    const throttle = Number(process.argv[4] ?? 1);
+    console.log(`a key that lays or lifts a tile, kept after it, CPU slowed ${throttle}x:`);
+    for (const steps of asked && asked !== 'all' ? [Number(asked)] : [0, 1_000, 5_000, 10_000]) {
+        await keepRun(browser, steps, throttle);
+    }
+}
+
+// Notes the module's memory as the page instantiates it.
+function watchModuleMemory() {
+    const instantiate = WebAssembly.instantiate;
+    const note = (result) => {
+        const exports = (result.instance ?? result).exports;
+        window.moduleMemory = Object.values(exports).find((e) => e instanceof WebAssembly.Memory);
+        return result;
+    };
+    WebAssembly.instantiate = (...args) => instantiate(...args).then(note);
+    const streaming = WebAssembly.instantiateStreaming;
+    if (streaming) WebAssembly.instantiateStreaming = (...args) => streaming(...args).then(note);
+}
+
+// Keys for `ms` milliseconds, a few at a time between two tasks.
+function playFor(ms) {
+    const keys = [{ key: 'ArrowRight', shiftKey: true }, { key: 'Delete' }, { key: 'ArrowRight', shiftKey: true },
+                  { key: 'z', ctrlKey: true }, { key: 'ArrowDown' }];
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight' }));
+    const end = performance.now() + ms;
+    let i = 0;
+    return new Promise((done) => {
+        const some = () => {
+            for (let k = 0; k < 5; ++k) document.dispatchEvent(new KeyboardEvent('keydown', keys[i++ % keys.length]));
+            if (performance.now() < end) setTimeout(some, 4);
+            else done(i);
+        };
+        some();
+    });
+}
+
+async function benchMemory(browser) {
+    const seconds = Number(process.argv[3] ?? 60);
+    const context = await browser.newContext();
+    await context.addInitScript(watchModuleMemory);
+    const page = await context.newPage();
+    await page.goto(`${browser.origin}/`);
+    await page.waitForSelector('html[data-ready="true"]');
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const measure = async () => {
+        await cdp.send('HeapProfiler.collectGarbage');
+        const { metrics } = await cdp.send('Performance.getMetrics');
+        const metric = (name) => metrics.find((m) => m.name === name)?.value ?? NaN;
+        const moduleBytes = await page.evaluate(() => window.moduleMemory?.buffer.byteLength ?? NaN);
+        return { js: metric('JSHeapUsedSize'), module: moduleBytes, listeners: metric('JSEventListeners') };
+    };
+    const mib = (b) => (b / 1048576).toFixed(1);
+    const start = await measure();
+    const keys = await page.evaluate(playFor, seconds * 1000);
+    const end = await measure();
+    console.log(`${keys} keys in ${seconds} s of play:`);
+    for (const [name, what] of [['JavaScript heap', 'js'], ["module's memory", 'module']]) {
+        console.log(`${name.padEnd(16)} start ${mib(start[what]).padStart(6)} MiB  end ${mib(end[what]).padStart(6)} MiB  `
+                    + `ratio ${(end[what] / start[what]).toFixed(2)}`);
+    }
+    console.log(`event listeners  start ${start.listeners}  end ${end.listeners}`);
+    await context.close();
 }
 
 async function benchSolve(browser) {
@@ -154,7 +234,7 @@ if (greet) {
 }
 const browser = await startBrowser(served);
 try {
-    await ({ greet: benchGreet, keep: benchKeep, solve: benchSolve }[mode])(browser);
+    await ({ greet: benchGreet, keep: benchKeep, memory: benchMemory, solve: benchSolve }[mode])(browser);
 } finally {
     await browser.close();
     if (greet) rmSync(served, { recursive: true });

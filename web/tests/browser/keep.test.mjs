@@ -31,7 +31,19 @@ async function reload(p) {
     await p.page.waitForSelector('html[data-ready="true"]');
 }
 
-const kept = (p) => p.page.evaluate((key) => localStorage.getItem(key), storeKey);
+const journalKey = 'vullo.game.journal';
+
+// The game as kept: the snapshot and the journal beside it; null without a snapshot.
+const kept = (p) => p.page.evaluate(([key, journal]) => {
+    const snapshot = localStorage.getItem(key);
+    return snapshot === null ? null : snapshot + (localStorage.getItem(journal) ?? '');
+}, [storeKey, journalKey]);
+// What was kept last: the journal's last entry, or the snapshot.
+const lastKept = async (p) => {
+    const all = await kept(p);
+    const at = all.lastIndexOf('\nchange ');
+    return at < 0 ? all : all.slice(at + 1);
+};
 
 // The start-up board: 10 x 10, the green tile on (5, 5) and nothing else.
 async function assertStartUpBoard(p) {
@@ -48,7 +60,8 @@ test('after a reload the game is back: its size, its tiles, the discs switch and
     await p.drag([1, 1], [2, 1]);
     await p.drag([1, 2], [1, 4]);
     await p.page.keyboard.press('m');
-    assert.match(await kept(p), /^vullo-game 1\n(.*\n)*discs on\n/);
+    assert.match(await kept(p), /^vullo-game 1\n/);
+    assert.match(await lastKept(p), /\ndiscs on\n/);
     await reload(p);
     assert.equal(await p.text('#dimlabel'), '8 * 8');
     assert.equal(await p.status(), 'zet 2 / 21', 'what the last step said');
@@ -56,7 +69,7 @@ test('after a reload the game is back: its size, its tiles, the discs switch and
     for (const cell of [[1, 1], [3, 1], [1, 2], [1, 4]]) assert.deepEqual(await p.cellColour(...cell), colours.tile, `${cell}`);
     // The switch came back on: M turns it off.
     await p.page.keyboard.press('m');
-    assert.match(await kept(p), /\ndiscs off\n/);
+    assert.match(await lastKept(p), /\ndiscs off\n/);
     await p.page.keyboard.press('Control+z');
     assert.deepEqual(await p.cellColour(1, 2), colours.background);
     assert.deepEqual(await p.cellColour(1, 1), colours.tile);
@@ -74,11 +87,11 @@ test('a puzzle in progress comes back after a reload, its given tiles still give
     await p.hintLays();
     const laid = await p.cellsShowing(10, colours.tile);
     assert.equal(laid.length, 3);
-    assert.match(await kept(p), /\npuzzle 10 2 \d+ g2( [HV]\d+,\d+)+\n/);
+    assert.match(await kept(p), /\npuzzle 10 2 \d+ g3( [HV]\d+,\d+)+\n/);
     await reload(p);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
     assert.deepEqual(await p.cellsShowing(10, colours.tile), laid);
-    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/2\)$/);
+    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
     // Undo takes back the hint's tile, then the puzzle itself.
     await p.page.keyboard.press('Control+z');
     assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
@@ -185,6 +198,110 @@ test('two tabs of the site: each takes the game the other keeps, once no search 
     assert.deepEqual(await b.cellColour(2, 1), colours.background);
     assert.match(await kept(a), /\n\.<->\n/);
     await context.close();
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
+// Storage that takes the first `limit` writes of the game's keys and
+// refuses every one after them, as a tab that dies right after its
+// limit-th write leaves the storage; the writes so far in gameWrites.
+function writesUpTo(limit) {
+    const setItem = Storage.prototype.setItem;
+    window.gameWrites = 0;
+    Storage.prototype.setItem = function (key, value) {
+        if (key.startsWith('vullo.game')) {
+            if (window.gameWrites >= limit) throw new DOMException('gone', 'QuotaExceededError');
+            ++window.gameWrites;
+        }
+        return setItem.call(this, key, value);
+    };
+}
+
+// Storage whose game keys take no write once gameFrozen is set, but for
+// writeKept(key, text): the page then leaves them as they are.
+function freezable() {
+    const setItem = Storage.prototype.setItem;
+    window.writeKept = (key, value) => setItem.call(localStorage, key, value);
+    Storage.prototype.setItem = function (key, value) {
+        if (window.gameFrozen && key.startsWith('vullo.game')) throw new DOMException('frozen', 'QuotaExceededError');
+        return setItem.call(this, key, value);
+    };
+}
+
+// Moves that write a snapshot (the first after the page loads) and entries.
+const journalMoves = [
+    (p) => p.drag([1, 1], [3, 1]),
+    (p) => p.drag([1, 2], [3, 2]),
+    (p) => p.page.keyboard.press('Control+z'),
+    (p) => p.drag([1, 3], [1, 5]),
+];
+
+// A tab whose writes stop after `limit` of them plays the moves and is
+// closed; a new tab then shows the game. Gives the writes after each move
+// and the tiles' cells after each move (index 0: before the first).
+async function playUntilWrites(limit) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(writesUpTo, limit);
+    await page.goto(`${browser.origin}/`);
+    await page.waitForSelector('html[data-ready="true"]');
+    const p = new PageDriver(page);
+    const writes = [0];
+    const tiles = [await p.cellsShowing(10, colours.tile)];
+    for (const move of journalMoves) {
+        await move(p);
+        writes.push(await page.evaluate(() => window.gameWrites));
+        tiles.push(await p.cellsShowing(10, colours.tile));
+    }
+    await page.close();
+    const next = await context.newPage();
+    await next.goto(`${browser.origin}/`);
+    await next.waitForSelector('html[data-ready="true"]');
+    const back = await new PageDriver(next).cellsShowing(10, colours.tile);
+    const aside = await next.evaluate(() => Object.keys(localStorage).filter((k) => k.endsWith('.bad')));
+    await context.close();
+    return { writes, tiles, back, aside };
+}
+
+test('a tab gone after any write of the game: the next one has the move of that write or the one before', async () => {
+    const whole = await playUntilWrites(1e9);
+    const total = whole.writes[whole.writes.length - 1];
+    assert.ok(total >= journalMoves.length + 1, `${total} writes`);
+    assert.deepEqual(whole.back, whole.tiles[journalMoves.length]);
+    for (let limit = 0; limit < total; ++limit) {
+        const run = await playUntilWrites(limit);
+        // The move whose writes were under way.
+        const during = whole.writes.findIndex((w) => w > limit);
+        const allowed = [JSON.stringify(whole.tiles[during - 1]), JSON.stringify(whole.tiles[during])];
+        assert.ok(allowed.includes(JSON.stringify(run.back)),
+                  `after ${limit} writes (move ${during}): ${JSON.stringify(run.back)}`);
+        assert.deepEqual(run.aside, [], `after ${limit} writes`);
+    }
+    assert.deepEqual(browser.consoleErrors, []);
+});
+
+test('a journal entry that does not apply ends the journal there: the game up to it, the rest set aside', async () => {
+    const p = await open(freezable);
+    await p.drag([1, 1], [3, 1]);
+    await p.drag([1, 2], [3, 2]);
+    const twoTiles = await p.cellsShowing(10, colours.tile);
+    await p.drag([1, 3], [3, 3]);
+    const journal = await p.page.evaluate((key) => localStorage.getItem(key), journalKey);
+    const last = journal.lastIndexOf('change ');
+    const damaged = `${journal.slice(0, last)}change x\n${journal.slice(last)}`;
+    // Not folded into a snapshot as the page is left.
+    await p.page.evaluate(([key, text]) => {
+        window.gameFrozen = true;
+        window.writeKept(key, text);
+    }, [journalKey, damaged]);
+    await reload(p);
+    assert.deepEqual(await p.cellsShowing(10, colours.tile), twoTiles);
+    assert.equal(await p.page.evaluate((key) => localStorage.getItem(key), `${journalKey}.bad`), damaged.slice(last));
+    // The next move keeps the game in a snapshot with a journal of its own.
+    await p.drag([1, 4], [3, 4]);
+    assert.match(await p.page.evaluate((key) => localStorage.getItem(key), journalKey), /^vullo-journal 1 [0-9a-f]{16}\n$/);
+    await reload(p);
+    assert.equal((await p.cellsShowing(10, colours.tile)).length, 9);
+    await p.page.close();
     assert.deepEqual(browser.consoleErrors, []);
 });
 

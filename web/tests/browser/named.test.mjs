@@ -62,7 +62,7 @@ test('a damaged link says why in one line and changes nothing', async () => {
     const p = await open();
     await p.drag([1, 1], [2, 1]);
     const before = await kept(p);
-    for (const [link, said] of [['#puzzel=10-2-5/3', 'geen puzzel: generator 3 kent deze Vullo niet'],
+    for (const [link, said] of [['#puzzel=10-2-5/4', 'geen puzzel: generator 4 kent deze Vullo niet'],
                                 ['#puzzel=9-2-5', 'geen puzzel: geen bord van 9 \u00d7 9'],
                                 ['#puzzel=%E0%A4%A', 'geen puzzelnaam (zoals 10-2-48213/2 of 2026-12-16)']]) {
         await p.page.evaluate((h) => { location.hash = h; }, link);
@@ -126,7 +126,8 @@ test('a puzzle solved by hand says its time, and the record comes back after a r
     await p.waitForStatus('puzzel 7-1-9/2');
     for (const [x, y, across] of tilesToLay('7-1-9/2')) await p.drag([x, y], across ? [x + 1, y] : [x, y + 1]);
     await p.waitForStatus(/^Gefeliciteerd ! Opgelost in \d+:\d\d\. Volgende: N\.$/);
-    assert.match(await kept(p, 'vullo.record'), /^vullo-record 1\npuzzles 7 1 1 \d+ \d+ 0\n/);
+    assert.match(await kept(p, 'vullo.record'),
+                 /^vullo-record 2\nfolded-through -\ndaily-longest 0\ndaily\nsolve \d{4}-\d\d-\d\d 7-1-9\/2 \d+ 0 -\nend\n$/);
     await reload(p);
     await p.page.keyboard.press('s');
     await p.page.waitForSelector('#recordView[open]');
@@ -135,6 +136,37 @@ test('a puzzle solved by hand says its time, and the record comes back after a r
     await p.page.click('#recordClose');
     assert.ok(!(await p.page.isVisible('#recordView')));
     await p.page.close();
+});
+
+// Two tabs on one storage, each solving in turn what the other did not
+// read yet: the record keeps all three.
+test('two tabs that solve three puzzles between them keep all three',
+     { skip: !(solver && existsSync(solver)) && 'vullo-solve not built' }, async () => {
+    const context = await browser.newContext(clipboard);
+    const tabs = [];
+    for (let i = 0; i < 2; ++i) {
+        const page = await context.newPage();
+        await page.goto(`${browser.origin}/`);
+        await page.waitForSelector('html[data-ready="true"]');
+        tabs.push(new PageDriver(page));
+    }
+    const names = ['7-1-9/2', '7-1-10/2', '7-1-11/2'];
+    for (const [i, name] of names.entries()) {
+        const p = tabs[i % 2];
+        await p.page.evaluate((n) => { location.hash = `#puzzel=${n}`; }, name);
+        await p.waitForStatus(`puzzel ${name}`);
+        for (const [x, y, across] of tilesToLay(name)) await p.drag([x, y], across ? [x + 1, y] : [x, y + 1]);
+        await p.waitForStatus(/^Gefeliciteerd ! Opgelost in \d+:\d\d\. Volgende: N\.$/);
+    }
+    const record = await kept(tabs[0], 'vullo.record');
+    for (const name of names) assert.ok(record.includes(` ${name} `), record);
+    // Each tab shows them all, the one that heard of the last by the storage event too.
+    for (const p of tabs) {
+        await p.page.keyboard.press('s');
+        await p.page.waitForSelector('#recordView[open]');
+        assert.match(await p.text('#recordLines'), /^7 \u00d7 7, niveau 1: 3 opgelost/);
+    }
+    await context.close();
 });
 
 test('a damaged record is set aside with one line, and the game stays', async () => {
@@ -149,6 +181,11 @@ test('a damaged record is set aside with one line, and the game stays', async ()
     assert.equal(await kept(p, 'vullo.record'), null);
     assert.equal(await kept(p, 'vullo.record.bad'), 'vullo-record 1\npuzzles 9 9 9');
     assert.equal(await kept(p), game);
+    // A second one refused keeps the first aside too.
+    await p.page.evaluate(() => localStorage.setItem('vullo.record', 'vullo-record 7'));
+    await reload(p);
+    assert.equal(await kept(p, 'vullo.record.bad'), 'vullo-record 7');
+    assert.equal(await kept(p, 'vullo.record.bad.1'), 'vullo-record 1\npuzzles 9 9 9');
     await p.page.keyboard.press('s');
     await p.page.waitForSelector('#recordView[open]');
     assert.match(await p.text('#recordLines'), /^nog geen puzzel opgelost/);

@@ -329,11 +329,11 @@ test('N sets out a puzzle whose darker given tiles stay under a press, Delete, c
 
     // The player's tiles: a hint's, counted against the tiles to lay with the puzzle's name.
     await p.hintLays();
-    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/2\)$/);
+    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
     assert.equal((await p.cellsShowing(10, colours.tile)).length, 3);
     await p.hintLays();
     await p.page.click('#clearBtn');
-    assert.match(await p.status(), /^zet 0 \/ \d+ \(puzzel 10-2-\d+\/2\)$/);
+    assert.match(await p.status(), /^zet 0 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
     assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
     await stays('clear');
     // Undo takes back the clear and the two hints, back to the puzzle as set out.
@@ -358,7 +358,7 @@ test('hints lead a Shift+N puzzle to the congratulation, and the puzzle button s
     await p.waitForStatus('nieuwe puzzel op niveau 2: 10 \u00d7 10 komt niet tot niveau 3');
     for (let i = 0; i < 300 && (await p.status()) !== 'Gefeliciteerd ! Oplossing gevonden.'; ++i) {
         await p.page.keyboard.press('h');
-        assert.match(await p.status(), /^zet \d+ \/ \d+ \(puzzel 10-2-\d+\/2\)$|^hint: |^Gefeliciteerd/);
+        assert.match(await p.status(), /^zet \d+ \/ \d+ \(puzzel 10-2-\d+\/3\)$|^hint: |^Gefeliciteerd/);
     }
     assert.equal(await p.status(), 'Gefeliciteerd ! Oplossing gevonden.');
     assert.deepEqual(await p.cellsShowing(10, colours.background), []);

@@ -342,7 +342,7 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
     await p.tap('#puzzleBtn');
     await p.waitForStatus('nieuwe puzzel');
     await p.hintLays(() => p.tap('#hintBtn'));
-    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\/2\)$/);
+    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
     // On 7 x 7, each level by its radio button, the last one played to its end.
     for (let i = 0; i < 2; ++i) await p.tap('#dimlabel', 0.1);
     await p.waitForText('#dimlabel', '7 × 7');
@@ -362,7 +362,7 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
         // A tap soon after a drag may be taken for one that stops a fling
         // and make no click, on a busy machine later than afterSwipe() allows
         // for: then the button is tapped again.
-        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+/2\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
+        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+/3\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
         for (let tries = 0; !counted.test(await p.status()); ++tries) {
             // A hint marks and names before it lays.
             assert.ok(tries < 10, `move ${move}: the status reads ${await p.status()}`);
@@ -394,7 +394,7 @@ test('the undo button takes back a puzzle, redo sets it out again', async () => 
     await p.waitForStatus(/^(?!nieuwe puzzel)/);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), []);
     await p.tap('#redoBtn');
-    await p.waitForStatus(/^zet 0 \/ \d+ \(puzzel 10-2-\d+\/2\)$/);
+    await p.waitForStatus(/^zet 0 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
     await p.page.close();
 });

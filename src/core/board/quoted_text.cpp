@@ -1,4 +1,4 @@
-#include "argument_quote.h"
+#include "core/board/quoted_text.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ std::string hexEscape(const char* format, unsigned value) {
 
 }  // namespace
 
-std::string quotedArgument(std::string_view text) {
+std::string quotedText(std::string_view text) {
     std::string out = "'";
     for (std::size_t at = 0; at < text.size();) {
         const Utf8CodePoint c = decodeUtf8(text, at);

@@ -1,4 +1,5 @@
-// Arguments and file names as they appear inside a one-line message.
+// Text from outside -- arguments, file names, names a player typed, words
+// read from a file -- as it appears inside a one-line message.
 #pragma once
 
 #include <string>
@@ -11,6 +12,6 @@ namespace vullo {
 // escape: \n \t \r, other control bytes and bytes that are not UTF-8 as
 // \xNN, C1 controls, line separators and bidirectional controls as \uNNNN,
 // and \\ and \' for the backslash and the quote. Other UTF-8 stays as it is.
-std::string quotedArgument(std::string_view text);
+std::string quotedText(std::string_view text);
 
 }  // namespace vullo
