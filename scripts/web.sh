@@ -9,12 +9,15 @@
 #                                 against vullo-solve (build it first: bash scripts/build.sh)
 #   bash scripts/web.sh --bench greet [RUNS]  build, then time fresh loads of the page
 #                                 up to the frame that shows the welcome text
+#   bash scripts/web.sh --bench first-input [ARGS]  build, then time fresh phone loads up to the
+#                                 welcome and the first key's answer against a blank page
+#                                 (ARGS: web/bench/first_input.mjs's, e.g. --runs 22 OLD_SITE)
 # The build folder is build-web/ unless VULLO_WEB_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(emscripten node-acorn chromium python3 cmake ninja-build)
+packages=(emscripten node-acorn chromium python3 cmake ninja-build brotli)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
@@ -39,6 +42,9 @@ case "${1:-}" in
         export VULLO_SOLVE=${VULLO_SOLVE:-$root/${VULLO_BUILD_DIR:-build}/tools/vullo-solve}
         if [ "$1" = --test ]; then
             exec node --test --test-concurrency=1 web/tests/browser/
+        fi
+        if [ "${2:-}" = first-input ]; then
+            exec node web/bench/first_input.mjs "$VULLO_WEB_DIR" "${@:3}"
         fi
         exec node web/tests/browser/bench.mjs "${@:2}"
         ;;

@@ -4,6 +4,9 @@
 #   cmake -DSITE=folder -DTEMPLATE=sw.js.in -P site_worker.cmake
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
+# The compressed twins of the files are the same files to a browser (the
+# server sends them in their stead): not kept twice.
+list(FILTER files EXCLUDE REGEX "\\.(gz|br)$")
 list(SORT files)
 set(VULLO_SITE_FILES "")
 foreach(file IN LISTS files)

@@ -25,8 +25,8 @@ export default [
         languageOptions: { ecmaVersion: 2022, sourceType: "module", globals: { ...globals.node } },
     },
     {
-        // The tests hand functions to the page, which runs them there.
-        files: ["web/tests/**/*.mjs"],
+        // The tests and benchmarks hand functions to the page, which runs them there.
+        files: ["web/tests/**/*.mjs", "web/bench/**/*.mjs"],
         languageOptions: { globals: { ...globals.node, ...globals.browser } },
     },
 ];

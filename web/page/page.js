@@ -42,7 +42,23 @@ const journalKey = 'vullo.game.journal';
 const $ = (id) => document.getElementById(id);
 // The window fitted to the screen before the module loads.
 const fit = new ScreenFit();
-const vullo = await createVullo();
+// The module, from the code index.html began to compile while it
+// downloaded; where that failed (a host that does not serve vullo.wasm as
+// application/wasm), from its bytes.
+async function instantiate(imports) {
+    try {
+        return await WebAssembly.instantiate(await window.vulloCompiled, imports);
+    } catch {
+        const bytes = await (await fetch('vullo.wasm', { credentials: 'same-origin' })).arrayBuffer();
+        return (await WebAssembly.instantiate(bytes, imports)).instance;
+    }
+}
+const vullo = await createVullo(window.vulloCompiled ? {
+    instantiateWasm(imports, receive) {
+        instantiate(imports).then((instance) => receive(instance));
+        return {};
+    },
+} : {});
 // A text the module gives: the named function's C string, read as UTF-8.
 const text = (name, ...numbers) => vullo.ccall(name, 'string', numbers.map(() => 'number'), numbers);
 // What the module and this script agree on: the bits of its answers, the
@@ -55,6 +71,8 @@ const cells = new BoardCells($('boardCells'), look.bits, (x, y) => text('vullo_c
                                  cell: (x, y) => text('vullo_cell_description', x, y),
                                  row: (y) => text('vullo_row_cells_text', y),
                              });
+// The cells follow the board once the page has given its first answers.
+let cellsShown = false;
 // The texts of the language the module speaks now.
 let texts = {};
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
@@ -81,10 +99,7 @@ function show(flags) {
     board.draw(vullo.HEAPF64.subarray(drawn / 8, drawn / 8 + vullo._vullo_board_shape_count() * shapes.size));
     // The cells a screen reader reads: not while a search runs at full speed
     // (the board says it is busy), but at its pauses and its end.
-    if (searchPhase() !== answer.searching) {
-        const view = vullo._vullo_view();
-        cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
-    }
+    if (cellsShown && searchPhase() !== answer.searching) showCells();
     // A search at work on the board, as a screen reader learns it.
     const busy = String(searching());
     if ($('boardCells').getAttribute('aria-busy') !== busy) $('boardCells').setAttribute('aria-busy', busy);
@@ -109,6 +124,12 @@ function show(flags) {
     else if (flags & answer.state) keepGame();
     keepSearching();
     return flags;
+}
+
+function showCells() {
+    const dim = vullo._vullo_dim();
+    const view = vullo._vullo_view();
+    cells.show(dim, vullo.HEAPU8.subarray(view, view + dim * dim));
 }
 
 // Words for a screen reader beside the status line; said again when they repeat.
@@ -267,7 +288,11 @@ canvas.addEventListener('pointerdown', (e) => {
     canvas.removeAttribute('title');
     // During a search a finger on the board does what the space bar does.
     if (searching() && e.pointerType !== 'mouse') return command('step');
-    canvas.setPointerCapture(e.pointerId);
+    try {
+        canvas.setPointerCapture(e.pointerId);
+    } catch {
+        // A press that came before the game was ready, handed over after the finger left.
+    }
     point(pointer.down, e);
 });
 canvas.addEventListener('pointermove', (e) => {
@@ -281,6 +306,10 @@ canvas.addEventListener('pointerleave', () => {
     point(pointer.leave);
 });
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+// A finger on the board is the game's alone: the browser makes no scroll,
+// fling, long press or double tap of it, which would swallow the next tap
+// (on undo, say) as the end of that gesture rather than make it a click.
+for (const type of ['touchstart', 'touchmove']) canvas.addEventListener(type, (e) => e.preventDefault(), { passive: false });
 // A canvas the browser cleared to save memory (a phone's page in the
 // background) is drawn whole again, as only changes are drawn otherwise.
 canvas.addEventListener('contextrestored', () => show(answer.size));
@@ -386,9 +415,20 @@ show(vullo._vullo_open(plainSearch ? 1 : 0) | answer.language);
 if (languageAsked()) show(vullo.ccall('vullo_language', 'number', ['string'], [languageAsked()]));
 // The record, and the puzzle a link names (a step after the game kept).
 named.start();
-// Once the page has been painted: a task posted from the frame's own
-// callback runs after that frame.
-requestAnimationFrame(() => setTimeout(() => vullo._vullo_warm_up(), 0));
-// Kept for offline play, out of the way of the start.
-import('./offline.js').then((offline) => offline.keepForOffline());
-document.documentElement.dataset.ready = 'true';
+// The input that came before the game was ready (index.html keeps it),
+// handed to the game in the order it came, before anything else is done.
+for (const [target, event] of window.vulloEarlyInput?.take() ?? []) target.dispatchEvent(event);
+// What the first answers do not need waits until the page is idle (the
+// first answers drawn), one task after the other: the board's cells for a
+// screen reader (then the page is ready), the search's warm-up, and the
+// worker that keeps the site for offline play.
+const whenIdle = (task) => (window.requestIdleCallback ? requestIdleCallback(task, { timeout: 1000 }) : setTimeout(task, 50));
+whenIdle(() => {
+    cellsShown = true;
+    if (searchPhase() !== answer.searching) showCells();
+    document.documentElement.dataset.ready = 'true';
+    whenIdle(() => {
+        vullo._vullo_warm_up();
+        whenIdle(() => import('./offline.js').then((offline) => offline.keepForOffline()));
+    });
+});

@@ -1,7 +1,10 @@
 // Fits the window to the screen's width. On a screen narrower than the
 // window's 592 CSS pixels the whole client area is scaled by one factor,
-// every control keeping its place and proportions; on a wider screen it
-// stays 1:1. Page zoom and the screen's pixel ratio are followed too.
+// every control keeping its place and proportions; on a screen that holds
+// it twice or more in both directions it is drawn at the largest whole
+// factor that fits (2 on 1920 x 1080), the board's canvas still holding
+// one pixel per device pixel; in between it stays 1:1. Page zoom and the
+// screen's pixel ratio are followed too.
 //
 // The factor is a whole number of device pixels per 48 CSS pixels of the
 // window, so that the board's corner, (144, 48) in the window, falls on a
@@ -15,15 +18,17 @@
 // with its corner on a device pixel.
 
 const windowWidth = 592;
+const windowHeight = 514;
 const boardGrain = 48;
 const cellPitch = 30;
 const phoneRule = '(pointer: coarse)';
 // On a phone held sideways, the least width the controls beside the board take.
 const controlsWidth = 260;
 
-// The factor for a viewport room CSS pixels wide at a pixel ratio.
-export function fitScale(room, ratio) {
-    if (room >= windowWidth) return 1;
+// The factor for a viewport room CSS pixels wide and high CSS pixels high
+// at a pixel ratio.
+export function fitScale(room, ratio, high = 0) {
+    if (room >= windowWidth) return Math.max(1, Math.floor(Math.min(room / windowWidth, high / windowHeight)));
     const steps = boardGrain * ratio;
     return Math.max(1, Math.floor((room / windowWidth) * steps)) / steps;
 }
@@ -62,15 +67,16 @@ export class ScreenFit {
         const ratio = window.devicePixelRatio || 1;
         const phone = this.phoneQuery.matches;
         // A phone's layout changes with every change of the screen's size.
-        const scale = phone ? 1 : fitScale(document.documentElement.clientWidth, ratio);
+        const root = document.documentElement;
+        const scale = phone ? 1 : fitScale(root.clientWidth, ratio, root.clientHeight);
         const changed = phone || phone !== this.phone || scale !== this.scale || ratio !== this.ratio;
         this.phoneChanged = phone !== this.phone;
         this.phone = phone;
         this.scale = scale;
         this.ratio = ratio;
-        const root = document.documentElement;
         root.style.setProperty('--fit', String(scale));
         root.classList.toggle('fitted', scale < 1);
+        root.classList.toggle('grown', scale > 1);
         root.classList.add('measured');
         // A move to a screen of another ratio may come without a resize.
         this.ratioQuery?.removeEventListener('change', this.follow);

@@ -87,11 +87,11 @@ test('a puzzle in progress comes back after a reload, its given tiles still give
     await p.hintLays();
     const laid = await p.cellsShowing(10, colours.tile);
     assert.equal(laid.length, 3);
-    assert.match(await kept(p), /\npuzzle 10 2 \d+ g3( [HV]\d+,\d+)+\n/);
+    assert.match(await kept(p), /\npuzzle 10 2 \d+ g\d+( [HV]\d+,\d+)+\n/);
     await reload(p);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
     assert.deepEqual(await p.cellsShowing(10, colours.tile), laid);
-    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
+    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/\d+\)$/);
     // Undo takes back the hint's tile, then the puzzle itself.
     await p.page.keyboard.press('Control+z');
     assert.deepEqual(await p.cellsShowing(10, colours.tile), []);

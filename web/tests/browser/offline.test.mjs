@@ -20,6 +20,14 @@ after(async () => { await browser?.close(); });
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const workerScript = new URL('../../site_worker.cmake', import.meta.url).pathname;
 const workerTemplate = new URL('../../page/sw.js.in', import.meta.url).pathname;
+const compressScript = new URL('../../site_compress.cmake', import.meta.url).pathname;
+
+
+// One of the build's steps after the files: the worker written, or the compressed twins made anew.
+function cmakeScript(script, defines) {
+    const run = spawnSync(process.env.CMAKE ?? 'cmake', [...defines, '-P', script], { encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+}
 
 // A copy of the site on a server of its own.
 async function siteCopy() {
@@ -32,9 +40,13 @@ async function siteCopy() {
         // The site as a new build makes it: one file changed, the worker written anew.
         async rebuild(file, addition) {
             await writeFile(join(folder, file), (await readFile(join(folder, file), 'utf8')) + addition);
-            const run = spawnSync(process.env.CMAKE ?? 'cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${workerTemplate}`, '-P', workerScript],
-                                  { encoding: 'utf8' });
-            assert.equal(run.status, 0, run.stderr);
+            cmakeScript(workerScript, [`-DSITE=${folder}`, `-DTEMPLATE=${workerTemplate}`]);
+            cmakeScript(compressScript, [`-DSITE=${folder}`]);
+        },
+        // One file changed on the host, its compressed twins with it.
+        async change(file, addition) {
+            await writeFile(join(folder, file), (await readFile(join(folder, file), 'utf8')) + addition);
+            cmakeScript(compressScript, [`-DSITE=${folder}`]);
         },
         async stop() {
             if (!server.listening) return;
@@ -174,17 +186,17 @@ test('a site whose files are not those the worker lists is not kept: no build is
     const context = await browser.newContext(phone);
     try {
         // A file of another build on the host, the worker of this one.
-        await writeFile(join(site.folder, 'page.js'), `${await readFile(join(site.folder, 'page.js'), 'utf8')}\n// another build\n`);
+        await site.change('page.js', '\n// another build\n');
         const page = await openAt(context, `${site.origin}/`);
         const kept = await page.evaluate(async () => {
+            let seen = false;
             for (;;) {
                 const registration = await navigator.serviceWorker.getRegistration();
                 if (registration?.active) return true;
-                if (registration && !registration.installing && !registration.waiting) return false;
-                if (!registration && document.readyState === 'complete') {
-                    await new Promise((done) => setTimeout(done, 200));
-                    if (!(await navigator.serviceWorker.getRegistration())) return false;
-                }
+                // The page registers its worker once idle after the start; its install then
+                // ends either way, a failed one with no registration left.
+                if (registration) seen = true;
+                if (seen && !registration?.installing && !registration?.waiting) return false;
                 await new Promise((done) => setTimeout(done, 50));
             }
         });

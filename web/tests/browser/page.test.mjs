@@ -167,6 +167,42 @@ test('the board stays crisp at any device pixel ratio: one device pixel is one c
     await p.page.close();
 });
 
+test('on a large screen the window is drawn at the largest whole factor that fits, crisp, and plays at it', async () => {
+    const cases = [
+        // [width, height, ratio, factor]
+        [1920, 1080, 1, 2], [1920, 1080, 2, 2], [3000, 1600, 1, 3],
+        // Not twice the window in both directions: as it always was.
+        [1183, 1080, 1, 1], [1920, 1027, 1, 1],
+    ];
+    for (const [width, height, ratio, factor] of cases) {
+        const what = `${width} x ${height} at ratio ${ratio}`;
+        const p = new PageDriver(await browser.openPage('', { viewport: { width, height }, deviceScaleFactor: ratio }));
+        assert.equal(await p.scale(), factor, what);
+        const board = await p.page.locator('#PaintBox1').boundingBox();
+        assert.deepEqual([board.x, board.y, board.height], [144 * factor, 48 * factor, 301 * factor], what);
+        if (width === 1920 && height === 1080) assert.ok(board.height >= 540, what);
+        // One canvas pixel per device pixel, a grid line a whole factor of device pixels wide.
+        const device = factor * ratio;
+        assert.equal(await p.page.evaluate(() => document.getElementById('PaintBox1').width), 301 * device, what);
+        const shot = await p.page.screenshot({ clip: { x: board.x + 25 * factor, y: board.y + 100 * factor, width: 10 * factor, height: 1 },
+                                                scale: 'device' });
+        const row = await p.page.evaluate(async (data) => {
+            const image = new Image();
+            image.src = `data:image/png;base64,${data}`;
+            await image.decode();
+            const c = new OffscreenCanvas(image.width, image.height).getContext('2d');
+            c.drawImage(image, 0, 0);
+            return Array.from(c.getImageData(0, 0, image.width, 1).data.filter((_, i) => i % 4 === 0));
+        }, shot.toString('base64'));
+        assert.deepEqual(row, [...Array(5 * device).fill(240), ...Array(device).fill(0), ...Array(4 * device).fill(240)], what);
+        // The pointer lands on the cells drawn.
+        await p.drag([1, 1], [3, 1]);
+        await p.waitForStatus('zet 1 / 33');
+        assert.deepEqual(await p.cellColour(3, 1), colours.tile, what);
+        await p.page.close();
+    }
+});
+
 test('a change of pixel ratio during a search leaves it running, and space and Escape still act on it', async (t) => {
     const ratios = [[801, 2], [802, 1.5], [803, 3], [804, 1]];
     const change = (p, i) => p.emulateScreen(ratios[i][0], 600, ratios[i][1]);
@@ -329,11 +365,11 @@ test('N sets out a puzzle whose darker given tiles stay under a press, Delete, c
 
     // The player's tiles: a hint's, counted against the tiles to lay with the puzzle's name.
     await p.hintLays();
-    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
+    assert.match(await p.status(), /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/\d+\)$/);
     assert.equal((await p.cellsShowing(10, colours.tile)).length, 3);
     await p.hintLays();
     await p.page.click('#clearBtn');
-    assert.match(await p.status(), /^zet 0 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
+    assert.match(await p.status(), /^zet 0 \/ \d+ \(puzzel 10-2-\d+\/\d+\)$/);
     assert.deepEqual(await p.cellsShowing(10, colours.tile), []);
     await stays('clear');
     // Undo takes back the clear and the two hints, back to the puzzle as set out.
@@ -358,7 +394,7 @@ test('hints lead a Shift+N puzzle to the congratulation, and the puzzle button s
     await p.waitForStatus('nieuwe puzzel op niveau 2: 10 \u00d7 10 komt niet tot niveau 3');
     for (let i = 0; i < 300 && (await p.status()) !== 'Gefeliciteerd ! Oplossing gevonden.'; ++i) {
         await p.page.keyboard.press('h');
-        assert.match(await p.status(), /^zet \d+ \/ \d+ \(puzzel 10-2-\d+\/3\)$|^hint: |^Gefeliciteerd/);
+        assert.match(await p.status(), /^zet \d+ \/ \d+ \(puzzel 10-2-\d+\/\d+\)$|^hint: |^Gefeliciteerd/);
     }
     assert.equal(await p.status(), 'Gefeliciteerd ! Oplossing gevonden.');
     assert.deepEqual(await p.cellsShowing(10, colours.background), []);

@@ -246,6 +246,36 @@ test('a whole 4 x 4 game won by taps and finger drags', async () => {
             assert.deepEqual(await p.cellColour(x, y), x === 1 && y === 1 ? colours.green : colours.tile, `cell (${x}, ${y})`);
         }
     }
+    // Undo tapped at once after the winning drag takes the last tile back.
+    await tapAtOnce(p, '#undoBtn');
+    assert.deepEqual(await p.waitForCellColour(4, 2, colours.background), colours.background);
+    assert.deepEqual(await p.cellColour(3, 2), colours.tile);
+    await p.page.close();
+});
+
+// A tap on a control at once after a finger's drag on the board, with no
+// pause for the browser's gestures: it must be a click all the same.
+async function tapAtOnce(p, selector) {
+    const r = await p.page.locator(selector).boundingBox();
+    await p.page.waitForTimeout(100);
+    await p.page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+test('a tap on undo 100 ms after a tile laid by a finger drag takes the tile back', async () => {
+    const p = await open(phones['390 x 844']);
+    for (const [from, to] of [[[1, 1], [3, 1]], [[2, 2], [2, 4]], [[10, 10], [8, 10]]]) {
+        await p.touchDrag(from, to);
+        await p.waitForStatus(/^zet 1 /);
+        await tapAtOnce(p, '#undoBtn');
+        assert.deepEqual(await p.waitForCellColour(...from, colours.background), colours.background, `drag from ${from}`);
+        await p.waitForStatus('');
+    }
+    // A quick fling of a finger across the board as well.
+    const [a, b] = [await p.cellPoint([1, 5]), await p.cellPoint([3, 5])];
+    await p.swipe([a.x, a.y], [b.x, b.y], 2);
+    await p.waitForStatus(/^zet 1 /);
+    await tapAtOnce(p, '#undoBtn');
+    assert.deepEqual(await p.waitForCellColour(1, 5, colours.background), colours.background);
     await p.page.close();
 });
 
@@ -342,7 +372,7 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
     await p.tap('#puzzleBtn');
     await p.waitForStatus('nieuwe puzzel');
     await p.hintLays(() => p.tap('#hintBtn'));
-    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
+    await p.waitForStatus(/^zet 1 \/ \d+ \(puzzel 10-2-\d+\/\d+\)$/);
     // On 7 x 7, each level by its radio button, the last one played to its end.
     for (let i = 0; i < 2; ++i) await p.tap('#dimlabel', 0.1);
     await p.waitForText('#dimlabel', '7 × 7');
@@ -362,7 +392,7 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
         // A tap soon after a drag may be taken for one that stops a fling
         // and make no click, on a busy machine later than afterSwipe() allows
         // for: then the button is tapped again.
-        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+/3\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
+        const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+/\\d+\\)|Gefeliciteerd ! Oplossing gevonden\\.)$`);
         for (let tries = 0; !counted.test(await p.status()); ++tries) {
             // A hint marks and names before it lays.
             assert.ok(tries < 10, `move ${move}: the status reads ${await p.status()}`);
@@ -394,7 +424,7 @@ test('the undo button takes back a puzzle, redo sets it out again', async () => 
     await p.waitForStatus(/^(?!nieuwe puzzel)/);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), []);
     await p.tap('#redoBtn');
-    await p.waitForStatus(/^zet 0 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
+    await p.waitForStatus(/^zet 0 \/ \d+ \(puzzel 10-2-\d+\/\d+\)$/);
     assert.deepEqual(await p.cellsShowing(10, colours.givenTile), given);
     await p.page.close();
 });

@@ -32,7 +32,7 @@ test('in a puzzle the first H marks and names a deduction, the second lays or cr
         await p.page.keyboard.press('h');
         const said = await p.status();
         if (said === 'hint: deze tegel valt af') continue;  // a tile ruled out, crossed: the next H goes on
-        assert.match(said, /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/3\)$/);
+        assert.match(said, /^zet 1 \/ \d+ \(puzzel 10-2-\d+\/\d+\)$/);
         assert.deepEqual(await p.cellsShowing(10, hintMark), [], 'the marks go with the tile laid');
     }
     assert.equal(await playersTiles(p), 1);

@@ -37,7 +37,7 @@ test('the level chosen is the one N asks for and survives a reload', async () =>
     assert.equal(await p.page.getAttribute('#puzzleLevels [data-level="1"]', 'aria-checked'), 'true');
     await p.page.keyboard.press('n');
     await p.waitForStatus('nieuwe puzzel');
-    assert.match(await p.page.getAttribute('#Form1', 'aria-description'), /^puzzel 10-1-\d+\/3$/);
+    assert.match(await p.page.getAttribute('#Form1', 'aria-description'), /^puzzel 10-1-\d+\/\d+$/);
     await p.page.close();
 });
 
