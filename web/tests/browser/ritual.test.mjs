@@ -5,9 +5,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { spawnSync } from 'node:child_process';
 import { startBrowser } from './browser.mjs';
-import { PageDriver } from './page_driver.mjs';
+import { PageDriver, tilesToLay } from './page_driver.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -40,18 +39,6 @@ test('the level chosen is the one N asks for and survives a reload', async () =>
     assert.match(await p.page.getAttribute('#Form1', 'aria-description'), /^puzzel 10-1-\d+\/\d+$/);
     await p.page.close();
 });
-
-function tilesToLay(name) {
-    const solver = process.env.VULLO_SOLVE;
-    const board = spawnSync(solver, ['--generate', name], { encoding: 'utf8' }).stdout;
-    const solved = spawnSync(solver, ['--board', '-'], { input: board, encoding: 'utf8' }).stdout.split('\n').slice(1);
-    const given = board.split('\n');
-    const tiles = [];
-    solved.forEach((row, y) => [...row].forEach((c, x) => {
-        if ((c === '<' || c === '^') && given[y][x] === '.') tiles.push([x + 1, y + 1, c === '<']);
-    }));
-    return tiles;
-}
 
 const solver = process.env.VULLO_SOLVE;
 test('a finished daily shows its card, whose share holds the date and the time and no tile',
