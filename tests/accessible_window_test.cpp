@@ -185,6 +185,7 @@ TEST_F(AccessibleWindowTest, TheBoardIsATableOfCellsNamedByWhatLiesThereAndWhere
 TEST_F(AccessibleWindowTest, TheCursorsCellIsTheFocusedCellWhileTheBoardHasTheFocus) {
     d.key(Qt::Key_Down);  // shows the cursor on (1, 1); the board has no focus
     EXPECT_TRUE(focusedCells().empty());
+    d.shiftTabPastTheBar();
     d.key(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), d.PaintBox1);
     EXPECT_EQ(focusedCells(), std::vector{cell(1, 1)});
@@ -201,6 +202,7 @@ TEST_F(AccessibleWindowTest, TheCursorsCellIsTheFocusedCellWhileTheBoardHasTheFo
 
 TEST_F(AccessibleWindowTest, TheBoardTakingTheFocusShowsItsCursor) {
     EXPECT_EQ(d.PaintBox1->cursorCell(), QPoint());
+    d.shiftTabPastTheBar();
     d.key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(d.PaintBox1->cursorCell(), QPoint(1, 1));
     EXPECT_EQ(focusedCells(), std::vector{cell(1, 1)});

@@ -150,6 +150,7 @@ TEST_F(CommandTest, NoControlKeepsTheFocusAfterASearch) {
     clickButton(d.CheckBox1);
     PauseScript script(form, [&](int n, int) {
         if (n == 1) {
+            d.shiftTabPastTheBar();
             d.key(Qt::Key_Tab, Qt::ShiftModifier);
             d.key(Qt::Key_Tab, Qt::ShiftModifier);
             EXPECT_EQ(QApplication::focusWidget(), d.helpBtn);

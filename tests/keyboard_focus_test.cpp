@@ -22,7 +22,12 @@ class KeyboardFocusTest : public WindowFixture {
 protected:
     // The controls in the order Tab visits them.
     std::vector<QWidget*> ring() const {
-        return {d.dimlabel, d.clearBtn, d.solveBtn, d.CheckBox1, d.stopBtn, d.helpBtn, d.PaintBox1};
+        std::vector<QWidget*> controls{d.dimlabel, d.clearBtn, d.solveBtn, d.CheckBox1,
+                                       d.stopBtn,  d.helpBtn,  d.PaintBox1};
+        // Then the puzzle bar below the window's area.
+        for (const frontend::BarControl& c : frontend::barControls)
+            controls.push_back(form.findChild<QWidget*>(QString::fromUtf8(c.id.data(), c.id.size())));
+        return controls;
     }
     static std::string nameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "no control"; }
     QWidget* focused() const {
@@ -108,6 +113,7 @@ TEST_F(KeyboardFocusTest, TheFocusFrameShowsAroundTheFocusedControlOnly) {
 }
 
 TEST_F(KeyboardFocusTest, TheBoardsFocusFrameFollowsItsSize) {
+    d.shiftTabPastTheBar();
     type(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(focused(), d.PaintBox1);
     ASSERT_TRUE(framed(d.PaintBox1));
@@ -156,6 +162,7 @@ TEST_F(KeyboardFocusTest, SpaceOnTheFocusedStepModeBoxTicksAndUnticksIt) {
 }
 
 TEST_F(KeyboardFocusTest, SpaceOnTheFocusedHelpButtonOpensTheHelpPage) {
+    d.shiftTabPastTheBar();
     type(Qt::Key_Tab, Qt::ShiftModifier);
     type(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(focused(), d.helpBtn);
@@ -231,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Arrows, SizeArrowTest,
 TEST_F(KeyboardFocusTest, ArrowsMoveTheBoardsCursorWhenTheBoardOrNoControlHasTheFocus) {
     type(Qt::Key_Right);
     EXPECT_EQ(d.PaintBox1->cursorCell(), QPoint(1, 1));
+    d.shiftTabPastTheBar();
     type(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(focused(), d.PaintBox1);
     type(Qt::Key_Right);

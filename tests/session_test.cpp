@@ -286,5 +286,70 @@ TEST(SessionToday, ComesFromTheSessionsClockForTheDailyAndTheStreaks) {
     EXPECT_EQ(b.s.recordTexts().daily, "puzzel van de dag: reeks 0 dagen, langste 1 dag");
 }
 
+// The level the puzzle bar chose is the one N asks for; Shift+N keeps its
+// own, and a level out of range is the nearest one.
+TEST(SessionLevel, TheNewPuzzleKeyAsksForTheLevelChosen) {
+    const std::pair<int, int> chosen[] = {{1, 1}, {3, 3}, {0, 1}, {9, 3}};
+    for (const auto& [asked, taken] : chosen) {
+        Begun b;
+        b.s.choosePuzzleLevel(asked);
+        EXPECT_EQ(b.s.puzzleLevel(), taken);
+        EXPECT_EQ(b.s.inputForKey("N"), std::optional<KeyAction>(Command::puzzle(taken))) << asked;
+        EXPECT_EQ(b.s.inputForKey("Shift+N"), std::optional<KeyAction>(Command::puzzle(3)));
+        b.s.apply(*b.s.inputForKey("N"));
+        ASSERT_TRUE(b.s.game().puzzle());
+        EXPECT_EQ(b.s.game().puzzle()->level, puzzleLevelReached(10, taken)) << "as far as 10 x 10 reaches";
+    }
+    Begun b;
+    EXPECT_EQ(b.s.inputForKey("Left", true), std::optional<KeyAction>(Command::size(-1))) << "the selector's arrows";
+    EXPECT_EQ(b.s.inputForKey("Left"), actionForKey("Left"));
+}
+
+// A finished daily brings its card; share passes the card on with the
+// link while that daily is in play and finished, else the link alone.
+TEST(SessionCard, AFinishedDailyGivesItsCardAndShareCarriesIt) {
+    std::int64_t now = std::int64_t{20801} * 86400 + 3600;  // 2026-12-14, a Monday: 7 x 7 level 1
+    Begun b;
+    b.s.setCalendar([&now] { return now; });
+    EXPECT_FALSE(b.s.resultCard());
+    EXPECT_EQ(b.s.shareText("#puzzel="), "") << "no puzzle in play";
+    b.key("D");
+    EXPECT_EQ(b.s.shareText("x#puzzel="), "x#puzzel=2026-12-14") << "not finished: the link alone";
+    const SessionAnswer finished = b.layRest();
+    EXPECT_TRUE(finished.dailySolved);
+    const std::optional<frontend::ResultCard> card = b.s.resultCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->title, "Vullo, puzzel van de dag 2026-12-14");
+    EXPECT_EQ(card->lines.back(), "reeks 1 dag");
+    const std::string shared = b.s.shareText("x#puzzel=");
+    EXPECT_EQ(shared.rfind("Vullo, puzzel van de dag 2026-12-14\n7 \u00d7 7, niveau 1\ntijd ", 0), 0u) << shared;
+    EXPECT_TRUE(shared.ends_with("\nx#puzzel=2026-12-14")) << shared;
+    EXPECT_EQ(b.s.countdownWords(), "Tot morgen! De volgende puzzel van de dag over 23:00:00.");
+
+    b.s.chooseLanguage(english());
+    EXPECT_EQ(b.s.resultCard()->title, "Vullo, puzzle of the day 2026-12-14");
+    b.key("N");
+    EXPECT_FALSE(b.s.shareText("#puzzel=").starts_with("Vullo")) << "another puzzle: its link alone";
+
+    Begun plain;
+    plain.s.openNamed("7-1-9/2");
+    EXPECT_FALSE(plain.layRest().dailySolved);
+}
+
+// The calendar opens a day's puzzle; a day out of the calendar's range
+// opens nothing.
+TEST(SessionCalendar, OpensTheDayAskedFor) {
+    Begun b;
+    b.s.setCalendar([] { return std::int64_t{20805} * 86400; });
+    const std::vector<frontend::CalendarDay> days = b.s.calendar(2);
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(days.back().day, 20805);
+    b.s.openDay(days.front().day);
+    EXPECT_EQ(b.s.game().puzzle(), dailyPuzzle(days.front().day));
+    EXPECT_FALSE(b.s.openDay(-1).taken);
+    EXPECT_FALSE(b.s.openDay(dailyLastDay + 1).taken);
+    EXPECT_EQ(b.s.game().puzzle(), dailyPuzzle(days.front().day));
+}
+
 }  // namespace
 }  // namespace vullo::test

@@ -19,7 +19,8 @@ using WindowTest = WindowFixture;
 
 TEST_F(WindowTest, StartsWithTenByTenAndTheGreenTileOnFiveFive) {
     EXPECT_EQ(form.windowTitle(), "Vullo");
-    EXPECT_EQ(form.size(), QSize(592, 514));
+    // The window's area, 592 x 514, with the puzzle bar below it.
+    EXPECT_EQ(form.size(), QSize(592, 514 + TForm1::barHeight));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(d.dimlabel->text(), "10 * 10");
     EXPECT_EQ(d.status(), "welkom bij de Vullo");

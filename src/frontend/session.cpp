@@ -1,5 +1,11 @@
 #include "frontend/session.h"
 
+#include <algorithm>
+
+#include "core/puzzle/daily_puzzle.h"
+#include "core/puzzle/puzzle.h"
+#include "frontend/puzzle_bar.h"
+
 #include "frontend/cell_texts.h"
 #include "frontend/puzzle_texts.h"
 
@@ -44,8 +50,47 @@ SessionAnswer Session::follow(const GameChanges& c, bool hint) {
         // The game has stamped the solve with its day.
         record_.add(*c.solved);
         a.recordChanged = true;
+        if (dailyDayOf(c.solved->name)) {
+            dailySolved_ = *c.solved;
+            a.dailySolved = true;
+        }
     }
     return a;
+}
+
+std::optional<KeyAction> Session::inputForKey(std::string_view name, bool sizeSelectorFocused) const {
+    if (sizeSelectorFocused)
+        if (const std::optional<Command> step = sizeSelectorCommandForKey(name)) return *step;
+    std::optional<KeyAction> input = actionForKey(name);
+    // The puzzle bar's key: a new puzzle at the level chosen there.
+    if (input && *input == barControls[0].action) input = newPuzzle();
+    return input;
+}
+
+void Session::choosePuzzleLevel(int level) { puzzleLevel_ = std::clamp(level, puzzleLevelMin, puzzleLevelMax); }
+
+SessionAnswer Session::openDay(std::int64_t day) {
+    if (day < dailyFirstDay || day > dailyLastDay) return {};
+    return openNamed(dateText(day));
+}
+
+std::optional<ResultCard> Session::resultCard() const {
+    if (!dailySolved_) return std::nullopt;
+    return frontend::resultCard(*dailySolved_, record_, today(), *language_);
+}
+
+std::string Session::shareText(std::string_view linkStart) const {
+    const std::string name = puzzleName();
+    if (name.empty()) return {};
+    const std::string link = std::string(linkStart) + name;
+    const std::optional<PuzzleName>& inPlay = game_.puzzle();
+    if (dailySolved_ && inPlay && *inPlay == dailySolved_->name && game_.puzzleSolvedMs())
+        return frontend::shareText(*resultCard(), link);
+    return link;
+}
+
+std::string Session::countdownWords() const {
+    return countdownText(secondsToNextDaily(utcSeconds_ ? utcSeconds_() : systemUtcSeconds()), *language_);
 }
 
 SessionAnswer Session::openNamed(std::string_view text) { return follow(game_.openNamed(text), false); }

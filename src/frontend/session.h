@@ -27,6 +27,8 @@
 #include "core/puzzle/play_record.h"
 #include "frontend/calendar.h"
 #include "frontend/record_texts.h"
+#include "frontend/record_views.h"
+#include "frontend/result_card.h"
 #include "frontend/status_texts.h"
 #include "frontend/text_table.h"
 
@@ -53,6 +55,9 @@ struct SessionAnswer {
     bool showRecord = false;
     // A puzzle was finished: the record is to be kept anew (recordText()).
     bool recordChanged = false;
+    // A puzzle of the day was finished: its result card is to be shown
+    // (Session::resultCard()).
+    bool dailySolved = false;
     // Why a cursor key changed nothing, for a screen reader; empty when
     // it changed something.
     std::string unchanged;
@@ -72,6 +77,18 @@ public:
 
     // ---- Inputs ----
     SessionAnswer apply(const KeyAction& input);
+    // What a named key press asks (core/game/key_table.h), the size
+    // selector's arrows first while it has the focus; the new puzzle's key
+    // asks for the level chosen.
+    std::optional<KeyAction> inputForKey(std::string_view name, bool sizeSelectorFocused = false) const;
+
+    // ---- The level of new puzzles ----
+    // The level the puzzle bar and the key N ask for; 2 until chosen. A
+    // level out of the core's range is taken as the nearest in it.
+    int puzzleLevel() const { return puzzleLevel_; }
+    void choosePuzzleLevel(int level);
+    // A new puzzle of the size in play at the level chosen.
+    KeyAction newPuzzle() const { return Command::puzzle(puzzleLevel_); }
     // Opens the puzzle a text names (a name, a date, a link), one step; a
     // text that names none only says why in the status line.
     SessionAnswer openNamed(std::string_view text);
@@ -132,6 +149,23 @@ public:
     std::string recordText() const { return record_.text(); }
     // The record in words for its view, as of today.
     RecordTexts recordTexts() const;
+    // The record as its pictures show it: the calendar of the last weeks
+    // and the times per size and level (frontend/record_views.h).
+    std::vector<CalendarDay> calendar(int weeks) const { return calendarDays(record_, today(), weeks); }
+    std::vector<SizeLevelTimes> times() const { return timesBySizeLevel(record_); }
+    // Opens the puzzle of a day, as the calendar does for one of its days.
+    SessionAnswer openDay(std::int64_t day);
+
+    // ---- The day's result ----
+    // The card of the puzzle of the day finished last in this session, in
+    // the language; none before one is.
+    std::optional<ResultCard> resultCard() const;
+    // What share passes on: with the card of the daily in play when it is
+    // finished, else the puzzle's link alone; linkStart goes before the
+    // puzzle's name ("https://.../#puzzel="). Empty without a puzzle.
+    std::string shareText(std::string_view linkStart) const;
+    // The countdown to the next day's puzzle, as of the session's clock.
+    std::string countdownWords() const;
 
     // ---- Today ----
     // Where today comes from (the system's clock unless set), for the
@@ -153,6 +187,8 @@ private:
     // The tile the last input's hint laid.
     std::optional<Tile> hintLaid_;
     PlayRecord record_;
+    int puzzleLevel_ = 2;
+    std::optional<PuzzleSolved> dailySolved_;
 };
 
 }  // namespace vullo::frontend

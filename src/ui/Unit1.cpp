@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -63,7 +64,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), picture_(BoardPicture::scaleF
     setWindowTitle(QStringLiteral("Vullo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(592, 514);
+    setFixedSize(areaWidth, areaHeight + barHeight);
     setPalette(windowPalette(palette()));
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
@@ -204,7 +205,10 @@ void TForm1::createControls() {
     // commands down the left, help, then the board.
     Image1->setFocusPolicy(Qt::NoFocus);
     msgtext->setFocusPolicy(Qt::NoFocus);
-    focusRing_ = FocusRing({dimlabel, clearBtn, solveBtn, CheckBox1, stopBtn, helpBtn, PaintBox1});
+    createPuzzleBar();
+    focusRing_ =
+        FocusRing(std::vector<QWidget*>{dimlabel, clearBtn, solveBtn, CheckBox1, stopBtn, helpBtn, PaintBox1, puzzleBtn,
+                                        levelBox, dailyBtn, statsBtn, hintBtn, undoBtn, redoBtn, shareBtn});
 }
 
 void TForm1::nameControls() {
@@ -222,6 +226,7 @@ void TForm1::nameControls() {
         w->setAccessibleDescription(hint);
         w->setToolTip(hint);
     }
+    nameBar();
 }
 
 void TForm1::chooseLanguage(const frontend::Language& language) {
@@ -236,6 +241,7 @@ void TForm1::retranslate() {
     PaintBox1->setSpeech(language(), game().layableFromCursor());
     announceAllCells(PaintBox1);
     if (recordView_ && recordView_->isVisible()) showRecord();
+    if (resultCard_) nameResultCard();
 }
 
 void TForm1::makeNoControlActive() {
@@ -295,6 +301,7 @@ void TForm1::keepGameIn(const QString& path) {
     gameFile_.emplace(path);
     // The record beside the game; a damaged one is set aside first.
     recordFile_.emplace(QFileInfo(path).dir().filePath(QStringLiteral("record.txt")));
+    readSettings(QFileInfo(path).dir().path());
     session_.setRecord(recordFile_->read());
     if (!gameFile_->restoreInto(session_.game())) return;
     // The status line as the game's last step left it, not the welcome,

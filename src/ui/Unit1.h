@@ -32,6 +32,8 @@
 #include "ui/window_clock.h"
 
 class QCheckBox;
+class QComboBox;
+class QTimer;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -90,6 +92,17 @@ public:
     // Where today comes from, for the puzzle of the day and the streaks:
     // seconds since 1970-01-01 UTC (the system's clock unless set).
     void setCalendar(std::function<std::int64_t()> utcSeconds) { session_.setCalendar(std::move(utcSeconds)); }
+
+    // The day's result card, once a puzzle of the day is finished.
+    QWidget* resultCardView() const { return resultCard_; }
+    // The level the puzzle bar chose, which N asks for too.
+    int puzzleLevel() const { return session_.puzzleLevel(); }
+
+    // The window's own area, whose controls stand where they always have,
+    // and the puzzle bar below it, which only adds to the window's height.
+    static constexpr int areaWidth = 592;
+    static constexpr int areaHeight = 514;
+    static constexpr int barHeight = 40;
 
     // The size selector's text for a board of side dim: "10 * 10".
     static QString sizeCaption(int dim);
@@ -184,6 +197,18 @@ private:
     void followNamedPuzzles(const vullo::frontend::SessionAnswer& answer);
     void showRecord();
 
+    // The puzzle bar below the window's area (Unit1_bar.cpp).
+    void createPuzzleBar();
+    void nameBar();
+    void barClick(const vullo::KeyAction& action);
+    void chooseLevel(int level);
+    // Passes the day's result, or the puzzle's link, to the clipboard.
+    void shareClick();
+    void showResultCard();
+    void nameResultCard();
+    // The level kept in the window's settings beside the game.
+    void readSettings(const QString& folder);
+
     vullo::ui::WindowClock clock_;
     vullo::frontend::Session session_{clock_};
     vullo::ui::BoardPicture picture_;
@@ -211,4 +236,17 @@ private:
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* stopBtn = nullptr;
     vullo::ui::StatusLine* msgtext = nullptr;
+
+    // The puzzle bar, in Tab order after the controls above.
+    QPushButton* puzzleBtn = nullptr;
+    QComboBox* levelBox = nullptr;
+    QPushButton* dailyBtn = nullptr;
+    QPushButton* statsBtn = nullptr;
+    QPushButton* hintBtn = nullptr;
+    QPushButton* undoBtn = nullptr;
+    QPushButton* redoBtn = nullptr;
+    QPushButton* shareBtn = nullptr;
+    QWidget* resultCard_ = nullptr;
+    QTimer* countdown_ = nullptr;
+    QString settingsFile_;
 };

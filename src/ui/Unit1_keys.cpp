@@ -45,12 +45,9 @@ bool TForm1::FormKeyDown(const QKeyEvent& event) {
     const Qt::KeyboardModifiers m = event.modifiers() & ~Qt::KeypadModifier;
     const std::string name =
         keyName(key, m & Qt::ControlModifier, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::MetaModifier);
-    // The size selector with the focus takes the arrows as a spin box.
-    std::optional<KeyAction> input;
-    if (focusWidget() == dimlabel) {
-        if (const std::optional<Command> step = sizeSelectorCommandForKey(name)) input = *step;
-    }
-    if (!input) input = actionForKey(name);
+    // The size selector with the focus takes the arrows as a spin box; N
+    // asks for the puzzle bar's level.
+    const std::optional<KeyAction> input = session_.inputForKey(name, focusWidget() == dimlabel);
     if (!input) return false;
     if (!play(*input).taken) return false;
     const Command* command = std::get_if<Command>(&*input);

@@ -14,8 +14,14 @@
 #include "frontend/record_texts.h"
 #include "frontend/text_table.h"
 #include "ui/Unit1.h"
+#include "ui/record_pictures.h"
 
 using namespace vullo;
+
+namespace {
+// The weeks of dailies the record's calendar shows.
+constexpr int recordWeeks = 6;
+}  // namespace
 
 void TForm1::openPuzzleNamed(const QString& text) {
     showGame(session_.openNamed(text.toStdString()));
@@ -37,6 +43,7 @@ void TForm1::followNamedPuzzles(const frontend::SessionAnswer& answer) {
         if (recordView_ && recordView_->isVisible()) showRecord();
     }
     if (answer.showRecord) showRecord();
+    if (answer.dailySolved) showResultCard();
     // Last: it is an input of its own.
     if (answer.pasteName) openPuzzleNamed(QGuiApplication::clipboard()->text());
 }
@@ -52,6 +59,19 @@ void TForm1::showRecord() {
         body->setObjectName(QStringLiteral("recordText"));
         body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         layout->addWidget(body);
+        // The record as pictures: the calendar of the dailies, whose days
+        // open their puzzles, and the times per size and level.
+        auto* calendar = new ui::CalendarTable(view);
+        calendar->setObjectName(QStringLiteral("recordCalendar"));
+        connect(calendar, &ui::CalendarTable::dayChosen, this, [this](std::int64_t day) {
+            showGame(session_.openDay(day));
+            keepGame();
+            if (game().searching()) scheduleSearchSlice();
+        });
+        layout->addWidget(calendar);
+        auto* times = new ui::TimesPlot(view);
+        times->setObjectName(QStringLiteral("recordTimes"));
+        layout->addWidget(times);
         auto* close = new QPushButton(view);
         close->setObjectName(QStringLiteral("recordClose"));
         connect(close, &QPushButton::clicked, view, &QDialog::close);
@@ -64,6 +84,9 @@ void TForm1::showRecord() {
     auto* body = recordView_->findChild<QLabel*>(QStringLiteral("recordText"));
     body->setText(lines.join(QLatin1Char('\n')));
     body->setAccessibleName(QString::fromStdString(texts.title));
+    recordView_->findChild<ui::CalendarTable*>(QStringLiteral("recordCalendar"))
+        ->showDays(session_.calendar(recordWeeks), language());
+    recordView_->findChild<ui::TimesPlot*>(QStringLiteral("recordTimes"))->showTimes(session_.times(), language());
     recordView_->setWindowTitle(QString::fromStdString(texts.title));
     recordView_->findChild<QPushButton*>(QStringLiteral("recordClose"))
         ->setText(QString::fromUtf8(frontend::text(language(), frontend::TextId::recordClose)));

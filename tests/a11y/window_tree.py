@@ -104,6 +104,11 @@ def read_tree(window):
         ("image", "logo"), ("push button", "help"), ("spin button", "afmeting"),
         ("push button", "clear"), ("push button", "solve"), ("check box", "stepmode"),
         ("push button", "stop"), ("table", "bord"), ("status bar", "welkom bij de Vullo"),
+        # The puzzle bar below the window's area; Qt names a combo box by
+        # the item it shows, its description says what it chooses.
+        ("push button", "nieuwe puzzel"), ("combo box", "niveau 2"),
+        ("push button", "puzzel van de dag"), ("push button", "statistieken"), ("push button", "hint"),
+        ("push button", "ongedaan maken"), ("push button", "opnieuw"), ("push button", "delen"),
     ]
     for role, name in wanted:
         c = control(window, role, name)

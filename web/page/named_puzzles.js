@@ -11,6 +11,9 @@
 // ones before as .bad.1 to .bad.9), and play goes on. A puzzle's time runs
 // only while the page is shown.
 
+import { showRecordPictures } from './record_view.js';
+import { ResultCard } from './result_card.js';
+
 const recordKey = 'vullo.record';
 const asideKept = 10;
 const asideKey = (age) => `${recordKey}.bad${age ? `.${age}` : ''}`;
@@ -28,6 +31,7 @@ export class NamedPuzzles {
         this.command = command;
         this.answer = answer;
         this.view = document.getElementById('recordView');
+        this.card = new ResultCard({ text, shareText: () => this.shareText() });
     }
 
     // The record kept before; then the page's visibility, the link's puzzle
@@ -80,6 +84,11 @@ export class NamedPuzzles {
         const a = this.answer;
         if (flags & a.recordChanged) this.keepRecord();
         if (flags & a.record) this.showRecord();
+        if (flags & a.dailySolved) this.card.show();
+        if (flags & a.language) {
+            if (this.card.view.open) this.card.fill();
+            if (this.view.open) this.showRecord();
+        }
         if (flags & a.copyName) this.copyAsked = true;
         if (flags & a.pasteName) this.pasteAsked = true;
         this.showBar();
@@ -108,14 +117,20 @@ export class NamedPuzzles {
         return `${location.origin}${location.pathname}${location.search}#puzzel=${name}`;
     }
 
+    // What share passes on: the day's result with the link once the daily
+    // in play is finished, else the link alone.
+    shareText() {
+        return this.vullo.ccall('vullo_share_text', 'string', ['string'], [this.link('')]);
+    }
+
     async share() {
         const name = this.text('vullo_copy_name');
         this.show(this.answer.status);
         if (!name) return;
-        const url = this.link(name);
+        const url = this.shareText();
         if (navigator.share && matchMedia('(pointer: coarse)').matches) {
             try {
-                await navigator.share({ title: `Vullo ${name}`, url });
+                await navigator.share(url.includes('\n') ? { text: url } : { title: `Vullo ${name}`, url });
                 return;
             } catch {
                 // Refused or cancelled: the clipboard instead.
@@ -150,6 +165,9 @@ export class NamedPuzzles {
             item.textContent = line;
             return item;
         }));
+        showRecordPictures(this.text, (day) => {
+            this.show(this.vullo._vullo_open_day(day));
+        });
         if (!this.view.open) this.view.show();
     }
 

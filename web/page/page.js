@@ -30,6 +30,7 @@ import { BoardCanvas } from './board_canvas.js';
 import { BoardCells } from './board_cells.js';
 import { languageAsked, nameThePage } from './page_language.js';
 import { NamedPuzzles } from './named_puzzles.js';
+import { barInTabOrder, rememberLevel } from './puzzle_bar.js';
 import { ScreenFit } from './screen_fit.js';
 import { sizeStep, wireTouchButtons } from './touch_play.js';
 
@@ -367,6 +368,9 @@ $('boardCells').addEventListener('focus', () => command('cursor'));
 $('Image1').addEventListener('click', () => openPage('help/index.html'));
 // The touch buttons: undo, redo, hint, discs and a new puzzle, ignored during a search as their keys are.
 wireTouchButtons(touchButtons, commands, run);
+// The puzzle bar's level, kept; the bar in the Tab order on the desktop.
+rememberLevel(vullo);
+barInTabOrder(!fit.phone);
 
 // --- the search's slices ---------------------------------------------------------------
 // The next slice as a new task: after the input that arrived meanwhile and,

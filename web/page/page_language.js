@@ -32,6 +32,9 @@ export function nameThePage(language, controls) {
         $(id).title = hint;
     }
     $('recordClose').textContent = t.recordClose;
+    $('resultShare').textContent = t.cardShare;
+    $('resultClose').textContent = t.cardClose;
+    $('resultCard').setAttribute('aria-label', t.cardName);
     $('puzzleLevels').setAttribute('aria-label', t.pageLevels);
     for (const b of document.querySelectorAll('#puzzleLevels [data-level]')) {
         b.textContent = t.pageLevel.replace('{1}', b.dataset.level);

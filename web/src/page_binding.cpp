@@ -22,13 +22,16 @@
 #include "core/game/game.h"
 #include "core/game/game_journal.h"
 #include "core/game/key_table.h"
+#include "core/puzzle/daily_puzzle.h"
 #include "core/search/solver.h"
 #include "core/search/subtree_table.h"
 #include "dom_keys.h"
 #include "frontend/board_geometry.h"
 #include "frontend/cell_picture.h"
 #include "frontend/cell_texts.h"
+#include "frontend/puzzle_texts.h"
 #include "frontend/control_texts.h"
+#include "frontend/puzzle_bar.h"
 #include "frontend/record_texts.h"
 #include "frontend/session.h"
 #include "page_boundary.h"
@@ -121,6 +124,7 @@ int answer(const frontend::SessionAnswer& a) {
     if (a.pasteName) flags |= answerPasteName;
     if (a.showRecord) flags |= answerRecord;
     if (a.recordChanged) flags |= answerRecordChanged;
+    if (a.dailySolved) flags |= answerDailySolved;
     if (a.status) flags |= answerStatus;
     if (p.game.view().dim != p.shownDim) {
         p.shownDim = p.game.view().dim;
@@ -366,11 +370,8 @@ EMSCRIPTEN_KEEPALIVE int vullo_pointer(int kind, int px, int py) {
 // (it takes the arrows, as a spin box). Untaken keys are the browser's.
 EMSCRIPTEN_KEEPALIVE int vullo_key(const char* key, int modifiers, int sizeSelectorFocused) {
     const std::string name = keyPressFromDom(key ? key : "", modifiers);
-    std::optional<KeyAction> input;
-    if (sizeSelectorFocused) {
-        if (const std::optional<Command> step = sizeSelectorCommandForKey(name)) input = *step;
-    }
-    if (!input) input = actionForKey(name);
+    // N asks for the puzzle bar's level.
+    const std::optional<KeyAction> input = page().session.inputForKey(name, sizeSelectorFocused != 0);
     if (!input) return searchFlags();
     return play(*input);
 }
@@ -481,6 +482,106 @@ EMSCRIPTEN_KEEPALIVE const char* vullo_record_view() {
     p.said = t.title + "\n";
     for (const std::string& line : t.lines) p.said += line + "\n";
     p.said += t.daily + "\n";
+    return p.said.c_str();
+}
+
+// ---- The puzzle bar, the day's result card and the record's pictures -------
+
+// The bar's controls by id, JSON: {"puzzleBtn": {"label", "name", "hint"},
+// ...}, with "levels": [1, 2, 3] and "levelItem" ("niveau {1}").
+EMSCRIPTEN_KEEPALIVE const char* vullo_bar_texts() {
+    Page& p = page();
+    std::string out = "{";
+    for (const frontend::BarControlText& t : frontend::barTexts(language()))
+        out += jsonString(t.id) + ":{\"label\":" + jsonString(t.label) + ",\"name\":" + jsonString(t.name) +
+               ",\"hint\":" + jsonString(t.hint) + "},";
+    out += "\"levels\":[";
+    for (int level : frontend::puzzleLevels()) out += std::to_string(level) + ",";
+    out.back() = ']';
+    out += ",\"levelItem\":" + jsonString(frontend::text(language(), frontend::TextId::barLevelItem)) + "}";
+    p.said = out;
+    return p.said.c_str();
+}
+// The level of new puzzles (the bar's and N's); one out of range is taken
+// as the nearest. Answers the level taken.
+EMSCRIPTEN_KEEPALIVE int vullo_choose_level(int level) {
+    page().session.choosePuzzleLevel(level);
+    return page().session.puzzleLevel();
+}
+// A new puzzle at the level chosen.
+EMSCRIPTEN_KEEPALIVE int vullo_new_puzzle() { return play(page().session.newPuzzle()); }
+// Opens the puzzle of a day (days since 1970-01-01), as the calendar does.
+EMSCRIPTEN_KEEPALIVE int vullo_open_day(double day) {
+    return answer(page().session.openDay(static_cast<std::int64_t>(day)));
+}
+// The result card of the daily finished last, JSON: {"title", "lines",
+// "week": [{"day", "date", "outcome", "words"}], "marks", "words",
+// "countdown", texts of its controls}; "{}" before one is finished.
+EMSCRIPTEN_KEEPALIVE const char* vullo_result_card() {
+    Page& p = page();
+    const std::optional<frontend::ResultCard> card = p.session.resultCard();
+    if (!card) return "{}";
+    std::string out = "{\"title\":" + jsonString(card->title) + ",\"lines\":[";
+    for (const std::string& line : card->lines) out += jsonString(line) + ",";
+    out.back() = ']';
+    out += ",\"week\":[";
+    for (const frontend::CalendarDay& d : card->week)
+        out += std::string("\"") + (d.outcome == frontend::DayOutcome::missed ? "missed" : "solved") + "\",";
+    out.back() = ']';
+    out += ",\"marks\":" + jsonString(card->weekMarks) + ",\"words\":" + jsonString(card->words) +
+           ",\"countdown\":" + jsonString(p.session.countdownWords()) + "}";
+    p.said = out;
+    return p.said.c_str();
+}
+// The countdown to the next day's puzzle, as of now.
+EMSCRIPTEN_KEEPALIVE const char* vullo_countdown_text() {
+    page().said = page().session.countdownWords();
+    return page().said.c_str();
+}
+// What share passes on: the card with the link while the daily in play is
+// finished, else the link alone (linkStart before the name); empty
+// without a puzzle.
+EMSCRIPTEN_KEEPALIVE const char* vullo_share_text(const char* linkStart) {
+    page().said = page().session.shareText(linkStart ? linkStart : "");
+    return page().said.c_str();
+}
+// The record's calendar of `weeks` weeks, JSON: {"weekdays": [...],
+// "days": [{"day", "date", "outcome", "words"}]}, and its times:
+// {"lines": [...], "bars": [{"best", "average", "last": [...]}]}.
+EMSCRIPTEN_KEEPALIVE const char* vullo_record_pictures(int weeks) {
+    Page& p = page();
+    const frontend::Language& l = language();
+    std::string out = "{\"weekdays\":" + jsonString(frontend::text(l, frontend::TextId::calendarWeekdays)) +
+                      ",\"name\":" + jsonString(frontend::text(l, frontend::TextId::calendarName)) + ",\"days\":[";
+    for (const frontend::CalendarDay& d : p.session.calendar(weeks)) {
+        const frontend::TextId key =
+            d.outcome == frontend::DayOutcome::solvedOnDay   ? frontend::TextId::calendarSolvedOnDay
+            : d.outcome == frontend::DayOutcome::solvedLater ? frontend::TextId::calendarSolvedLater
+                                                             : frontend::TextId::calendarMissed;
+        const char* outcome = d.outcome == frontend::DayOutcome::solvedOnDay   ? "solvedOnDay"
+                              : d.outcome == frontend::DayOutcome::solvedLater ? "solvedLater"
+                                                                               : "missed";
+        out += "{\"day\":" + std::to_string(d.day) + ",\"date\":" + jsonString(dateText(d.day)) +
+               ",\"weekday\":" + std::to_string(weekdayOf(d.day)) + ",\"outcome\":\"" + outcome +
+               "\",\"words\":" + jsonString(frontend::fill(frontend::text(l, key), {dateText(d.day)})) + "},";
+    }
+    if (out.back() == ',') out.pop_back();
+    out += "],\"timesName\":" + jsonString(frontend::text(l, frontend::TextId::timesName)) + ",\"times\":[";
+    for (const frontend::SizeLevelTimes& t : p.session.times()) {
+        out += "{\"line\":" +
+               jsonString(frontend::fill(
+                   frontend::text(l, frontend::TextId::timesLine),
+                   {std::to_string(t.dim), std::to_string(t.level), frontend::minutesSecondsText(t.bestMs),
+                    frontend::minutesSecondsText(t.averageMs)})) +
+               ",\"best\":" + std::to_string(t.bestMs) + ",\"average\":" + std::to_string(t.averageMs) + ",\"last\":[";
+        for (std::int64_t ms : t.lastMs) out += std::to_string(ms) + ",";
+        if (out.back() == ',') out.pop_back();
+        out += "]},";
+    }
+    if (out.back() == ',') out.pop_back();
+    out += "],\"none\":" + jsonString(frontend::text(l, frontend::TextId::timesNone)) +
+           ",\"open\":" + jsonString(frontend::text(l, frontend::TextId::calendarOpen)) + "}";
+    p.said = out;
     return p.said.c_str();
 }
 

@@ -23,10 +23,8 @@ constexpr Named answers[] = {
 
 // The answer's bits of puzzles by name and the record (named_puzzles.js).
 constexpr Named namedAnswers[] = {
-    {"copyName", answerCopyName},
-    {"pasteName", answerPasteName},
-    {"record", answerRecord},
-    {"recordChanged", answerRecordChanged},
+    {"copyName", answerCopyName},           {"pasteName", answerPasteName},     {"record", answerRecord},
+    {"recordChanged", answerRecordChanged}, {"dailySolved", answerDailySolved},
 };
 
 constexpr Named pointerKinds[] = {

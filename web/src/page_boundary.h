@@ -35,6 +35,7 @@ enum Answer : int {
     answerPasteName = 2048,      // Ctrl+V: the page opens the name pasted
     answerRecord = 4096,         // the record's view is asked for
     answerRecordChanged = 8192,  // a puzzle was finished: the page keeps the record anew
+    answerDailySolved = 16384,   // a puzzle of the day was finished: its result card shows
 };
 
 // What the pointer does on the board.

@@ -18,6 +18,7 @@
 #include "cell_pixels.h"
 #include "form_controls.h"
 #include "hang_watchdog.h"
+#include "frontend/puzzle_bar.h"
 #include "ui/Unit1.h"
 #include "ui/event_label.h"
 #include "ui/paint_box.h"
@@ -83,6 +84,11 @@ public:
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != &f) target = &f;
         QTest::keyClick(target, k, modifiers);
+    }
+    // Shift+Tab once for each control of the puzzle bar, which ends the
+    // Tab order: from no focus, the next Shift+Tab reaches the board.
+    void shiftTabPastTheBar() {
+        for (std::size_t i = 0; i < frontend::barControls.size(); ++i) key(Qt::Key_Tab, Qt::ShiftModifier);
     }
     // Whether a key typed to the window gets past the window's own keys to
     // the window's widget itself: false when the window used it up.

@@ -6,10 +6,9 @@
 // are the core's; here, the page's wiring.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { startBrowser } from './browser.mjs';
-import { PageDriver } from './page_driver.mjs';
+import { PageDriver, tilesToLay } from './page_driver.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -94,7 +93,7 @@ test('the share control copies the puzzle\'s link, Ctrl+C its name and Ctrl+V op
 
 test('D and the day control open the puzzle of the day', async () => {
     const p = await open();
-    assert.ok(!(await p.page.isVisible('#dailyBtn')), 'the desktop window stays as it was until a puzzle is in play');
+    assert.ok(await p.page.isVisible('#dailyBtn'), 'the puzzle bar shows below the desktop window from the start');
     const today = await p.page.evaluate(() => new Date().toISOString().slice(0, 10));
     await p.page.keyboard.press('d');
     await p.waitForStatus(`puzzel van de dag ${today}`);
@@ -107,18 +106,6 @@ test('D and the day control open the puzzle of the day', async () => {
 });
 
 // The puzzle's covering from vullo-solve, its tiles as [x, y, across].
-function tilesToLay(name) {
-    const solver = process.env.VULLO_SOLVE;
-    const board = spawnSync(solver, ['--generate', name], { encoding: 'utf8' }).stdout;
-    const solved = spawnSync(solver, ['--board', '-'], { input: board, encoding: 'utf8' }).stdout.split('\n').slice(1);
-    const given = board.split('\n');
-    const tiles = [];
-    solved.forEach((row, y) => [...row].forEach((c, x) => {
-        if ((c === '<' || c === '^') && given[y][x] === '.') tiles.push([x + 1, y + 1, c === '<']);
-    }));
-    return tiles;
-}
-
 const solver = process.env.VULLO_SOLVE;
 test('a puzzle solved by hand says its time, and the record comes back after a reload',
      { skip: !(solver && existsSync(solver)) && 'vullo-solve not built' }, async () => {

@@ -1,5 +1,6 @@
 // A player at the page: pointer drags on cells, the size selector's
 // buttons, the status line and the colours the canvas shows.
+import { spawnSync } from 'node:child_process';
 import { patience } from './browser.mjs';
 
 export const colours = {
@@ -241,4 +242,18 @@ export class PageDriver {
             requestAnimationFrame(frame);
         }));
     }
+}
+
+// The tiles that solve a named puzzle, as [x, y, across] of each tile's
+// first cell, from vullo-solve (VULLO_SOLVE): what a test lays to finish it.
+export function tilesToLay(name) {
+    const solver = process.env.VULLO_SOLVE;
+    const board = spawnSync(solver, ['--generate', name], { encoding: 'utf8' }).stdout;
+    const solved = spawnSync(solver, ['--board', '-'], { input: board, encoding: 'utf8' }).stdout.split('\n').slice(1);
+    const given = board.split('\n');
+    const tiles = [];
+    solved.forEach((row, y) => [...row].forEach((c, x) => {
+        if ((c === '<' || c === '^') && given[y][x] === '.') tiles.push([x + 1, y + 1, c === '<']);
+    }));
+    return tiles;
 }
