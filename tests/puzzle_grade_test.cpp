@@ -1,7 +1,8 @@
 // Every size and level over the seeds 0 to VULLO_GRADE_SEEDS - 1: the
 // deepest generator's puzzle has the level it is named by as its grade (the
 // level asked where the size reaches it), exactly one covering, the tiles it
-// leaves to lay, and no given tile that could go; over the seeds, the
+// leaves to lay, no given tile that could go, and the depth the rules
+// written out plainly give (support/plain_depth.h); over the seeds, the
 // deductions of its top rule reach the size's median.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "core/puzzle/puzzle.h"
 #include "core/puzzle/reasoning.h"
 #include "support/param_names.h"
+#include "support/plain_depth.h"
 #include "support/size_and_level.h"
 
 #ifndef VULLO_GRADE_SEEDS
@@ -22,6 +24,11 @@
 
 namespace vullo::test {
 namespace {
+
+std::string depthText(const ReasoningDepth& d) {
+    return "grade " + std::to_string(d.grade) + ", " + std::to_string(d.topDeductions) + " of its top rule after " +
+           std::to_string(d.laidBefore) + " laid, " + std::to_string(d.givenTiles) + " given";
+}
 
 // The median deductions of the top rule that a size and level reach.
 int medianDepthWanted(int dim, int level) {
@@ -42,6 +49,7 @@ TEST_P(GradedPuzzle, HasItsLevelAsGradeOneCoveringAndNoTileToSpare) {
         SCOPED_TRACE(puzzleNameText(p.name) + "\n" + boardToText(p.board));
         EXPECT_EQ(p.name, (PuzzleName{static_cast<u8>(dim), static_cast<u8>(made), seed, puzzleGeneratorCurrent}));
         const ReasoningDepth depth = depthOf(p.board);
+        EXPECT_EQ(depthText(depth), depthText(plainDepthOf(p.board)));
         EXPECT_EQ(depth.grade, made);
         EXPECT_GE(depth.topDeductions, 1);
         depths.push_back(depth.topDeductions);
