@@ -1,11 +1,13 @@
 // Every size and level over the seeds 0 to VULLO_GRADE_SEEDS - 1: the
 // deepest generator's puzzle has the level it is named by as its grade (the
 // level asked where the size reaches it), exactly one covering, the tiles it
-// leaves to lay, and no given tile that could go; over the seeds, the
+// leaves to lay, no given tile that could go, and the depth the rules
+// written out plainly give (support/plain_depth.h); over the seeds, the
 // deductions of its top rule reach the size's median.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/puzzle/puzzle.h"
 #include "core/puzzle/reasoning.h"
 #include "support/param_names.h"
+#include "support/plain_depth.h"
 #include "support/size_and_level.h"
 
 #ifndef VULLO_GRADE_SEEDS
@@ -22,6 +25,11 @@
 
 namespace vullo::test {
 namespace {
+
+std::string depthText(const ReasoningDepth& d) {
+    return "grade " + std::to_string(d.grade) + ", " + std::to_string(d.topDeductions) + " of its top rule after " +
+           std::to_string(d.laidBefore) + " laid, " + std::to_string(d.givenTiles) + " given";
+}
 
 // The median deductions of the top rule that a size and level reach.
 int medianDepthWanted(int dim, int level) {
@@ -42,6 +50,7 @@ TEST_P(GradedPuzzle, HasItsLevelAsGradeOneCoveringAndNoTileToSpare) {
         SCOPED_TRACE(puzzleNameText(p.name) + "\n" + boardToText(p.board));
         EXPECT_EQ(p.name, (PuzzleName{static_cast<u8>(dim), static_cast<u8>(made), seed, puzzleGeneratorCurrent}));
         const ReasoningDepth depth = depthOf(p.board);
+        EXPECT_EQ(depthText(depth), depthText(plainDepthOf(p.board)));
         EXPECT_EQ(depth.grade, made);
         EXPECT_GE(depth.topDeductions, 1);
         depths.push_back(depth.topDeductions);
@@ -88,6 +97,48 @@ TEST(ExpertPuzzle, IsTheDeepestLevelThreeNamedAmongTheExpertSeeds) {
         std::sort(depths.begin(), depths.end());
         EXPECT_GE(depths[depths.size() / 2], 8) << int{dim};
     }
+}
+
+// The board as seen after one of the eight turns and mirrors: a cell of a
+// tile across reads 'h', down 'v' (a mirror along a diagonal swaps them).
+std::string seenTurned(const BoardModel& b, int turn) {
+    std::string out;
+    for (int y = 1; y <= b.dim; ++y)
+        for (int x = 1; x <= b.dim; ++x) {
+            int fx = turn & 1 ? b.dim + 1 - x : x;
+            int fy = turn & 2 ? b.dim + 1 - y : y;
+            if (turn & 4) std::swap(fx, fy);
+            const auto tile = tileOfCode(b.cell(fx, fy), fx, fy);
+            out += !tile                                        ? (b.cell(fx, fy) == cellEmpty ? '.' : 'G')
+                   : (tile->kind == kindH) != ((turn & 4) != 0) ? 'h'
+                                                                : 'v';
+        }
+    return out;
+}
+
+// Consecutive seeds of the small sizes, where the same board came often,
+// give boards that differ up to rotation and reflection.
+TEST(DistinctPuzzles, ConsecutiveSeedsDifferUpToRotationAndReflection) {
+    for (const u8 dim : {7, 8})
+        for (u8 level = 1; level <= puzzleLevelReached(dim, puzzleLevelMax); ++level) {
+            std::set<std::string> classes;
+            for (std::uint64_t seed = 0; seed < VULLO_GRADE_SEEDS; ++seed) {
+                const BoardModel b = makePuzzle({dim, level, seed, puzzleGeneratorDistinct}).board;
+                std::string least = seenTurned(b, 0);
+                for (int turn = 1; turn < 8; ++turn) least = std::min(least, seenTurned(b, turn));
+                classes.insert(least);
+            }
+            EXPECT_EQ(classes.size(), std::size_t{VULLO_GRADE_SEEDS}) << int{dim} << "-" << int{level};
+        }
+}
+
+// The larger sizes, where boards hardly repeat, keep the deepest
+// generator's boards.
+TEST(DistinctPuzzles, LargerSizesKeepTheDeepestGeneratorsBoards) {
+    for (const u8 dim : {10, 11})
+        for (std::uint64_t seed = 0; seed < 3; ++seed)
+            EXPECT_EQ(makePuzzle({dim, 2, seed, puzzleGeneratorDistinct}).board,
+                      makePuzzle({dim, 2, seed, puzzleGeneratorDeepest}).board);
 }
 
 }  // namespace

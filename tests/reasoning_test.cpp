@@ -51,6 +51,26 @@ TEST(Reasoning, FindsEachRulesDeductionOnAHandMadeBoard) {
          {kindV, 2, 2},
          Reason::dryCell,
          "(2,5)"},
+        // Region sizes of both wrong kinds: a tile across from (3, 5) leaves
+        // the 8 cells up right (3k + 2, named: the first in reading order)
+        // and the 7 down left (3k + 1).
+        {"B, 3k + 2 first",
+         "^<-><->\n|^^^<->\nv|||...\nGvvv...\n^......\n|...<->\nv...<->\n",
+         Rule::region,
+         false,
+         {kindH, 3, 5},
+         Reason::region,
+         "(5,3)(6,3)(7,3)(5,4)(6,4)(7,4)(6,5)(7,5)"},
+        // A tile down from (5, 2) cuts its region in three, of 11, 20 and
+        // 23 cells: each 3k + 2, none 3k + 1.
+        {"B, three parts of 3k + 2",
+         "...<->....\n..........\n..........\n<->G.^^...\n^<->.||...\n|<->.vv<->\nv^^^......\n^|||......\n|vvv......"
+         "\nv<-><->...\n",
+         Rule::region,
+         false,
+         {kindV, 5, 2},
+         Reason::region,
+         "(1,1)(2,1)(3,1)(1,2)(2,2)(3,2)(4,2)(1,3)(2,3)(3,3)(4,3)"},
         // Nothing is forced and no tile leaves a dead end at once; but a tile
         // right from (2, 1) forces four more and leaves (1, 4) without a way.
         {"C", ".....\n.....\n..G..\n.....\n.....\n", Rule::lookAhead, false, {kindH, 2, 1}, Reason::dryCell, "(1,4)"},
