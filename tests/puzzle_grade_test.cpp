@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -97,48 +96,6 @@ TEST(ExpertPuzzle, IsTheDeepestLevelThreeNamedAmongTheExpertSeeds) {
         std::sort(depths.begin(), depths.end());
         EXPECT_GE(depths[depths.size() / 2], 8) << int{dim};
     }
-}
-
-// The board as seen after one of the eight turns and mirrors: a cell of a
-// tile across reads 'h', down 'v' (a mirror along a diagonal swaps them).
-std::string seenTurned(const BoardModel& b, int turn) {
-    std::string out;
-    for (int y = 1; y <= b.dim; ++y)
-        for (int x = 1; x <= b.dim; ++x) {
-            int fx = turn & 1 ? b.dim + 1 - x : x;
-            int fy = turn & 2 ? b.dim + 1 - y : y;
-            if (turn & 4) std::swap(fx, fy);
-            const auto tile = tileOfCode(b.cell(fx, fy), fx, fy);
-            out += !tile                                        ? (b.cell(fx, fy) == cellEmpty ? '.' : 'G')
-                   : (tile->kind == kindH) != ((turn & 4) != 0) ? 'h'
-                                                                : 'v';
-        }
-    return out;
-}
-
-// Consecutive seeds of the small sizes, where the same board came often,
-// give boards that differ up to rotation and reflection.
-TEST(DistinctPuzzles, ConsecutiveSeedsDifferUpToRotationAndReflection) {
-    for (const u8 dim : {7, 8})
-        for (u8 level = 1; level <= puzzleLevelReached(dim, puzzleLevelMax); ++level) {
-            std::set<std::string> classes;
-            for (std::uint64_t seed = 0; seed < VULLO_GRADE_SEEDS; ++seed) {
-                const BoardModel b = makePuzzle({dim, level, seed, puzzleGeneratorDistinct}).board;
-                std::string least = seenTurned(b, 0);
-                for (int turn = 1; turn < 8; ++turn) least = std::min(least, seenTurned(b, turn));
-                classes.insert(least);
-            }
-            EXPECT_EQ(classes.size(), std::size_t{VULLO_GRADE_SEEDS}) << int{dim} << "-" << int{level};
-        }
-}
-
-// The larger sizes, where boards hardly repeat, keep the deepest
-// generator's boards.
-TEST(DistinctPuzzles, LargerSizesKeepTheDeepestGeneratorsBoards) {
-    for (const u8 dim : {10, 11})
-        for (std::uint64_t seed = 0; seed < 3; ++seed)
-            EXPECT_EQ(makePuzzle({dim, 2, seed, puzzleGeneratorDistinct}).board,
-                      makePuzzle({dim, 2, seed, puzzleGeneratorDeepest}).board);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/puzzle/puzzle.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "core/search/coverable_cells.h"
@@ -244,8 +243,7 @@ PuzzleCandidates puzzleCandidates(int dim, int level) {
 PuzzleMaker::PuzzleMaker(PuzzleName name) : random_(0) {
     if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
     const bool deepest = name.generator != puzzleGeneratorGraded;
-    const bool distinct = name.generator == puzzleGeneratorDistinct;
-    name.generator = !deepest ? puzzleGeneratorGraded : distinct ? puzzleGeneratorDistinct : puzzleGeneratorDeepest;
+    name.generator = deepest ? puzzleGeneratorDeepest : puzzleGeneratorGraded;
     const bool expert = deepest && name.level >= puzzleLevelExpert;
     name.level =
         static_cast<u8>(puzzleLevelReached(name.dim, std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax)));
@@ -264,70 +262,10 @@ PuzzleMaker::PuzzleMaker(PuzzleName name) : random_(0) {
     best_.board.setGreen(gx, gy);
     greenOnly_ = best_.board;
     covered_ = greenOnly_;
-    if (distinct && name.dim <= puzzleDistinctDimMax && name.seed < puzzleExpertSeeds)
-        distinctWanted_ = static_cast<int>(name.seed % puzzleDistinctBlock) + 1;
-}
-
-namespace {
-
-// The board's picture turned and mirrored to the least of its eight: the
-// same for two boards just when one is the other rotated or reflected.
-std::string leastPicture(const BoardModel& board) {
-    const int n = board.dim;
-    std::string least;
-    for (int turn = 0; turn < 8; ++turn) {
-        std::string picture;
-        for (int y = 1; y <= n; ++y)
-            for (int x = 1; x <= n; ++x) {
-                int fromX = turn & 1 ? n + 1 - x : x;
-                int fromY = turn & 2 ? n + 1 - y : y;
-                if (turn & 4) std::swap(fromX, fromY);
-                // A quarter turn or a mirror along a diagonal turns tiles
-                // across to tiles down.
-                const u8 code = board.cell(fromX, fromY);
-                const bool across = (code >= cellHLeft && code <= cellHRight) != ((turn & 4) != 0);
-                picture += code == cellEmpty ? '.' : code == cellGreen ? 'G' : across ? 'h' : 'v';
-            }
-        if (least.empty() || picture < least) least = std::move(picture);
-    }
-    return least;
-}
-
-}  // namespace
-
-bool PuzzleMaker::advanceDistinct(double budgetMs, const std::function<double()>& now) {
-    const double start = now();
-    const PuzzleName& name = best_.name;
-    const std::uint64_t first = name.seed / puzzleDistinctBlock * puzzleDistinctStride;
-    while (static_cast<int>(classesFound_.size()) < distinctWanted_ && drawn_ < puzzleDistinctDraws(distinctWanted_)) {
-        if (!drawing_)
-            drawing_ = std::make_unique<PuzzleMaker>(
-                PuzzleName{name.dim, name.level, first + static_cast<std::uint64_t>(drawn_), puzzleGeneratorDeepest});
-        if (!drawing_->advance(budgetMs - (now() - start), now)) return false;
-        ++drawn_;
-        Puzzle drawn = std::move(*drawing_).puzzle();
-        drawing_.reset();
-        std::string picture = leastPicture(drawn.board);
-        if (std::find(classesFound_.begin(), classesFound_.end(), picture) == classesFound_.end()) {
-            classesFound_.push_back(std::move(picture));
-            boardsFound_.push_back(std::move(drawn));
-        }
-        const bool more =
-            static_cast<int>(classesFound_.size()) < distinctWanted_ && drawn_ < puzzleDistinctDraws(distinctWanted_);
-        if (more && now() - start >= budgetMs) return false;
-    }
-    Puzzle& chosen = boardsFound_[static_cast<std::size_t>(distinctWanted_ - 1) % boardsFound_.size()];
-    best_.board = std::move(chosen.board);
-    best_.toLay = std::move(chosen.toLay);
-    classesFound_.clear();
-    boardsFound_.clear();
-    done_ = true;
-    return true;
 }
 
 bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
     if (done_) return true;
-    if (distinctWanted_ > 0) return advanceDistinct(budgetMs, now);
     const double start = now();
     const PuzzleName& name = best_.name;
     const bool graded = name.generator == puzzleGeneratorGraded;

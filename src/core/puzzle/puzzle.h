@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -83,21 +82,6 @@ PuzzleCandidates puzzleCandidates(int dim, int level);
 // orders of the tiles left.
 inline constexpr int puzzleLastRoundOrders = 1;
 
-// The distinct generator: on sizes up to puzzleDistinctDimMax, the seeds
-// go in blocks of puzzleDistinctBlock, and the seed j of block b gets the
-// (j + 1)-th board, counted up to rotation and reflection, of the deepest
-// generator's seeds b * puzzleDistinctStride, b * puzzleDistinctStride +
-// 1, ... that differs from the ones before it: the seeds of a block give
-// boards that differ (two blocks side by side may share a few). A size and
-// level with fewer such boards than asked stops after
-// puzzleDistinctDraws(j + 1) seeds and goes round the boards it found.
-// Larger sizes, where boards hardly ever repeat, and the expert puzzle get
-// the deepest generator's board.
-inline constexpr int puzzleDistinctDimMax = 8;
-inline constexpr std::uint64_t puzzleDistinctBlock = 100;
-inline constexpr std::uint64_t puzzleDistinctStride = 4096;
-constexpr int puzzleDistinctDraws(int wanted) { return 4 * wanted + 40; }
-
 // How many of a board's tiles the first generator's levels leave to lay: about a third at level
 // 1, about two thirds at level 2, all at level 3 (as many as exactly one
 // covering allows).
@@ -124,15 +108,6 @@ public:
 
 private:
     struct TakingAway;
-    // The distinct generator's steps: the deepest generator's puzzle of
-    // the next seed of the block, and the boards found so far, each as its
-    // picture turned to the least of its eight.
-    bool advanceDistinct(double budgetMs, const std::function<double()>& now);
-    std::unique_ptr<PuzzleMaker> drawing_;
-    std::vector<std::string> classesFound_;
-    std::vector<Puzzle> boardsFound_;
-    int distinctWanted_ = 0;
-    int drawn_ = 0;
     PuzzleRandom random_;
     BoardModel greenOnly_;
     // The covering the tries take tiles from.
@@ -155,7 +130,7 @@ private:
 // puzzleLevelExpert for the deepest generator), a level the size does not
 // reach one of the highest it reaches (the puzzle's name says the level
 // made, and the expert puzzle's its seed), any generator but the first two
-// and the distinct one the deepest one's.
+// the current one's.
 Puzzle makePuzzle(PuzzleName name);
 
 }  // namespace vullo

@@ -9,15 +9,11 @@ namespace vullo {
 
 // The generators a name can be made by: the first one, which left a share
 // of the tiles to lay; the one that grades by the reasoning needed and
-// keeps the first puzzle of the level asked; the one that keeps the
-// deepest of several such puzzles; and the one that, on the small sizes,
-// gives consecutive seeds boards that differ up to rotation and
-// reflection (made by the core, not yet the current one: names read,
-// saved games and the front-ends know generators up to the current).
+// keeps the first puzzle of the level asked; and the one that keeps the
+// deepest of several such puzzles.
 inline constexpr std::uint8_t puzzleGeneratorFirst = 1;
 inline constexpr std::uint8_t puzzleGeneratorGraded = 2;
 inline constexpr std::uint8_t puzzleGeneratorDeepest = 3;
-inline constexpr std::uint8_t puzzleGeneratorDistinct = 4;
 inline constexpr std::uint8_t puzzleGeneratorCurrent = puzzleGeneratorDeepest;
 
 struct PuzzleName {
