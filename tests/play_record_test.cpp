@@ -52,11 +52,15 @@ TEST(PlayRecord, countsBestAndAverageTimeAndHintsPerSizeAndLevel) {
 // A solve is its name and its day: the same puzzle solved again that day is
 // one solve with the better time; on another day it is another solve. A
 // solve without a day, or one outside the calendar, is none.
-TEST(PlayRecord, aSolveIsItsNameAndItsDay) {
+// A puzzle is solved once: its first solve stands, whatever a later go at
+// the same name (that day or another) took.
+TEST(PlayRecord, aPuzzlesFirstSolveStands) {
     PlayRecord r = recordOf({solved(10, 2, 90'000, 3), solved(10, 2, 60'000, 1), solved(10, 2, 70'000, 0)});
-    EXPECT_EQ(*r.of(10, 2), (SizeRecord{10, 2, 1, 60'000, 60'000, 1}));
-    r.add(solved(10, 2, 80'000, 0, 5, D + 1));
-    EXPECT_EQ(*r.of(10, 2), (SizeRecord{10, 2, 2, 60'000, 140'000, 1}));
+    EXPECT_EQ(*r.of(10, 2), (SizeRecord{10, 2, 1, 90'000, 90'000, 3}));
+    r.add(solved(10, 2, 1'000, 0, 5, D + 1));
+    EXPECT_EQ(*r.of(10, 2), (SizeRecord{10, 2, 1, 90'000, 90'000, 3}));
+    r.add(solved(10, 2, 80'000, 0, 6, D + 1));
+    EXPECT_EQ(*r.of(10, 2), (SizeRecord{10, 2, 2, 80'000, 170'000, 3}));
     PuzzleSolved undated = solved(7, 1, 1000);
     undated.day.reset();
     r.add(undated);

@@ -84,6 +84,11 @@ void PlayRecord::add(const PuzzleSolved& s) {
     const SolveEntry entry{*s.day, s.name, std::clamp<std::int64_t>(s.ms, 0, totalMsCap),
                            static_cast<std::uint32_t>(std::clamp<std::int64_t>(s.hints, 0, countCap)),
                            s.dailyOnItsDay && dailyDayOf(s.name).has_value()};
+    // A puzzle is solved once: a name kept already keeps its first solve,
+    // however the puzzle came back (undo and redo after a restart, its
+    // name opened again), so that no time of a second go replaces it.
+    if (std::any_of(solves_.begin(), solves_.end(), [&](const SolveEntry& kept) { return kept.name == entry.name; }))
+        return;
     if (entry.day <= foldedThrough_) {
         // Its day's solves are counted in the figures kept apart only.
         foldIn(entry);

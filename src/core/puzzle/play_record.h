@@ -99,9 +99,9 @@ public:
     // No solve folded yet.
     static constexpr std::int64_t noneFolded = -1;
 
-    // Adds a finished puzzle, with its day (see stampedOn()); one solved
-    // again on the same day is still one solve, with the better time. A
-    // solve without a day is not added.
+    // Adds a finished puzzle, with its day (see stampedOn()); a puzzle kept
+    // already keeps its first solve, whatever a later go took. A solve
+    // without a day is not added.
     void add(const PuzzleSolved& solved);
     // Takes in the other record's solves and figures (see above).
     void merge(const PlayRecord& other);
