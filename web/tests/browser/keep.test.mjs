@@ -139,14 +139,32 @@ for (const [way, change, again] of [
 ]) {
     test(`a puzzle left by ${way} comes back with Ctrl+Z, pixel for pixel`, async () => {
         const p = await open();
-        await p.page.keyboard.press('n');
-        await p.waitForStatus('nieuwe puzzel');
-        await p.hintLays();
-        await p.hintLays();
+        // Two tiles laid by hints that cross none out: the hints' crosses
+        // are this puzzle's lessons, which a puzzle left does not keep.
+        for (let tries = 0; ; ++tries) {
+            assert.ok(tries < 20, 'a puzzle whose first two hints lay their tiles');
+            await p.page.keyboard.press('n');
+            await p.waitForStatus('nieuwe puzzel');
+            let crossed = false;
+            for (let laid = 0; laid < 2 && !crossed;) {
+                await p.page.keyboard.press('h');
+                const said = await p.status();
+                crossed = said === 'hint: deze tegel valt af';
+                if (/^zet \d/.test(said)) ++laid;
+            }
+            if (!crossed) break;
+        }
         const status = await p.status();
         assert.match(status, /^zet 2 \//);
         const board = p.page.locator('#PaintBox1');
-        const picture = await board.screenshot();
+        // The picture once its frames have settled: two alike in a row.
+        let picture = await board.screenshot();
+        for (let i = 0; i < 20; ++i) {
+            await p.page.waitForTimeout(50);
+            const next = await board.screenshot();
+            if (next.equals(picture)) break;
+            picture = next;
+        }
         await change(p);
         assert.notEqual(await p.text('#dimlabel'), '10 * 10');
         if (again) {
