@@ -45,7 +45,8 @@ struct Kept {
 
 // A new game that takes the snapshot and replays the journal.
 struct ReadBack {
-    Game game;
+    // A puzzle's time is in the texts compared: it stands still.
+    Game game{standingClock()};
     JournalReplay replay;
 };
 std::unique_ptr<ReadBack> readBack(const std::string& snapshot, std::string_view journal) {
@@ -95,7 +96,8 @@ class JournalPlay : public ::testing::TestWithParam<std::tuple<Play, bool>> {};
 
 TEST_P(JournalPlay, ReadsBackTheGameAfterEveryKeep) {
     const auto& [play, shortBounds] = GetParam();
-    Game game = gameOn(7, 4, 4);
+    Game game{standingClock()};
+    setUpBoard(game, 7, 4, 4);
     Kept kept(shortBounds ? shortJournal : JournalBounds{});
     kept.keep(game);
     for (std::size_t i = 0; i < play.script.size(); ++i) {

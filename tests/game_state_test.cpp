@@ -63,9 +63,9 @@ void playRandomly(Game& g, RandomPicks& picks, int inputs) {
     }
 }
 
-// The text of a game read back into a new one.
-Game readBack(const Game& original) {
-    Game read;
+// The text of a game read back into a new one, on the given clock.
+Game readBack(const Game& original, SearchClock& clock = steadySearchClock()) {
+    Game read{clock};
     const auto refusal = read.readStateText(original.stateText());
     EXPECT_FALSE(refusal) << *refusal << "\n" << original.stateText();
     return read;
@@ -374,7 +374,8 @@ TEST(GameState, ChangedBytesAreRefusedOrAreAGameOfTheirOwn) {
 // the given tiles still stay under a press, Delete and undo of the
 // player's steps, and undo further back goes to the game before it.
 TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
-    Game original;
+    // The puzzle's time is in the text: it stands still on both sides.
+    Game original{standingClock()};
     original.seedPuzzles(7);
     original.apply(Command::size(-1));
     original.apply(Command::puzzle(2));
@@ -384,7 +385,7 @@ TEST(GameState, APuzzleInPlayReadBackIsTheSamePuzzle) {
     for (int i = 0; i < 100 && original.history().stepsDone() < 5; ++i) apply(original, Hint());
     apply(original, Undo());
     ASSERT_EQ(original.history().stepsDone(), 4u) << "the size, the puzzle and two tiles";
-    Game read = readBack(original);
+    Game read = readBack(original, standingClock());
     ASSERT_EQ(read.puzzle(), original.puzzle());
     EXPECT_EQ(read.fixedCells(), original.fixedCells());
     expectSameGame(original, read);

@@ -31,4 +31,12 @@ public:
     int readings = 0;
 };
 
+// A clock that stands still, for games whose texts are compared: a
+// puzzle's time then runs no further between two readings, however slowly
+// the test runs (under the sanitizers, say).
+inline SearchClock& standingClock() {
+    static TestSearchClock clock;
+    return clock;
+}
+
 }  // namespace vullo::test
