@@ -39,7 +39,7 @@ void TForm1::createPuzzleBar() {
         w->setObjectName(QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size())));
         w->setGeometry(left, barTop, width, barControlHeight);
         w->setFont(font);
-        left += width + 5;
+        left += width + 4;
     };
     const auto button = [&](std::string_view id, int width) {
         auto* b = new QPushButton(this);
@@ -49,13 +49,13 @@ void TForm1::createPuzzleBar() {
     // Widths that fill the status line's width, 16 to 537.
     puzzleBtn = button(frontend::barControls[0].id, 60);
     levelBox = new QComboBox(this);
-    place(levelBox, frontend::barControls[1].id, 74);
+    place(levelBox, frontend::barControls[1].id, 86);
     for (int level : frontend::puzzleLevels()) levelBox->addItem(QString(), level);
-    dailyBtn = button(frontend::barControls[2].id, 58);
-    statsBtn = button(frontend::barControls[3].id, 58);
-    hintBtn = button(frontend::barControls[4].id, 58);
-    undoBtn = button(frontend::barControls[5].id, 58);
-    redoBtn = button(frontend::barControls[6].id, 58);
+    dailyBtn = button(frontend::barControls[2].id, 57);
+    statsBtn = button(frontend::barControls[3].id, 57);
+    hintBtn = button(frontend::barControls[4].id, 57);
+    undoBtn = button(frontend::barControls[5].id, 57);
+    redoBtn = button(frontend::barControls[6].id, 57);
     shareBtn = button(frontend::barControls[7].id, 62);
 
     connect(puzzleBtn, &QPushButton::clicked, this, [this] { barClick(session_.newPuzzle()); });
