@@ -194,13 +194,17 @@ test('a site whose files are not those the worker lists is not kept: no build is
                 const registration = await navigator.serviceWorker.getRegistration();
                 if (registration?.active) return true;
                 // The page registers its worker once idle after the start; its install then
-                // ends either way, a failed one with no registration left.
+                // ends either way, a failed one with no registration left (a registration
+                // may show no installing worker yet for a moment after it is made).
                 if (registration) seen = true;
-                if (seen && !registration?.installing && !registration?.waiting) return false;
+                if (seen && !registration) return false;
                 await new Promise((done) => setTimeout(done, 50));
             }
         });
         assert.equal(kept, false);
+        // The failed install has dropped what it had fetched.
+        await page.waitForFunction(async () => (await caches.keys()).length === 0, null, { timeout: 5000 })
+            .catch(() => {});
         assert.deepEqual(await cacheNames(page), []);
     } finally {
         await context.close();
