@@ -113,6 +113,7 @@ TEST_P(NamedProgramRequest, ReachesTheFirstWindowOrIsRefusedInOneLine) {
     EXPECT_TRUE(second.process.waitForFinished(60000));
     const QString err = QString::fromLocal8Bit(second.process.readAllStandardError());
     EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    EXPECT_FALSE(err.contains(QChar(0x1b))) << "what the command line gave is echoed escaped";
     if (r.heard.isEmpty()) {
         EXPECT_EQ(second.process.exitCode(), 1);
         EXPECT_TRUE(err.contains("longer than")) << err.toStdString();
@@ -133,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HandedRequest{"aLanguage", {"--lang", "en"}, {"language en"}},
                       HandedRequest{"aLanguageAndAName", {"--lang=en", "8-2-77/2"}, {"language en", "opened 8-2-77/2"}},
                       HandedRequest{"aLongName", {longName}, {"opened " + longName}},
+                      HandedRequest{"aNameWithAnEscape", {"8-2-77/2\x1b[2J"}, {"opened 8-2-77/2\x1b[2J"}},
                       HandedRequest{"aNameTooLong", {tooLongName}, {}}),
     [](const auto& param) { return std::string(param.param.name); });
 

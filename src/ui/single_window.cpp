@@ -16,6 +16,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "core/board/quoted_text.h"
+
 namespace vullo::ui {
 
 namespace {
@@ -112,8 +114,13 @@ SingleWindow::Start SingleWindow::start(const QString& dataFolder, const WindowR
 
     if (askRunning(name, request, lockHeld)) {
         QString what = QStringLiteral("it comes to the front");
-        if (!utf8.isEmpty()) what += QStringLiteral(" and opens %1").arg(QString::fromUtf8(utf8));
-        if (!asked.languageTag.isEmpty()) what += QStringLiteral(" in language %1").arg(asked.languageTag);
+        // What came from the command line, escaped as it is echoed.
+        const auto quoted = [](const QByteArray& bytes) {
+            return QString::fromStdString(quotedText(std::string_view(bytes.constData(), bytes.size())));
+        };
+        if (!utf8.isEmpty()) what += QStringLiteral(" and opens %1").arg(quoted(utf8));
+        if (!asked.languageTag.isEmpty())
+            what += QStringLiteral(" in language %1").arg(quoted(asked.languageTag.toUtf8()));
         sayLine(QStringLiteral("Vullo: a window already runs on %1; %2").arg(dataFolder, what));
         return Start::handedOver;
     }
