@@ -146,8 +146,8 @@ TEST(UndoAcrossGames, ANewStepInAnEarlierGameDropsTheLaterOnes) {
 // A game taken back from its text says what it would after its last step;
 // only a game with nothing done is greeted as a new one.
 TEST(UndoAcrossGames, AGameTakenBackSaysItsCount) {
-    Game fresh;
-    Game read;
+    Game fresh{standingClock()};
+    Game read{standingClock()};
     ASSERT_FALSE(read.readStateText(fresh.stateText()));
     EXPECT_FALSE(read.comebackStatus());
 

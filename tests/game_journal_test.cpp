@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Plays, JournalPlay, ::testing::Combine(::testing::Value
 
 // A game with `steps` steps of laying and lifting one tile from the cursor.
 Game gameWithSteps(int steps) {
-    Game g = gameOn(10, 5, 5);
+    Game g = gameOn(10, 5, 5, standingClock());
     g.apply(cursor(dirRight));
     for (int i = 0; i < steps; ++i) g.apply(i % 2 ? key(Action::liftAtCursor) : lay(dirRight));
     return g;
@@ -206,7 +206,7 @@ struct FourEntries {
     Kept kept;
     std::vector<std::string> states;  // after the snapshot and each entry
     FourEntries() {
-        Game game = gameOn(5, 3, 3);
+        Game game = gameOn(5, 3, 3, standingClock());
         kept.keep(game);
         states.push_back(game.stateText());
         for (const Command& c : {cursor(dirRight), lay(dirRight), cursor(dirDown), lay(dirRight)}) {

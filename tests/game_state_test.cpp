@@ -110,7 +110,7 @@ class GameStateRoundTrip : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(GameStateRoundTrip, ARandomGameReadBackIsTheSameGame) {
     RandomPicks picks(GetParam());
-    Game original;
+    Game original{standingClock()};
     playRandomly(original, picks, picks.below(1500));
     Game read = readBack(original);
     EXPECT_EQ(read.searchPhase(), Game::SearchPhase::idle);
@@ -120,7 +120,7 @@ TEST_P(GameStateRoundTrip, ARandomGameReadBackIsTheSameGame) {
 INSTANTIATE_TEST_SUITE_P(Seeds, GameStateRoundTrip, ::testing::Range(1u, 61u), NumberedParam{"seed"});
 
 TEST(GameState, DuringASearchTheTextIsTheGameBeforeTheSearch) {
-    Game g = gameOn(7, 1, 1);
+    Game g = gameOn(7, 1, 1, standingClock());
     apply(g, Cursor(dirRight));
     apply(g, Cursor(dirDown));
     apply(g, Lay(dirDown));
@@ -153,7 +153,7 @@ TEST(GameState, TheRevisionMovesWithWhatTheTextHoldsOnly) {
         {"undoWithNothingToUndo", {Undo(), Redo()}, false},
     };
     for (const Case& c : cases) {
-        Game g;
+        Game g{standingClock()};
         const std::string text = g.stateText();
         const std::uint64_t revision = g.stateRevision();
         for (const GameInput& in : c.inputs) apply(g, in);
@@ -172,7 +172,7 @@ void layAndLift(Game& g, int times) {
 }
 
 TEST(GameState, ALongHistoryIsCutToItsMostRecentSteps) {
-    Game original = gameOn(4, 4, 4);
+    Game original = gameOn(4, 4, 4, standingClock());
     apply(original, Cursor(dirRight));
     layAndLift(original, 5'300);
     ASSERT_GT(original.history().steps(), savedStepsMax);
@@ -184,7 +184,7 @@ TEST(GameState, ALongHistoryIsCutToItsMostRecentSteps) {
 }
 
 TEST(GameState, ACutHistoryKeepsTheStepTheGameIsAtWithManyToRedo) {
-    Game original = gameOn(4, 4, 4);
+    Game original = gameOn(4, 4, 4, standingClock());
     apply(original, Cursor(dirRight));
     layAndLift(original, 5'300);
     const std::size_t all = original.history().steps();
@@ -199,7 +199,7 @@ TEST(GameState, ACutHistoryKeepsTheStepTheGameIsAtWithManyToRedo) {
 // A small game's text to damage: a 5 x 5 board with two tiles, a third
 // one undone, the discs on and the cursor shown.
 std::string baseText() {
-    Game g = gameOn(5, 3, 3);
+    Game g = gameOn(5, 3, 3, standingClock());
     for (const GameInput& in : {Cursor(dirRight), Lay(dirRight), Cursor(dirRight), Cursor(dirRight), Cursor(dirRight),
                                 Cursor(dirRight), Lay(dirDown), Cursor(dirLeft), Lay(dirDown), Undo(), Discs()})
         apply(g, in);
@@ -213,7 +213,7 @@ TEST(GameState, TheBaseTextIsTaken) {
               "cursor 4 1 shown\nhistory 8 7\nstep 10 10 G5,5 g5,5\nstep 10 8 g5,5 g5,5\nstep 8 7 g5,5 g5,5\n"
               "step 7 5 g5,5 g5,5\nstep 5 5 g5,5 G3,3\nstep 5 5 G3,3 G3,3 +H1,1\nstep 5 5 G3,3 G3,3 +V5,1\n"
               "step 5 5 G3,3 G3,3 +V4,1\nend\n");
-    Game g;
+    Game g{standingClock()};
     EXPECT_FALSE(g.readStateText(text));
     EXPECT_EQ(g.stateText(), text);
 }
@@ -289,7 +289,7 @@ void expectRefused(std::string text, const Damage& d) {
     } else {
         text = d.replace;
     }
-    Game g = gameOn(7, 2, 2);
+    Game g = gameOn(7, 2, 2, standingClock());
     apply(g, Lay(dirRight));
     const std::string before = g.stateText();
     const std::uint64_t revision = g.stateRevision();
@@ -317,11 +317,11 @@ TEST(GameState, ATextAsEditorsWriteItIsTaken) {
     };
     for (const std::string& edited :
          {withLineEnds("\r\n"), withLineEnds("\r"), "\xEF\xBB\xBF" + text, "\xEF\xBB\xBF" + withLineEnds("\r\n")}) {
-        Game g;
+        Game g{standingClock()};
         EXPECT_FALSE(g.readStateText(edited)) << edited;
         EXPECT_EQ(g.stateText(), text);
     }
-    Game g;
+    Game g{standingClock()};
     const auto cut = g.readStateText(withLineEnds("\r\n").substr(0, 60));
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->substr(0, 8), "line 8: ") << *cut;
@@ -330,7 +330,7 @@ TEST(GameState, ATextAsEditorsWriteItIsTaken) {
 TEST(GameState, EveryTruncationOfAValidTextIsRefused) {
     const std::string text = baseText();
     for (std::size_t length = 0; length < text.size(); ++length) {
-        Game g;
+        Game g{standingClock()};
         const std::string before = g.stateText();
         ASSERT_TRUE(g.readStateText(text.substr(0, length))) << "cut after byte " << length;
         ASSERT_EQ(g.stateText(), before) << "cut after byte " << length;
@@ -356,7 +356,7 @@ TEST(GameState, ChangedBytesAreRefusedOrAreAGameOfTheirOwn) {
                 text[at] = picks.below(2) ? static_cast<char>(picks.below(256)) : likely;
             }
         }
-        Game g;
+        Game g{standingClock()};
         const std::string before = g.stateText();
         if (const auto refusal = g.readStateText(text)) {
             ASSERT_FALSE(refusal->empty());
@@ -416,7 +416,7 @@ const char* const puzzleText =
     "puzzle 4 2 9 H2,1 H1,2\nhistory 2 2\nstep 4 4 G1,1 G1,1 +H1,3\nstep 4 4 G1,1 G1,1 +V4,2\nend\n";
 
 TEST(GameState, APuzzleTextIsTaken) {
-    Game g;
+    Game g{standingClock()};
     ASSERT_FALSE(g.readStateText(puzzleText));
     ASSERT_TRUE(g.puzzle());
     // Kept before names carried their generator: the first one's.
@@ -426,7 +426,7 @@ TEST(GameState, APuzzleTextIsTaken) {
     EXPECT_EQ(g.stateText(), puzzleText);
 
     // The current generator's puzzle says so after its seed.
-    Game maker;
+    Game maker{standingClock()};
     for (int i = 0; i < 6; ++i) maker.apply(Command::size(-1));
     maker.apply(Command::puzzle(2));
     ASSERT_TRUE(maker.puzzle());
@@ -543,7 +543,7 @@ const char* const gamesText =
     "game 2 free 4-2-374487 +H1,2 +H1,4\nend\n";
 
 TEST(GameState, AGamesTextIsTakenAndUndoGoesBackToTheFreeBoard) {
-    Game g;
+    Game g{standingClock()};
     ASSERT_FALSE(g.readStateText(gamesText));
     EXPECT_EQ(g.stateText(), gamesText);
     g.apply(Command::of(Action::undo));
@@ -586,14 +586,14 @@ const char* const twoGamesText =
     "game 6 free 4-1-607535/2 +V3,1\ngame 8 4-1-607535/2 4-1-355700/2 -V3,1 +H1,1 +H1,4\nend\n";
 
 TEST(GameState, ATextOfTwoPuzzlesIsTakenAndRedoReachesTheSecond) {
-    Game g;
+    Game g{standingClock()};
     ASSERT_FALSE(g.readStateText(twoGamesText));
     EXPECT_EQ(g.stateText(), twoGamesText);
     g.apply(Command::of(Action::redo));
     g.apply(Command::of(Action::redo));
     ASSERT_TRUE(g.puzzle());
     EXPECT_EQ(*g.puzzle(), (PuzzleName{4, 1, 355700, puzzleGeneratorGraded}));
-    Game again;
+    Game again{standingClock()};
     EXPECT_FALSE(again.readStateText(g.stateText()));
 }
 
@@ -638,7 +638,7 @@ TEST_P(OutOfPlayPuzzleRefused, WhenUndoOrRedoWouldBringItBack) {
     const std::size_t at = text.find(d.find);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, std::string(d.find).size(), d.replace);
-    Game g;
+    Game g{standingClock()};
     ASSERT_FALSE(g.readStateText(text));
     GameChanges last;
     for (std::size_t i = 0; i + 1 < d.moves.size(); ++i) last = g.apply(Command::of(d.moves[i]));
@@ -657,7 +657,7 @@ TEST_P(OutOfPlayPuzzleRefused, WhenUndoOrRedoWouldBringItBack) {
         g.apply(Command::of(back));
         EXPECT_NE(g.history().stepsDone(), stepsDone);
     }
-    Game again;
+    Game again{standingClock()};
     EXPECT_FALSE(again.readStateText(g.stateText()));
 }
 

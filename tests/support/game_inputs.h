@@ -101,5 +101,11 @@ inline Game gameOn(int dim, int gx, int gy) {
     setUpBoard(g, dim, gx, gy);
     return g;
 }
+// The same on the given clock.
+inline Game gameOn(int dim, int gx, int gy, SearchClock& clock) {
+    Game g{clock};
+    setUpBoard(g, dim, gx, gy);
+    return g;
+}
 
 }  // namespace vullo::test
