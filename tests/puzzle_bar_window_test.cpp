@@ -17,20 +17,11 @@
 #include "core/puzzle/puzzle.h"
 #include "support/param_names.h"
 #include "support/qt/command_log.h"
+#include "support/qt/puzzle_play.h"
 #include "support/qt/window_fixture.h"
 
 namespace vullo::test {
 namespace {
-
-void waitWhileMaking(const TForm1& form) {
-    for (int waited = 0; waited < 30000 && form.game().searching(); waited += 10) QTest::qWait(10);
-}
-
-void layRest(FormDriver& d, const TForm1& form) {
-    for (const Tile& t : makePuzzle(*form.game().puzzle()).toLay)
-        if (form.game().board().cell(t.x, t.y) == cellEmpty)
-            d.dragCells(t.x, t.y, t.kind == kindH ? t.x + 1 : t.x, t.kind == kindH ? t.y : t.y + 1);
-}
 
 class PuzzleBarTest : public WindowFixture {
 protected:

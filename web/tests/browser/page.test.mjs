@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { startBrowser, patience } from './browser.mjs';
-import { PageDriver, colours } from './page_driver.mjs';
+import { PageDriver, colours, decodePng } from './page_driver.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -186,14 +186,7 @@ test('on a large screen the window is drawn at the largest whole factor that fit
         assert.equal(await p.page.evaluate(() => document.getElementById('PaintBox1').width), 301 * device, what);
         const shot = await p.page.screenshot({ clip: { x: board.x + 25 * factor, y: board.y + 100 * factor, width: 10 * factor, height: 1 },
                                                 scale: 'device' });
-        const row = await p.page.evaluate(async (data) => {
-            const image = new Image();
-            image.src = `data:image/png;base64,${data}`;
-            await image.decode();
-            const c = new OffscreenCanvas(image.width, image.height).getContext('2d');
-            c.drawImage(image, 0, 0);
-            return Array.from(c.getImageData(0, 0, image.width, 1).data.filter((_, i) => i % 4 === 0));
-        }, shot.toString('base64'));
+        const row = await decodePng(p, shot);
         assert.deepEqual(row, [...Array(5 * device).fill(240), ...Array(device).fill(0), ...Array(4 * device).fill(240)], what);
         // The pointer lands on the cells drawn.
         await p.drag([1, 1], [3, 1]);

@@ -257,3 +257,15 @@ export function tilesToLay(name) {
     }));
     return tiles;
 }
+
+// The red levels of a PNG's first row, decoded by the page.
+export function decodePng(p, png) {
+    return p.page.evaluate(async (data) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${data}`;
+        await image.decode();
+        const c = new OffscreenCanvas(image.width, image.height).getContext('2d');
+        c.drawImage(image, 0, 0);
+        return Array.from(c.getImageData(0, 0, image.width, 1).data.filter((_, i) => i % 4 === 0));
+    }, png.toString('base64'));
+}

@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './browser.mjs';
-import { PageDriver, colours } from './page_driver.mjs';
+import { PageDriver, colours, decodePng } from './page_driver.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -32,18 +32,6 @@ async function screenRow(p, y) {
     const zoom = await p.boardZoom();
     const png = await p.page.screenshot({ clip: { x: r.x - 2, y: r.y + y * zoom, width: r.width + 4, height: 1 }, scale: 'device' });
     return decodePng(p, png);
-}
-
-// The red levels of a PNG's first row, decoded by the page.
-function decodePng(p, png) {
-    return p.page.evaluate(async (data) => {
-        const image = new Image();
-        image.src = `data:image/png;base64,${data}`;
-        await image.decode();
-        const c = new OffscreenCanvas(image.width, image.height).getContext('2d');
-        c.drawImage(image, 0, 0);
-        return Array.from(c.getImageData(0, 0, image.width, 1).data.filter((_, i) => i % 4 === 0));
-    }, png.toString('base64'));
 }
 
 // Runs of equal values: [[value, length], ...].
