@@ -190,16 +190,20 @@ test('a site whose files are not those the worker lists is not kept: no build is
         const page = await openAt(context, `${site.origin}/`);
         const kept = await page.evaluate(async () => {
             let seen = false;
-            for (;;) {
+            let idle = 0;
+            for (let polls = 0; polls < 400; ++polls) {
                 const registration = await navigator.serviceWorker.getRegistration();
                 if (registration?.active) return true;
                 // The page registers its worker once idle after the start; its install then
-                // ends either way, a failed one with no registration left (a registration
-                // may show no installing worker yet for a moment after it is made).
+                // ends either way, a failed one with no worker installing or waiting (a
+                // registration may show none for a moment after it is made, so a failure
+                // is taken only once none has shown for a while).
                 if (registration) seen = true;
-                if (seen && !registration) return false;
+                idle = seen && !registration?.installing && !registration?.waiting ? idle + 1 : 0;
+                if (idle >= 10) return false;
                 await new Promise((done) => setTimeout(done, 50));
             }
+            return 'still installing after 20 s';
         });
         assert.equal(kept, false);
         // The failed install has dropped what it had fetched.
