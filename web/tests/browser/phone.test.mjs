@@ -382,11 +382,15 @@ test('the puzzle button offers every level; a whole puzzle played by touch alone
         // for: then the button is tapped again.
         const counted = new RegExp(`^(zet ${move} / \\d+ \\(puzzel 7-2-\\d+/\\d+\\)|Gefeliciteerd ! Opgelost in .*)$`);
         for (let tries = 0; !counted.test(await p.status()); ++tries) {
-            // A hint marks and names before it lays.
-            assert.ok(tries < 10, `move ${move}: the status reads ${await p.status()}`);
+            // A hint marks and names before it lays, and may first step
+            // through a look-ahead's chain and cross tiles out.
+            assert.ok(tries < 80, `move ${move}: the status reads ${await p.status()}`);
+            const said = await p.status();
             await p.tap('#hintBtn');
-            await p.page.waitForFunction((re) => new RegExp(re).test(document.getElementById('msgtext').textContent),
-                                         counted.source, { timeout: 3000 }).catch(() => {});
+            await p.page.waitForFunction(([re, was]) => {
+                const now = document.getElementById('msgtext').textContent;
+                return new RegExp(re).test(now) || now !== was;
+            }, [counted.source, said], { timeout: 3000 }).catch(() => {});
         }
         const after = await p.cellsShowing(7, colours.tile);
         const tile = after.filter(([x, y]) => !before.some(([bx, by]) => bx === x && by === y));
