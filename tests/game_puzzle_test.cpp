@@ -471,12 +471,15 @@ TEST(GamePuzzle, AHintNamedOnAnotherBoardIsNotLaid) {
 
 // A wrong tile is outlined and named with its reason, as the board shows
 // it with that tile: the cell it leaves without a tile, the region it
-// closes off, or, when neither shows at once, that it is not in the
-// puzzle's one covering.
+// closes off; when neither shows at once, the dead end the rules run into
+// from it, the tiles they lay on the way outlined before it (laid, they
+// leave a board that no covering completes); else (a tile the rules cannot
+// refute) that it is not in the puzzle's one covering.
 TEST(GamePuzzle, AWrongTileIsOutlinedAndNamedWithItsReason) {
     // The first wrong tile of each kind of reason, on puzzles with none and
     // with half of their tiles laid right.
     std::set<std::string> seen;
+    const std::string wrong = "deze tegel hoort er niet bij: ";
     for (const int dim : {8, 11})
         for (const bool halfLaid : {false, true}) {
             PuzzleGame p;
@@ -499,27 +502,56 @@ TEST(GamePuzzle, AWrongTileIsOutlinedAndNamedWithItsReason) {
                         BoardModel with = board;
                         with.layTile(kind, x, y);
                         const std::optional<DeadEnd> end = deadEndOf(with);
-                        const std::string reason = !end ? "none" : end->reason == Reason::region ? "region" : "dry";
-                        if (!seen.insert(reason).second) continue;
-                        SCOPED_TRACE(reason);
-                        const std::string want =
-                            !end ? "deze tegel hoort er niet bij: hij zit niet in de enige oplossing"
-                            : end->reason == Reason::region
-                                ? "deze tegel hoort er niet bij: hij sluit een gebied van " +
-                                      std::to_string(end->cells.size()) + " cellen af"
-                                : "deze tegel hoort er niet bij: de blauwe stip krijgt dan geen tegel meer";
                         p.lay(t);
+                        p(Hint());
+                        const std::string said = p.statusText();
+                        const std::vector<Tile> outlined = p.g.tutor().shown().outlined;
+                        const std::string reason = end ? (end->reason == Reason::region ? "region" : "dry")
+                                                   : said.rfind(wrong + "de tegels die dan", 0) == 0 ? "followed"
+                                                                                                     : "none";
+                        if (!seen.insert(reason).second) {
+                            p(Undo());
+                            continue;
+                        }
+                        SCOPED_TRACE(reason);
+                        if (end) {
+                            EXPECT_EQ(said, end->reason == Reason::region
+                                                ? wrong + "hij sluit een gebied van " +
+                                                      std::to_string(end->cells.size()) + " cellen af"
+                                                : wrong + "de blauwe stip krijgt dan geen tegel meer");
+                        } else if (reason == "none") {
+                            EXPECT_EQ(said, wrong + "hij zit niet in de enige oplossing");
+                        }
                         for (int again = 0; again < 2; ++again) {
-                            p(Hint());
-                            EXPECT_EQ(p.statusText(), want);
+                            if (again) p(Hint());
+                            EXPECT_EQ(p.statusText(), said);
                             EXPECT_EQ(p.playersTiles(), static_cast<int>(right) + 1);
+                            ASSERT_FALSE(outlined.empty());
+                            EXPECT_EQ(outlined.back(), t);
+                            EXPECT_EQ(hintCellsShown(p.g, hintMarked), end ? end->cells : p.g.tutor().shown().marked);
+                            EXPECT_EQ(hintCellsShown(p.g, hintMarked).empty(), reason == "none");
+                        }
+                        if (reason == "followed") {
+                            // The tiles the rules lay after it fit one after
+                            // the other, and end where no covering goes on.
+                            BoardModel followed = with;
+                            for (std::size_t i = 0; i + 1 < outlined.size(); ++i) {
+                                const Tile& f = outlined[i];
+                                forTileCells(f, [&](int cx, int cy, u8) {
+                                    ASSERT_TRUE(followed.inBoard(cx, cy) && followed.cell(cx, cy) == cellEmpty);
+                                });
+                                followed.layTile(f.kind, f.x, f.y);
+                            }
+                            EXPECT_EQ(coveringsUpToTwo(followed), Coverings::none);
+                        } else {
                             EXPECT_EQ(hintCellsShown(p.g, hintTileMask), cellsOf(t));
-                            EXPECT_EQ(hintCellsShown(p.g, hintMarked), end ? end->cells : std::vector<Cell>{});
                         }
                         p(Undo());
                     }
         }
-    EXPECT_EQ(seen, (std::set<std::string>{"dry", "region", "none"}));
+    // On these puzzles the rules refute every wrong tile: "none" is left
+    // for a tile they cannot.
+    for (const char* reason : {"dry", "region", "followed"}) EXPECT_EQ(seen.count(reason), 1u) << reason;
 }
 
 // A puzzle that comes back into the game without the covering it was made

@@ -94,6 +94,8 @@ std::string statusText(const StatusMessage& m, const NumberFormat& format, Wordi
         case Status::wrongTile: return say(TextId::statusWrongTile);
         case Status::wrongTileDryCell: return say(TextId::statusWrongTileDryCell);
         case Status::wrongTileRegion: return with(TextId::statusWrongTileRegion, {number(m.value)});
+        case Status::wrongTileChainDryCell: return say(TextId::statusWrongTileChainDryCell);
+        case Status::wrongTileChainRegion: return with(TextId::statusWrongTileChainRegion, {number(m.value)});
         case Status::makingPuzzle: return say(TextId::statusMakingPuzzle);
         case Status::solveAsked: return say(TextId::statusSolveAsked);
         case Status::stepRefused: return say(TextId::statusStepRefused);

@@ -80,10 +80,12 @@ HintTutor::Step HintTutor::next(const BoardModel& board, const CellFlags& given)
         chainStep_ = -1;
         namedOn_ = board;
         shown_ = Shown{{t}, false, end ? end->cells : std::vector<Cell>{}};
-        if (!end) return say(StatusMessage{Status::wrongTile});
-        if (end->reason == Reason::region)
-            return say(StatusMessage{Status::wrongTileRegion, static_cast<std::int64_t>(end->cells.size())});
-        return say(StatusMessage{Status::wrongTileDryCell});
+        if (end) {
+            if (end->reason == Reason::region)
+                return say(StatusMessage{Status::wrongTileRegion, static_cast<std::int64_t>(end->cells.size())});
+            return say(StatusMessage{Status::wrongTileDryCell});
+        }
+        return whyWrong(alone, t);
     }
     if (named_ && samePosition(namedOn_, board)) {
         const Deduction& named = *named_;
@@ -114,6 +116,23 @@ HintTutor::Step HintTutor::next(const BoardModel& board, const CellFlags& given)
     chainLeft_ = false;
     showNamed();
     return say(hintMessage(*named_));
+}
+
+HintTutor::Step HintTutor::whyWrong(BoardModel alone, const Tile& t) {
+    // No dead end shows at once: the rules, followed on from the tile,
+    // run into one (the tiles they lay outlined before it), or it is only
+    // known to lie outside the one covering.
+    alone.liftTile(t.kind, t.x, t.y);
+    const std::optional<Deduction> why = Reasoning(alone, crossed_).whyRuledOut(t, Rule::twoAhead);
+    if (!why) return say(StatusMessage{Status::wrongTile});
+    shown_.outlined = why->chain;
+    shown_.outlined.push_back(t);
+    shown_.marked = why->cells;
+    const bool followed = why->rule != Rule::region;
+    if (why->reason == Reason::region)
+        return say(StatusMessage{followed ? Status::wrongTileChainRegion : Status::wrongTileRegion,
+                                 static_cast<std::int64_t>(why->cells.size())});
+    return say(StatusMessage{followed ? Status::wrongTileChainDryCell : Status::wrongTileDryCell});
 }
 
 void HintTutor::showNamed() {

@@ -73,7 +73,8 @@ public:
     // the cells flagged in `given`:
     // - a player's tile that is not in the covering is outlined and named,
     //   with the cell it leaves without a tile or the region it closes off
-    //   marked, when the board shows one at once;
+    //   marked, when the board shows one at once, else the one the rules
+    //   (B to D) run into from it, the tiles they lay on the way outlined;
     // - else on the board a deduction was named on: a look-ahead's chain
     //   is shown a step a hint (the tile tried, each tile it forces, the
     //   dead end), then the tile is laid or crossed out;
@@ -97,6 +98,10 @@ public:
 private:
     Step showChainStep();
     void showNamed();
+    // Names the player's tile t, which lies on `alone` (the player's right
+    // tiles and t) and belongs to no covering, when no dead end shows on
+    // the board at once: the dead end the rules reach from it, if any.
+    Step whyWrong(BoardModel alone, const Tile& t);
 
     std::optional<Deduction> named_;
     BoardModel namedOn_;

@@ -13,47 +13,49 @@
 namespace vullo {
 
 enum class Status : std::uint8_t {
-    empty,                // nothing
-    welcome,              // the window has just been created
-    sizeChosen,           // a size was picked and the board emptied
-    ok,                   // the green tile was put down or moved
-    moveCount,            // value tiles laid of total
-    congratulations,      // the board was filled by hand
-    placeGreen,           // the board waits for the green tile
-    stepPause,            // the search pauses at depth value
-    searching,            // the search has run for value seconds
-    noSolution,           // the search found no covering
-    solved,               // the search found one in value microseconds
-    aborted,              // the search was stopped
-    noCoveringWithTiles,  // the tiles laid cannot be completed
-    noCoveringGreenHere,  // no covering exists with the green tile here
-    cannotOpenPage,       // the desktop could not open a web page
-    newPuzzle,            // a puzzle has been set out
-    puzzleCount,          // value tiles laid by the player of total to lay, in puzzle
-    newPuzzleAtLevel,     // a puzzle at level value, as the size reaches no higher than
-                          // the level total asked
-    hintOneWay,           // the marked cell has one tile left (rule A)
-    hintRegion,           // a tile on the marked cells leaves a region of value cells (B)
-    hintDryCell,          // a tile on the marked cells leaves a cell without a tile (B)
-    hintDeadEnd,          // a tile on the marked cells runs into a dead end (C)
-    hintTwoAhead,         // a tile on the marked cells runs into a dead end two steps ahead (D)
-    hintTryTile,          // a look-ahead's chain: the tile tried is outlined
-    hintForcedTile,       // the chain's forced tile value of total is outlined
-    hintChainDryCell,     // the chain ends: the marked cell is left without a tile
-    hintChainRegion,      // the chain ends: a region of value cells is left
-    hintRuledOut,         // the tile the hint named is crossed out
-    wrongTile,            // the marked tile is not in the puzzle's covering
-    wrongTileDryCell,     // the marked tile leaves the marked cell without a tile
-    wrongTileRegion,      // the marked tile closes off a region of value cells
-    makingPuzzle,         // a new puzzle is being made
-    puzzleOpened,         // the puzzle named (puzzle) has been set out
-    puzzleSolved,         // the player finished the puzzle in value milliseconds with total hints
-    badPuzzleName,        // a name that opens no puzzle: value is its PuzzleNameProblem,
-                          // total and puzzle.dim / puzzle.level its numbers
-    nameCopied,           // the name of the puzzle in play (puzzle) was copied
-    noPuzzleInPlay,       // Ctrl+C with no puzzle in play
-    solveAsked,           // solve in a puzzle: pressed again, it shows the solution
-    stepRefused,          // undo or redo would bring back a puzzle its name does not make
+    empty,                  // nothing
+    welcome,                // the window has just been created
+    sizeChosen,             // a size was picked and the board emptied
+    ok,                     // the green tile was put down or moved
+    moveCount,              // value tiles laid of total
+    congratulations,        // the board was filled by hand
+    placeGreen,             // the board waits for the green tile
+    stepPause,              // the search pauses at depth value
+    searching,              // the search has run for value seconds
+    noSolution,             // the search found no covering
+    solved,                 // the search found one in value microseconds
+    aborted,                // the search was stopped
+    noCoveringWithTiles,    // the tiles laid cannot be completed
+    noCoveringGreenHere,    // no covering exists with the green tile here
+    cannotOpenPage,         // the desktop could not open a web page
+    newPuzzle,              // a puzzle has been set out
+    puzzleCount,            // value tiles laid by the player of total to lay, in puzzle
+    newPuzzleAtLevel,       // a puzzle at level value, as the size reaches no higher than
+                            // the level total asked
+    hintOneWay,             // the marked cell has one tile left (rule A)
+    hintRegion,             // a tile on the marked cells leaves a region of value cells (B)
+    hintDryCell,            // a tile on the marked cells leaves a cell without a tile (B)
+    hintDeadEnd,            // a tile on the marked cells runs into a dead end (C)
+    hintTwoAhead,           // a tile on the marked cells runs into a dead end two steps ahead (D)
+    hintTryTile,            // a look-ahead's chain: the tile tried is outlined
+    hintForcedTile,         // the chain's forced tile value of total is outlined
+    hintChainDryCell,       // the chain ends: the marked cell is left without a tile
+    hintChainRegion,        // the chain ends: a region of value cells is left
+    hintRuledOut,           // the tile the hint named is crossed out
+    wrongTile,              // the marked tile is not in the puzzle's covering
+    wrongTileDryCell,       // the marked tile leaves the marked cell without a tile
+    wrongTileRegion,        // the marked tile closes off a region of value cells
+    wrongTileChainDryCell,  // the tiles the marked tile forces leave the marked cell without a tile
+    wrongTileChainRegion,   // the tiles the marked tile forces leave a region of value cells
+    makingPuzzle,           // a new puzzle is being made
+    puzzleOpened,           // the puzzle named (puzzle) has been set out
+    puzzleSolved,           // the player finished the puzzle in value milliseconds with total hints
+    badPuzzleName,          // a name that opens no puzzle: value is its PuzzleNameProblem,
+                            // total and puzzle.dim / puzzle.level its numbers
+    nameCopied,             // the name of the puzzle in play (puzzle) was copied
+    noPuzzleInPlay,         // Ctrl+C with no puzzle in play
+    solveAsked,             // solve in a puzzle: pressed again, it shows the solution
+    stepRefused,            // undo or redo would bring back a puzzle its name does not make
 };
 
 struct StatusMessage {

@@ -427,6 +427,17 @@ std::optional<Deduction> Reasoning::next(Rule maxRule) {
     return std::nullopt;
 }
 
+std::optional<Deduction> Reasoning::whyRuledOut(const Tile& tile, Rule maxRule) const {
+    const Geometry& g = *g_;
+    const int t = g.tileIndex(tile);
+    if (t < 0 || !s_.possible[t] || maxRule < Rule::region) return std::nullopt;
+    if (auto d = regionCheck(g, s_, t, true)) return d;
+    if (maxRule < Rule::lookAhead) return std::nullopt;
+    if (auto d = lookAheadCheck(g, s_, t, true)) return d;
+    if (maxRule < Rule::twoAhead) return std::nullopt;
+    return twoAheadCheck(g, s_, t, true);
+}
+
 void Reasoning::settle(Rule maxRule) {
     const Geometry& g = *g_;
     if (maxRule < Rule::lookAhead) {

@@ -90,6 +90,13 @@ public:
     // when the rules change nothing more, or the board is at a dead end.
     std::optional<Deduction> next(Rule maxRule);
 
+    // Why the possible tile t belongs to no covering of the board as
+    // reasoned so far, said by the first of B, C and D (up to maxRule)
+    // that rules it out, with the cells of its dead end and, for C and D,
+    // the chain that leads there. Nothing changes; nothing when no rule up
+    // to maxRule rules it out, or t is not possible.
+    std::optional<Deduction> whyRuledOut(const Tile& t, Rule maxRule) const;
+
     // Applies the rules up to maxRule until they change nothing (in the
     // quickest order, which ends in the same place).
     void settle(Rule maxRule);
