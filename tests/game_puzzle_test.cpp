@@ -472,8 +472,7 @@ TEST(GamePuzzle, AHintNamedOnAnotherBoardIsNotLaid) {
 // A wrong tile is outlined and named with its reason, as the board shows
 // it with that tile: the cell it leaves without a tile, the region it
 // closes off; when neither shows at once, the dead end the rules run into
-// from it, the tiles they lay on the way outlined before it (laid, they
-// leave a board that no covering completes); else (a tile the rules cannot
+// from it, the tiles they lay on the way outlined before it; else (a tile the rules cannot
 // refute) that it is not in the puzzle's one covering.
 TEST(GamePuzzle, AWrongTileIsOutlinedAndNamedWithItsReason) {
     // The first wrong tile of each kind of reason, on puzzles with none and
@@ -533,7 +532,7 @@ TEST(GamePuzzle, AWrongTileIsOutlinedAndNamedWithItsReason) {
                         }
                         if (reason == "followed") {
                             // The tiles the rules lay after it fit one after
-                            // the other, and end where no covering goes on.
+                            // the other, around the dead end's empty cells.
                             BoardModel followed = with;
                             for (std::size_t i = 0; i + 1 < outlined.size(); ++i) {
                                 const Tile& f = outlined[i];
@@ -542,7 +541,8 @@ TEST(GamePuzzle, AWrongTileIsOutlinedAndNamedWithItsReason) {
                                 });
                                 followed.layTile(f.kind, f.x, f.y);
                             }
-                            EXPECT_EQ(coveringsUpToTwo(followed), Coverings::none);
+                            for (const Cell& c : p.g.tutor().shown().marked)
+                                EXPECT_EQ(followed.cell(c.x, c.y), cellEmpty);
                         } else {
                             EXPECT_EQ(hintCellsShown(p.g, hintTileMask), cellsOf(t));
                         }

@@ -185,6 +185,34 @@ TEST(Reasoning, ExplainsEveryStepUntilTheBoardIsCovered) {
     for (const Tile& t : p.toLay) EXPECT_NE(std::find(laid.begin(), laid.end(), t), laid.end());
 }
 
+// Asked why a tile goes, the rules say what they say when they rule it out
+// in turn, and nothing for a tile of the covering; the state stays.
+TEST(Reasoning, SaysWhyATileIsRuledOutAsItsDeductionDoes) {
+    const Puzzle p = makePuzzle({11, 3, 0});
+    Reasoning r(p.board);
+    bool asked[3] = {false, false, false};
+    while (!r.covered()) {
+        for (const Tile& t : p.toLay) EXPECT_FALSE(r.whyRuledOut(t, Rule::twoAhead).has_value());
+        Reasoning before = r;
+        const std::optional<Deduction> d = r.next(Rule::lookAhead);
+        ASSERT_TRUE(d.has_value());
+        if (d->lays) continue;
+        const int rule = static_cast<int>(d->rule) - 1;
+        asked[rule] = true;
+        const std::optional<Deduction> why = before.whyRuledOut(d->tile, d->rule);
+        ASSERT_TRUE(why.has_value());
+        EXPECT_EQ(why->rule, d->rule);
+        EXPECT_EQ(why->reason, d->reason);
+        EXPECT_EQ(why->cells, d->cells);
+        EXPECT_EQ(why->chain, d->chain);
+        // Below the rule that finds it, nothing.
+        EXPECT_FALSE(before.whyRuledOut(d->tile, static_cast<Rule>(static_cast<int>(d->rule) - 1)).has_value());
+        // Asking changed nothing: the same deduction comes next.
+        EXPECT_EQ(before.next(Rule::lookAhead)->tile, d->tile);
+    }
+    EXPECT_TRUE(asked[0] && asked[1]);
+}
+
 TEST(Reasoning, KeepsTheTilesAlreadyRuledOut) {
     // With the C deduction of the 5 x 5 board given, the next one differs.
     const BoardModel b = pictured(".....\n.....\n..G..\n.....\n.....\n");

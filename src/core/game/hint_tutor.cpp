@@ -123,9 +123,17 @@ HintTutor::Step HintTutor::whyWrong(BoardModel alone, const Tile& t) {
     // run into one (the tiles they lay outlined before it), or it is only
     // known to lie outside the one covering.
     alone.liftTile(t.kind, t.x, t.y);
-    const std::optional<Deduction> why = Reasoning(alone, crossed_).whyRuledOut(t, Rule::twoAhead);
+    const Reasoning rules(alone, crossed_);
+    const std::optional<Deduction> why = rules.whyRuledOut(t, Rule::twoAhead);
     if (!why) return say(StatusMessage{Status::wrongTile});
-    shown_.outlined = why->chain;
+    // Of the tiles laid on the way, those A and B lay without it too
+    // (the next hints') are left out: the outline shows what it forces.
+    Reasoning without = rules;
+    without.settle(Rule::region);
+    const std::vector<Tile>& anyway = without.laid();
+    shown_.outlined.clear();
+    for (const Tile& f : why->chain)
+        if (std::find(anyway.begin(), anyway.end(), f) == anyway.end()) shown_.outlined.push_back(f);
     shown_.outlined.push_back(t);
     shown_.marked = why->cells;
     const bool followed = why->rule != Rule::region;
