@@ -15,6 +15,7 @@
 #include "core/board/puzzle_random.h"
 #include "core/covering/random_covering.h"
 #include "core/puzzle/puzzle_name_read.h"
+#include "support/deepest_generator_boards.h"
 #include "support/graded_generator_boards.h"
 #include "support/listed_coverings.h"
 #include "support/param_names.h"
@@ -179,15 +180,20 @@ TEST(Puzzle, TheSameNameGivesTheSamePuzzle) {
               "G...<->\n");
 }
 
-// The names of the first graded generator and the dailies before the
-// deepest generator came open the boards they opened then.
+// The names of the graded and deepest generators (and the dailies before
+// 2027-01-11) open the boards they opened before the generators after
+// them came.
 TEST(Puzzle, OldNamesOpenTheirOldBoards) {
-    for (const NamedBoard& old : gradedGeneratorBoards) {
-        const auto read = readPuzzleName(old.name);
-        ASSERT_TRUE(read.name) << old.name;
-        EXPECT_EQ(read.name->generator, puzzleGeneratorGraded) << old.name;
-        EXPECT_EQ(boardToText(makePuzzle(*read.name).board), old.board) << old.name;
-    }
+    const auto check = [](const auto& boards, u8 generator) {
+        for (const NamedBoard& old : boards) {
+            const auto read = readPuzzleName(old.name);
+            ASSERT_TRUE(read.name) << old.name;
+            EXPECT_EQ(read.name->generator, generator) << old.name;
+            EXPECT_EQ(boardToText(makePuzzle(*read.name).board), old.board) << old.name;
+        }
+    };
+    check(gradedGeneratorBoards, puzzleGeneratorGraded);
+    check(deepestGeneratorBoards, puzzleGeneratorDeepest);
 }
 
 // Made in slices of one try each (every reading of the clock passes the
