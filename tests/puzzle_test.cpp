@@ -236,14 +236,31 @@ TEST(Puzzle, ANameOutsideTheGameIsTakenToTheNearestOne) {
 }
 
 TEST(Puzzle, ASizeThatDoesNotReachALevelMakesTheHighestItReaches) {
+    // The current generator makes 10 x 10 at level 3; the graded and
+    // deepest ones, whose names keep their boards, stop it at 2.
     const struct {
         int dim, asked, made;
-    } cases[] = {{4, 3, 1},  {5, 2, 1},  {7, 3, 2},  {8, 3, 2}, {10, 3, 2},
-                 {10, 2, 2}, {11, 3, 3}, {13, 3, 3}, {13, 0, 1}};
+        u8 generator = puzzleGeneratorCurrent;
+    } cases[] = {{4, 3, 1},
+                 {5, 2, 1},
+                 {7, 3, 2},
+                 {8, 3, 2},
+                 {10, 3, 3},
+                 {10, 2, 2},
+                 {11, 3, 3},
+                 {13, 3, 3},
+                 {13, 0, 1},
+                 {10, 3, 2, puzzleGeneratorGraded},
+                 {10, 3, 2, puzzleGeneratorDeepest},
+                 {8, 3, 2, puzzleGeneratorDeepest},
+                 {11, 3, 3, puzzleGeneratorDeepest}};
     for (const auto& c : cases) {
-        EXPECT_EQ(puzzleLevelReached(c.dim, c.asked), c.made) << c.dim << " " << c.asked;
-        if (c.dim <= 8) {
-            EXPECT_EQ(makePuzzle({static_cast<u8>(c.dim), static_cast<u8>(c.asked), 5}).name.level, c.made);
+        EXPECT_EQ(puzzleLevelReached(c.dim, c.asked, c.generator), c.made)
+            << c.dim << " " << c.asked << "/" << int{c.generator};
+        if (c.dim <= 10) {
+            const PuzzleName made = makePuzzle({static_cast<u8>(c.dim), static_cast<u8>(c.asked), 5, c.generator}).name;
+            EXPECT_EQ(made.level, c.made) << c.dim << " " << c.asked << "/" << int{c.generator};
+            EXPECT_EQ(made.generator, c.generator);
         }
     }
 }
@@ -260,7 +277,8 @@ TEST(Puzzle, NameReadsSizeLevelAndSeed) {
     EXPECT_EQ(puzzleNameText({4, 1, 0, puzzleGeneratorFirst}), "4-1-0");
     // The graded generators' names say so.
     EXPECT_EQ(puzzleNameText({10, 2, 48213, puzzleGeneratorGraded}), "10-2-48213/2");
-    EXPECT_EQ(puzzleNameText({10, 2, 48213}), "10-2-48213/3");
+    EXPECT_EQ(puzzleNameText({10, 2, 48213, puzzleGeneratorDeepest}), "10-2-48213/3");
+    EXPECT_EQ(puzzleNameText({10, 2, 48213}), "10-2-48213/4");
 }
 
 }  // namespace
