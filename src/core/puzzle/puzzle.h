@@ -96,7 +96,8 @@ inline constexpr int puzzleExpertCandidatesMost = 2000;
 inline constexpr int puzzleExpertAttempts = 100 * puzzleAttemptLimit;
 // The current generator's 10 x 10 at level 3, found about once in 1,100
 // tries: the chance that all of them miss is about e^-90. (The last round
-// in 2 or 4 orders found one no sooner.)
+// in 2 or 4 orders, or more or fewer tries a covering, found one no
+// sooner.)
 inline constexpr int puzzleTenLevelThreeAttempts = 100'000;
 
 // How many of a board's tiles the first generator's levels leave to lay: about a third at level
