@@ -8,7 +8,8 @@
 // Every13: one iteration runs all 170 positions of 13 x 13 (169 green cells
 // and no green tile), one process each.
 // Generate/DIM/LEVEL: one iteration makes the puzzles of seeds 0 to 99,
-// one `vullo-solve --generate DIM --level LEVEL --seed S` process each.
+// one `vullo-solve --generate DIM --level LEVEL --seed S` process each;
+// LEVEL 4 is the expert puzzle (goal on 13 x 13: 1 s median, 4 s worst).
 // Counters: child_cpu_ms, the processor time of one vullo-solve process
 // (wall time minus it is mostly waiting for a core on a busy machine);
 // per_process_ms, Every13's wall time per process; Generate's median_ms
@@ -172,6 +173,8 @@ VULLO_PROCESS_BENCH(board_13_slowest_completion, "--board", "@slowest");
 BENCHMARK(Every13)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Generate)
     ->ArgsProduct({{4, 5, 7, 8, 10, 11, 13}, {1, 2, 3}})
+    ->Args({11, 4})
+    ->Args({13, 4})
     ->ArgNames({"dim", "level"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)

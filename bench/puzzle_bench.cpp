@@ -2,7 +2,9 @@
 //
 // MakePuzzle/DIM/LEVEL: one puzzle per iteration, each with the next seed
 // from 0, so the time is an average over many puzzles; LEVEL 4 is the
-// expert puzzle (the deepest level 3). Counters: toLay, the tiles left to
+// expert puzzle (the deepest level 3), over seeds 0 to 99. The small
+// sizes' consecutive seeds reuse the draws of the seed before
+// (distinct_boards.h): process_bench's Generate times each seed alone. Counters: toLay, the tiles left to
 // lay; median_ms and worst_ms, the median and the slowest puzzle (goals for
 // 13 x 13: level 3 at most 250 ms median and 1 s worst, the expert 1 s and
 // 4 s); depth, the median deductions of the top rule.
@@ -51,12 +53,14 @@ void MakePuzzle(benchmark::State& state) {
     state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
     state.counters["depth"] = median(depths);
 }
+BENCHMARK(MakePuzzle)->ArgsProduct({{4, 5, 7, 8, 10, 11, 13}, {1, 2, 3}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The expert puzzle takes up to seconds: seeds 0 to 99, for a median and
+// a worst that mean something.
 BENCHMARK(MakePuzzle)
-    ->ArgsProduct({{4, 5, 7, 8, 10, 11, 13}, {1, 2, 3}})
     ->Args({11, puzzleLevelExpert})
     ->Args({13, puzzleLevelExpert})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Iterations(100);
 
 BoardModel greenInTheMiddle(int dim) {
     BoardModel b = emptyBoardOfSize(static_cast<u8>(dim));

@@ -7,10 +7,10 @@ solver=$1
 fail() { echo "$*"; exit 1; }
 err_file=$(mktemp); trap 'rm -f "$err_file"' EXIT
 
-named=$("$solver" --generate 10-2-48213/3 2>"$err_file") || fail "exit status $?"
-[ "$(cat "$err_file")" = "name=10-2-48213/3" ] || fail "standard error: $(cat "$err_file")"
+named=$("$solver" --generate 10-2-48213/4 2>"$err_file") || fail "exit status $?"
+[ "$(cat "$err_file")" = "name=10-2-48213/4" ] || fail "standard error: $(cat "$err_file")"
 plain=$("$solver" --generate 10 --level 2 --seed 48213 2>/dev/null)
-[ "$named" = "$plain" ] || fail "10-2-48213/3 is not --generate 10 --level 2 --seed 48213"
+[ "$named" = "$plain" ] || fail "10-2-48213/4 is not --generate 10 --level 2 --seed 48213"
 
 daily=$("$solver" --daily 2026-12-16 2>"$err_file") || fail "exit status $?"
 [ "$(cat "$err_file")" = "name=2026-12-16" ] || fail "standard error: $(cat "$err_file")"

@@ -73,7 +73,7 @@ TEST(GameNamed, aNameThatOpensNothingLeavesTheGameAsItIs) {
         {"9-2-5/2", "geen puzzel: geen bord van 9 \u00d7 9"},
         {"10-4-5/2", "geen puzzel: niveau 4 bestaat niet (1, 2 of 3)"},
         {"5-3-5/2", "geen puzzel: 5 \u00d7 5 komt tot niveau 1"},
-        {"10-2-5/4", "geen puzzel: generator 4 kent deze Vullo niet"},
+        {"10-2-5/5", "geen puzzel: generator 5 kent deze Vullo niet"},
         {"2026-02-30", "geen puzzel: die datum bestaat niet"},
     };
     NamedGame n;

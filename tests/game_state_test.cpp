@@ -432,7 +432,7 @@ TEST(GameState, APuzzleTextIsTaken) {
     ASSERT_TRUE(maker.puzzle());
     ASSERT_EQ(maker.puzzle()->generator, puzzleGeneratorCurrent);
     const std::string graded = maker.stateText();
-    ASSERT_NE(graded.find(" g3 "), std::string::npos) << graded;
+    ASSERT_NE(graded.find(" g4 "), std::string::npos) << graded;
     ASSERT_FALSE(g.readStateText(graded));
     EXPECT_EQ(*g.puzzle(), *maker.puzzle());
     EXPECT_EQ(g.stateText(), graded);

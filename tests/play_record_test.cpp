@@ -332,7 +332,7 @@ TEST(PlayRecord, itsTextReadsBackAsTheSameRecord) {
     r.add(dailySolved(*dayOfDate(2026, 12, 14)));
     r.add(dailySolved(*dayOfDate(2026, 12, 15), *dayOfDate(2026, 12, 16)));
     const std::string text = r.text();
-    EXPECT_NE(text.find("solve 2026-12-01 8-2-5/3 61000 4 -\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("solve 2026-12-01 8-2-5/4 61000 4 -\n"), std::string::npos) << text;
     EXPECT_NE(
         text.find("solve 2026-12-14 " + puzzleNameText(dailyPuzzle(*dayOfDate(2026, 12, 14))) + " 60000 0 daily\n"),
         std::string::npos)

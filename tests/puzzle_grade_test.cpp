@@ -1,5 +1,5 @@
 // Every size and level over the seeds 0 to VULLO_GRADE_SEEDS - 1: the
-// deepest generator's puzzle has the level it is named by as its grade (the
+// current generator's puzzle has the level it is named by as its grade (the
 // level asked where the size reaches it), exactly one covering, the tiles it
 // leaves to lay, no given tile that could go, and the depth the rules
 // written out plainly give (support/plain_depth.h); over the seeds, the
@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/board/board_text.h"
 #include "core/covering/covering_count.h"
+#include "core/puzzle/daily_puzzle.h"
 #include "core/puzzle/puzzle.h"
 #include "core/puzzle/reasoning.h"
 #include "support/param_names.h"
@@ -79,24 +81,60 @@ TEST_P(GradedPuzzle, HasItsLevelAsGradeOneCoveringAndNoTileToSpare) {
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLevels, GradedPuzzle, ::testing::ValuesIn(everySizeAndLevel()), NamedParam());
 
-// The expert puzzle where the size reaches level 3: the deepest level 3,
-// named among the expert seeds.
-TEST(ExpertPuzzle, IsTheDeepestLevelThreeNamedAmongTheExpertSeeds) {
-    for (const u8 dim : {11, 13}) {
-        std::vector<int> depths;
-        for (std::uint64_t seed = 0; seed < VULLO_GRADE_SEEDS / 10 && !HasFailure(); ++seed) {
-            const Puzzle p = makePuzzle({dim, puzzleLevelExpert, seed});
-            SCOPED_TRACE(puzzleNameText(p.name) + "\n" + boardToText(p.board));
-            EXPECT_EQ(p.name, (PuzzleName{dim, puzzleLevelMax, puzzleExpertSeeds + seed, puzzleGeneratorCurrent}));
-            EXPECT_EQ(makePuzzle(p.name).board, p.board);
-            const ReasoningDepth depth = depthOf(p.board);
-            EXPECT_EQ(depth.grade, puzzleLevelMax);
-            depths.push_back(depth.topDeductions);
+// The expert puzzles where the size reaches level 3, and the weekend
+// dailies of 2027 (which are expert puzzles): the deepest level 3, named
+// among the expert seeds, each with at least puzzleExpertDepth deductions
+// of rule C as the plain rules count them.
+struct ExpertCase {
+    std::string name;
+    std::vector<PuzzleName> asked;
+};
+
+void PrintTo(const ExpertCase& c, std::ostream* os) { *os << c.name; }
+
+// In parts of a quarter of the seeds, which run side by side.
+std::vector<ExpertCase> expertCases() {
+    std::vector<ExpertCase> cases;
+    constexpr std::uint64_t parts = 4;
+    for (const u8 dim : {11, 13})
+        for (std::uint64_t part = 0; part < parts; ++part) {
+            const std::uint64_t from = part * VULLO_GRADE_SEEDS / parts;
+            const std::uint64_t to = (part + 1) * VULLO_GRADE_SEEDS / parts;
+            ExpertCase c{"dim" + std::to_string(dim) + "_seeds" + std::to_string(from) + "to" + std::to_string(to - 1),
+                         {}};
+            for (std::uint64_t seed = from; seed < to; ++seed) c.asked.push_back({dim, puzzleLevelExpert, seed});
+            cases.push_back(std::move(c));
         }
-        std::sort(depths.begin(), depths.end());
-        EXPECT_GE(depths[depths.size() / 2], 8) << int{dim};
+    std::vector<PuzzleName> weekends;
+    const std::int64_t last = *dayOfDate(2027, 12, 31);
+    for (std::int64_t day = *dayOfDate(2027, 1, 11); day <= last; day += VULLO_GRADE_SEEDS >= 100 ? 1 : 30)
+        if (weekdayOf(day) >= 5) weekends.push_back(dailyPuzzle(day));
+    for (std::size_t part = 0; part < parts; ++part) {
+        ExpertCase c{"weekendDailiesOf2027_part" + std::to_string(part + 1), {}};
+        for (std::size_t i = part; i < weekends.size(); i += parts) c.asked.push_back(weekends[i]);
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+class ExpertPuzzle : public ::testing::TestWithParam<ExpertCase> {};
+
+TEST_P(ExpertPuzzle, IsALevelThreeDeepInRuleCNamedAmongTheExpertSeeds) {
+    for (const PuzzleName& asked : GetParam().asked) {
+        const Puzzle p = makePuzzle(asked);
+        SCOPED_TRACE(puzzleNameText(p.name) + "\n" + boardToText(p.board));
+        const std::uint64_t seed = asked.seed >= puzzleExpertSeeds ? asked.seed : asked.seed + puzzleExpertSeeds;
+        EXPECT_EQ(p.name, (PuzzleName{asked.dim, puzzleLevelMax, seed, puzzleGeneratorCurrent}));
+        EXPECT_EQ(makePuzzle(p.name).board, p.board);
+        EXPECT_EQ(coveringsUpToTwo(p.board), Coverings::one);
+        const ReasoningDepth depth = plainDepthOf(p.board);
+        EXPECT_EQ(depth.grade, puzzleLevelMax);
+        EXPECT_GE(depth.topDeductions, puzzleExpertDepth);
+        if (HasFailure()) break;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExpertPuzzle, ::testing::ValuesIn(expertCases()), NamedParam());
 
 }  // namespace
 }  // namespace vullo::test

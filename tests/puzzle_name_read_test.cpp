@@ -17,9 +17,12 @@ TEST(PuzzleNameRead, everyNameOfEverySizeLevelAndGeneratorReadsBackAsItself) {
     const std::uint64_t seeds[] = {0, 1, 7, 48213, 999'999, 1'000'000, 4'000'000'000'000'000'000u, UINT64_MAX};
     for (const SizeAndLevel& p : everySizeAndLevel())
         for (const std::uint64_t seed : seeds)
-            for (const std::uint8_t generator : {puzzleGeneratorFirst, puzzleGeneratorGraded}) {
-                // The graded generator makes no name with a level its size does not reach.
-                if (generator == puzzleGeneratorGraded && puzzleLevelReached(p.dim, p.level) != p.level) continue;
+            for (const std::uint8_t generator :
+                 {puzzleGeneratorFirst, puzzleGeneratorGraded, puzzleGeneratorDeepest, puzzleGeneratorDistinct}) {
+                // The graded generators make no name with a level its size
+                // does not reach.
+                if (generator != puzzleGeneratorFirst && puzzleLevelReached(p.dim, p.level, generator) != p.level)
+                    continue;
                 const PuzzleName name{static_cast<std::uint8_t>(p.dim), static_cast<std::uint8_t>(p.level), seed,
                                       generator};
                 const std::string text = puzzleNameToShare(name);
@@ -81,7 +84,9 @@ TEST(PuzzleNameRead, textsThatNameNoPuzzleAreRefusedWithTheirReason) {
         {"10-4-48213", P::noSuchLevel, 4},
         {"4-2-7/2", P::levelNotReached, 4, 1},
         {"10-3-7/2", P::levelNotReached, 10, 2},
-        {"10-2-48213/4", P::unknownGenerator, 4},
+        {"10-3-7/3", P::levelNotReached, 10, 2},
+        {"8-3-7/4", P::levelNotReached, 8, 2},
+        {"10-2-48213/5", P::unknownGenerator, 5},
         {"10-2-48213/0", P::unknownGenerator, 0},
         {"10-2-48213/99999999", P::unknownGenerator, -1},
         {"2026-02-30", P::noSuchDate},

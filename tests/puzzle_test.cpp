@@ -15,6 +15,7 @@
 #include "core/board/puzzle_random.h"
 #include "core/covering/random_covering.h"
 #include "core/puzzle/puzzle_name_read.h"
+#include "support/deepest_generator_boards.h"
 #include "support/graded_generator_boards.h"
 #include "support/listed_coverings.h"
 #include "support/param_names.h"
@@ -179,15 +180,20 @@ TEST(Puzzle, TheSameNameGivesTheSamePuzzle) {
               "G...<->\n");
 }
 
-// The names of the first graded generator and the dailies before the
-// deepest generator came open the boards they opened then.
+// The names of the graded and deepest generators (and the dailies before
+// 2027-01-11) open the boards they opened before the generators after
+// them came.
 TEST(Puzzle, OldNamesOpenTheirOldBoards) {
-    for (const NamedBoard& old : gradedGeneratorBoards) {
-        const auto read = readPuzzleName(old.name);
-        ASSERT_TRUE(read.name) << old.name;
-        EXPECT_EQ(read.name->generator, puzzleGeneratorGraded) << old.name;
-        EXPECT_EQ(boardToText(makePuzzle(*read.name).board), old.board) << old.name;
-    }
+    const auto check = [](const auto& boards, u8 generator) {
+        for (const NamedBoard& old : boards) {
+            const auto read = readPuzzleName(old.name);
+            ASSERT_TRUE(read.name) << old.name;
+            EXPECT_EQ(read.name->generator, generator) << old.name;
+            EXPECT_EQ(boardToText(makePuzzle(*read.name).board), old.board) << old.name;
+        }
+    };
+    check(gradedGeneratorBoards, puzzleGeneratorGraded);
+    check(deepestGeneratorBoards, puzzleGeneratorDeepest);
 }
 
 // Made in slices of one try each (every reading of the clock passes the
@@ -230,14 +236,31 @@ TEST(Puzzle, ANameOutsideTheGameIsTakenToTheNearestOne) {
 }
 
 TEST(Puzzle, ASizeThatDoesNotReachALevelMakesTheHighestItReaches) {
+    // The current generator makes 10 x 10 at level 3; the graded and
+    // deepest ones, whose names keep their boards, stop it at 2.
     const struct {
         int dim, asked, made;
-    } cases[] = {{4, 3, 1},  {5, 2, 1},  {7, 3, 2},  {8, 3, 2}, {10, 3, 2},
-                 {10, 2, 2}, {11, 3, 3}, {13, 3, 3}, {13, 0, 1}};
+        u8 generator = puzzleGeneratorCurrent;
+    } cases[] = {{4, 3, 1},
+                 {5, 2, 1},
+                 {7, 3, 2},
+                 {8, 3, 2},
+                 {10, 3, 3},
+                 {10, 2, 2},
+                 {11, 3, 3},
+                 {13, 3, 3},
+                 {13, 0, 1},
+                 {10, 3, 2, puzzleGeneratorGraded},
+                 {10, 3, 2, puzzleGeneratorDeepest},
+                 {8, 3, 2, puzzleGeneratorDeepest},
+                 {11, 3, 3, puzzleGeneratorDeepest}};
     for (const auto& c : cases) {
-        EXPECT_EQ(puzzleLevelReached(c.dim, c.asked), c.made) << c.dim << " " << c.asked;
-        if (c.dim <= 8) {
-            EXPECT_EQ(makePuzzle({static_cast<u8>(c.dim), static_cast<u8>(c.asked), 5}).name.level, c.made);
+        EXPECT_EQ(puzzleLevelReached(c.dim, c.asked, c.generator), c.made)
+            << c.dim << " " << c.asked << "/" << int{c.generator};
+        if (c.dim <= 10) {
+            const PuzzleName made = makePuzzle({static_cast<u8>(c.dim), static_cast<u8>(c.asked), 5, c.generator}).name;
+            EXPECT_EQ(made.level, c.made) << c.dim << " " << c.asked << "/" << int{c.generator};
+            EXPECT_EQ(made.generator, c.generator);
         }
     }
 }
@@ -254,7 +277,8 @@ TEST(Puzzle, NameReadsSizeLevelAndSeed) {
     EXPECT_EQ(puzzleNameText({4, 1, 0, puzzleGeneratorFirst}), "4-1-0");
     // The graded generators' names say so.
     EXPECT_EQ(puzzleNameText({10, 2, 48213, puzzleGeneratorGraded}), "10-2-48213/2");
-    EXPECT_EQ(puzzleNameText({10, 2, 48213}), "10-2-48213/3");
+    EXPECT_EQ(puzzleNameText({10, 2, 48213, puzzleGeneratorDeepest}), "10-2-48213/3");
+    EXPECT_EQ(puzzleNameText({10, 2, 48213}), "10-2-48213/4");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(PuzzleTexts, theFinishSaysTheTimeAndTheWayToTheNextPuzzle) {
     EXPECT_EQ(frontend::statusText(daily), "puzzel van de dag 2026-12-16");
     EXPECT_EQ(*frontend::puzzleStatusText(daily, Wording::keys, *frontend::findLanguage("en")),
               "puzzle of the day 2026-12-16");
-    EXPECT_EQ(frontend::statusText({Status::nameCopied, 0, 0, PuzzleName{10, 2, 48213}}), "gekopieerd: 10-2-48213/3");
+    EXPECT_EQ(frontend::statusText({Status::nameCopied, 0, 0, PuzzleName{10, 2, 48213}}), "gekopieerd: 10-2-48213/4");
     EXPECT_EQ(frontend::statusText({Status::noPuzzleInPlay}), "geen puzzel in het spel");
 }
 

@@ -79,13 +79,21 @@ TEST_F(PuzzleWindowTest, NSetsOutAPuzzleOfTheSizeInPlayWithItsGivenTilesDarker) 
     EXPECT_EQ(givenTilesFault(p), "");
 }
 
-// 10 x 10 reaches level 2 at most: Shift+N makes one, and says so.
+// Shift+N asks for level 3: 10 x 10 reaches it, 8 x 8 makes its highest,
+// level 2, and says so.
 TEST_F(PuzzleWindowTest, ShiftNSetsOutTheHighestLevelTheSizeReaches) {
-    const Puzzle p = startPuzzle(Qt::ShiftModifier);
-    EXPECT_EQ(d.status(), QString::fromUtf8("nieuwe puzzel op niveau 2: 10 \u00d7 10 komt niet tot niveau 3"));
-    EXPECT_EQ(p.name.dim, 10);
-    EXPECT_EQ(p.name.level, 2);
-    EXPECT_EQ(givenTilesFault(p), "");
+    const Puzzle ten = startPuzzle(Qt::ShiftModifier);
+    EXPECT_EQ(d.status(), "nieuwe puzzel");
+    EXPECT_EQ(ten.name.dim, 10);
+    EXPECT_EQ(ten.name.level, 3);
+    EXPECT_EQ(givenTilesFault(ten), "");
+
+    d.key(Qt::Key_PageUp);  // 8 x 8
+    const Puzzle eight = startPuzzle(Qt::ShiftModifier);
+    EXPECT_EQ(d.status(), QString::fromUtf8("nieuwe puzzel op niveau 2: 8 \u00d7 8 komt niet tot niveau 3"));
+    EXPECT_EQ(eight.name.dim, 8);
+    EXPECT_EQ(eight.name.level, 2);
+    EXPECT_EQ(givenTilesFault(eight), "");
 }
 
 TEST_F(PuzzleWindowTest, AGivenTileStaysUnderAPressDeleteClearAndUndo) {
@@ -123,7 +131,7 @@ TEST_F(PuzzleWindowTest, AGivenTileStaysUnderAPressDeleteClearAndUndo) {
 
 // Each first H marks and names, and lays nothing; the next lays.
 TEST_F(PuzzleWindowTest, HintsNameThenLayToTheCongratulation) {
-    const Puzzle p = startPuzzle(Qt::ShiftModifier);
+    const Puzzle p = startPuzzle();
     for (int i = 0; i < 300 && !d.status().startsWith("Gefeliciteerd"); ++i) {
         const int tiles = form.game().board().tilesOnBoard();
         d.key(Qt::Key_H);

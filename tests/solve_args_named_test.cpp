@@ -36,7 +36,7 @@ TEST(SolveArgsNamed, generateTakesANameAndDailyADateOrNone) {
 TEST(SolveArgsNamed, namesAndDatesThatGiveNoPuzzleAreOneLine) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--generate", "9-2-5/2"}, "NAME '9-2-5/2': no board is 9 \u00d7 9"},
-        {{"--generate", "10-2-5/4"}, "NAME '10-2-5/4': this Vullo does not know generator 4"},
+        {{"--generate", "10-2-5/5"}, "NAME '10-2-5/5': this Vullo does not know generator 5"},
         {{"--generate", "4-3-5/2"}, "NAME '4-3-5/2': 4 \u00d7 4 reaches level 1"},
         {{"--generate", "10-x-5"}, "NAME '10-x-5': not a puzzle name (such as 10-2-48213/2 or 2026-12-16)"},
         {{"--generate", "2026-02-30"}, "NAME '2026-02-30': no such date"},

@@ -59,7 +59,7 @@ TEST(StatusTexts, TheNumbersAndNamesOfAMessageInTheirPlaces) {
         {{Status::searching, 12}, {"12"}},
         {{Status::solved, 1'234'500}, {"(1234.5 msecs)"}},
         {{Status::puzzleCount, 3, 22, {10, 2, 48213, puzzleGeneratorFirst}}, {"3 / 22", "10-2-48213)"}},
-        {{Status::puzzleCount, 0, 41, {13, 3, 999999}}, {"0 / 41", "13-3-999999/3)"}},
+        {{Status::puzzleCount, 0, 41, {13, 3, 999999}}, {"0 / 41", "13-3-999999/4)"}},
         {{Status::newPuzzleAtLevel, 2, 3, {8, 2, 5}}, {" 2", "8 \u00d7 8", " 3"}},
         {{Status::hintRegion, 4}, {" 4 "}},
         {{Status::puzzleSolved, 151'000}, {"2:31", ": N."}},

@@ -117,13 +117,13 @@ PuzzleName dailyPuzzle(std::int64_t day) {
     // The expert puzzle's name (puzzle.h) is a level-3 one with its seed
     // among the expert seeds.
     if (shape.level == puzzleLevelExpert)
-        return PuzzleName{shape.dim, puzzleLevelMax, puzzleExpertSeeds + seed, puzzleGeneratorDeepest};
-    return PuzzleName{shape.dim, shape.level, seed, puzzleGeneratorDeepest};
+        return PuzzleName{shape.dim, puzzleLevelMax, puzzleExpertSeeds + seed, puzzleGeneratorDistinct};
+    return PuzzleName{shape.dim, shape.level, seed, puzzleGeneratorDistinct};
 }
 
 std::optional<std::int64_t> dailyDayOf(const PuzzleName& name) {
     std::uint64_t seed = name.seed;
-    if (name.generator == puzzleGeneratorDeepest && seed >= puzzleExpertSeeds) seed -= puzzleExpertSeeds;
+    if (name.generator == puzzleGeneratorDistinct && seed >= puzzleExpertSeeds) seed -= puzzleExpertSeeds;
     if (seed < dailySeedBase || seed > dailySeedBase + static_cast<std::uint64_t>(dailyLastDay)) return std::nullopt;
     const auto day = static_cast<std::int64_t>(seed - dailySeedBase);
     if (dailyPuzzle(day) != name) return std::nullopt;

@@ -11,8 +11,8 @@
 // plus the day's number (days since 1970-01-01), the expert's moved among
 // the expert seeds, so the daily is made, kept and undone as any puzzle
 // is. A date names one board forever: the days before 2027-01-11 keep the
-// first graded generator's ("/2"), the days from then on have the deepest
-// generator's ("/3").
+// first graded generator's ("/2"), the days from then on have generator
+// "/4"'s (no day came under "/3").
 #pragma once
 
 #include <array>
@@ -30,7 +30,7 @@ namespace vullo {
 inline constexpr std::int64_t dailyFirstDay = 0;
 inline constexpr std::int64_t dailyLastDay = 2'932'896;  // 9999-12-31
 inline constexpr std::uint64_t dailySeedBase = 4'000'000'000'000'000'000u;
-inline constexpr std::int64_t dailyDeepestFirstDay = 20'829;  // 2027-01-11
+inline constexpr std::int64_t dailyDeepestFirstDay = 20'829;  // 2027-01-11, the first day of /4
 
 struct DailyShape {
     std::uint8_t dim;

@@ -227,34 +227,44 @@ struct PuzzleMaker::TakingAway {
     }
 };
 
-namespace {}  // namespace
-
-PuzzleCandidates puzzleCandidates(int dim, int level) {
-    if (level >= puzzleLevelExpert) return {8, 100, 8, 10 * puzzleAttemptLimit};
+PuzzleCandidates puzzleCandidates(int dim, int level, int generator) {
+    const bool current = generator != puzzleGeneratorDeepest;
+    if (level >= puzzleLevelExpert) {
+        if (!current) return {8, 100, 8, 10 * puzzleAttemptLimit};
+        // 10 x 10 has few level-3 boards and rarely one deep in C: the
+        // deeper of two.
+        if (dim == 10) return {2, 2, 0, puzzleTenLevelThreeAttempts};
+        return {8, puzzleExpertCandidatesMost, puzzleExpertDepth, puzzleExpertAttempts};
+    }
+    if (current && dim == 10 && level == 3) return {1, 1, 0, puzzleTenLevelThreeAttempts};
     if (level <= 1 || dim < 11) return {1, 1, 0, puzzleAttemptLimit};
     return level == 2 ? PuzzleCandidates{6, 6, 0, puzzleAttemptLimit} : PuzzleCandidates{8, 8, 0, puzzleAttemptLimit};
 }
 
 // Each try draws a covering and an order of its tiles and takes tiles
 // away (takeTilesAway). The first graded generator keeps the first try
-// whose grade is the level asked; the deepest one keeps, of the first
+// whose grade is the level asked; the deepest ones keep, of the first
 // puzzleCandidates() such tries, the deepest (reasoning.h's deeper()).
-// A try of a lower grade is thrown away.
+// A try of a lower grade is thrown away. The current generator on the
+// small sizes takes its board from the deepest one's (distinct_boards.h).
 PuzzleMaker::PuzzleMaker(PuzzleName name) : random_(0) {
     if (!isBoardSize(name.dim)) name.dim = BoardModel{}.dim;
     const bool deepest = name.generator != puzzleGeneratorGraded;
-    name.generator = deepest ? puzzleGeneratorDeepest : puzzleGeneratorGraded;
+    const bool current = deepest && name.generator != puzzleGeneratorDeepest;
+    name.generator = !deepest ? puzzleGeneratorGraded : current ? puzzleGeneratorDistinct : puzzleGeneratorDeepest;
     const bool expert = deepest && name.level >= puzzleLevelExpert;
-    name.level =
-        static_cast<u8>(puzzleLevelReached(name.dim, std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax)));
+    name.level = static_cast<u8>(
+        puzzleLevelReached(name.dim, std::clamp<int>(name.level, puzzleLevelMin, puzzleLevelMax), name.generator));
     // The expert puzzle of a size that reaches level 3 is the deepest
     // level 3 of many candidates; its name is a level-3 one with the
     // seed moved into the expert seeds.
     if (expert && name.level == puzzleLevelMax && name.seed < puzzleExpertSeeds) name.seed += puzzleExpertSeeds;
     candidatesWanted_ = !deepest ? PuzzleCandidates{1, 1, 0, puzzleAttemptLimit}
                         : name.level == puzzleLevelMax && name.seed >= puzzleExpertSeeds
-                            ? puzzleCandidates(name.dim, puzzleLevelExpert)
-                            : puzzleCandidates(name.dim, name.level);
+                            ? puzzleCandidates(name.dim, puzzleLevelExpert, name.generator)
+                            : puzzleCandidates(name.dim, name.level, name.generator);
+    // The current generator keeps the deepest one's random numbers: where
+    // it asks for no more than that one, it makes the same board.
     random_ = PuzzleRandom(name.seed ^ (deepest ? 0x6465657065737400u : 0x6772616465640000u));  // "deepest", "graded"
     best_ = Puzzle{name, emptyBoardOfSize(name.dim), {}};
     const auto cells = greenCells(name.dim);
@@ -262,10 +272,33 @@ PuzzleMaker::PuzzleMaker(PuzzleName name) : random_(0) {
     best_.board.setGreen(gx, gy);
     greenOnly_ = best_.board;
     covered_ = greenOnly_;
+    if (current && name.dim <= distinctDimMax) {
+        distinct_ = distinctDrawsOf(name.dim, name.level, name.seed / distinctBlock);
+        distinctSeed_ = static_cast<int>(name.seed % distinctBlock);
+    }
+}
+
+bool PuzzleMaker::advanceDistinct(double budgetMs, const std::function<double()>& now) {
+    const double start = now();
+    while (distinct_->needsMore(distinctSeed_)) {
+        if (!drawing_) drawing_ = std::make_unique<PuzzleMaker>(distinct_->nextDraw());
+        if (!drawing_->advance(budgetMs - (now() - start), now)) return false;
+        distinct_->add(std::move(*drawing_).puzzle());
+        drawing_.reset();
+        if (distinct_->needsMore(distinctSeed_) && now() - start >= budgetMs) return false;
+    }
+    keepDistinctDraws(*distinct_);
+    const Puzzle& chosen = distinct_->chosen(distinctSeed_);
+    best_.board = chosen.board;
+    best_.toLay = chosen.toLay;
+    distinct_.reset();
+    done_ = true;
+    return true;
 }
 
 bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
     if (done_) return true;
+    if (distinct_) return advanceDistinct(budgetMs, now);
     const double start = now();
     const PuzzleName& name = best_.name;
     const bool graded = name.generator == puzzleGeneratorGraded;
@@ -286,13 +319,13 @@ bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
             auto easier = std::make_shared<TakingAway>(covered_, std::move(tiles));
             for (int level = 1; level < name.level; ++level) easier->round(level, covered_);
             easier_ = std::move(easier);
-            ordersLeft_ = graded ? 1 : puzzleLastRoundOrders;
+            ordersLeft_ = candidatesWanted_.lastRoundOrders;
         }
         // The last round, tried in several orders from one board of the
         // easier rounds (the first order as drawn): the rounds before cost
         // the most.
         TakingAway taking = *easier_;
-        if (ordersLeft_-- < (graded ? 1 : puzzleLastRoundOrders)) taking.reorder(random_);
+        if (ordersLeft_-- < candidatesWanted_.lastRoundOrders) taking.reorder(random_);
         taking.round(name.level, covered_);
         const int grade = taking.grade;
         if (graded) {
@@ -329,11 +362,15 @@ bool PuzzleMaker::advance(double budgetMs, const std::function<double()>& now) {
 
 Puzzle PuzzleMaker::puzzle() && { return std::move(best_); }
 
-int puzzleLevelReached(int dim, int level) {
+int puzzleLevelReached(int dim, int level, int generator) {
     level = std::clamp(level, puzzleLevelMin, puzzleLevelMax);
-    for (const auto& [d, top] : puzzleTopLevels)
-        if (d == dim) return std::min(level, top);
-    return level;
+    const auto topOf = [&](const auto& tops) {
+        for (const auto& [d, top] : tops)
+            if (d == dim) return std::min(level, top);
+        return level;
+    };
+    if (generator == puzzleGeneratorGraded || generator == puzzleGeneratorDeepest) return topOf(puzzleTopLevels);
+    return topOf(puzzleTopLevelsDistinct);
 }
 
 Puzzle makePuzzle(PuzzleName name) {

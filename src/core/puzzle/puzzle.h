@@ -5,7 +5,7 @@
 // A puzzle is made from its name (size, level, seed, generator): the green
 // tile goes on a random cell that has a covering, a random covering of the
 // board is drawn (random_covering.h), and its tiles are taken away in
-// random order. The graded generator (the current one) makes a puzzle whose
+// random order. The graded generators make a puzzle whose
 // grade (reasoning.h) is its level: the rules of that level finish it, the
 // easier ones do not. The first generator took tiles away while exactly one
 // covering still completed the board, until the level's share was left to
@@ -18,10 +18,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/board/board.h"
+#include "core/puzzle/distinct_boards.h"
 #include "core/puzzle/puzzle_name.h"
 #include "core/board/puzzle_random.h"
 #include "core/puzzle/reasoning.h"
@@ -50,12 +52,16 @@ struct Puzzle {
 
 // The highest level each size reaches (measured over many seeds: smaller
 // boards have too little room for the harder rules); sizes not listed
-// reach every level.
+// reach every level. The graded and deepest generators stop 10 x 10 at
+// level 2, where a level 3 is found about once in 1,100 tries; the current
+// one tries long enough to find it.
 inline constexpr std::array<std::pair<int, int>, 5> puzzleTopLevels = {{{4, 1}, {5, 1}, {7, 2}, {8, 2}, {10, 2}}};
+inline constexpr std::array<std::pair<int, int>, 4> puzzleTopLevelsDistinct = {{{4, 1}, {5, 1}, {7, 2}, {8, 2}}};
 
-// The level a puzzle of this size asked at this level is made at: the level
-// (1 to 3, the nearest when outside), or the highest the size reaches.
-int puzzleLevelReached(int dim, int level);
+// The level a puzzle of this size asked at this level is made at by the
+// generator: the level (1 to 3, the nearest when outside), or the highest
+// the size reaches.
+int puzzleLevelReached(int dim, int level, int generator = puzzleGeneratorCurrent);
 
 // The graded generators' tries for one puzzle: each takes a covering (a
 // new one drawn every puzzleTriesPerCovering tries, the others turned from
@@ -66,21 +72,33 @@ int puzzleLevelReached(int dim, int level);
 inline constexpr int puzzleAttemptLimit = 4000;
 inline constexpr int puzzleTriesPerCovering = 250;
 
-// How many puzzles of the level asked the deepest generator compares, by
-// size and level (puzzleLevelExpert for the expert puzzle): counts, not a
-// time, so that a name always makes the same board. It compares `least`,
-// then goes on until the deepest has enoughDepth deductions of its top
-// rule (when that is not 0), `most` at the most, over `attempts` tries.
+// How many puzzles of the level asked the deepest generators compare, by
+// size, level (puzzleLevelExpert for the expert puzzle) and generator:
+// counts, not a time, so that a name always makes the same board. It
+// compares `least`, then goes on until the deepest has enoughDepth
+// deductions of its top rule (when that is not 0), `most` at the most,
+// over `attempts` tries; each try's last round is tried in
+// `lastRoundOrders` orders of the tiles left (the rounds before cost the
+// most).
 struct PuzzleCandidates {
     int least = 1;
     int most = 1;
     int enoughDepth = 0;
     int attempts = puzzleAttemptLimit;
+    int lastRoundOrders = 1;
 };
-PuzzleCandidates puzzleCandidates(int dim, int level);
-// The deepest generator tries the last round of each try in this many
-// orders of the tiles left.
-inline constexpr int puzzleLastRoundOrders = 1;
+PuzzleCandidates puzzleCandidates(int dim, int level, int generator = puzzleGeneratorCurrent);
+// The current generator's expert puzzle: at least puzzleExpertDepth
+// deductions of rule C, the candidates compared until one has them (never
+// short over the seeds tested, and the dailies of 2027).
+inline constexpr int puzzleExpertDepth = 8;
+inline constexpr int puzzleExpertCandidatesMost = 2000;
+inline constexpr int puzzleExpertAttempts = 100 * puzzleAttemptLimit;
+// The current generator's 10 x 10 at level 3, found about once in 1,100
+// tries: the chance that all of them miss is about e^-90. (The last round
+// in 2 or 4 orders, or more or fewer tries a covering, found one no
+// sooner.)
+inline constexpr int puzzleTenLevelThreeAttempts = 100'000;
 
 // How many of a board's tiles the first generator's levels leave to lay: about a third at level
 // 1, about two thirds at level 2, all at level 3 (as many as exactly one
@@ -108,6 +126,12 @@ public:
 
 private:
     struct TakingAway;
+    // The current generator on the small sizes (distinct_boards.h): the
+    // block's draws, the seed's place in it and the draw being made.
+    bool advanceDistinct(double budgetMs, const std::function<double()>& now);
+    std::optional<DistinctDraws> distinct_;
+    int distinctSeed_ = 0;
+    std::unique_ptr<PuzzleMaker> drawing_;
     PuzzleRandom random_;
     BoardModel greenOnly_;
     // The covering the tries take tiles from.
@@ -129,8 +153,8 @@ private:
 // size, a level outside 1..3 one of the nearest level (but
 // puzzleLevelExpert for the deepest generator), a level the size does not
 // reach one of the highest it reaches (the puzzle's name says the level
-// made, and the expert puzzle's its seed), any generator but the first two
-// the current one's.
+// made, and the expert puzzle's its seed), any generator but the first
+// three the current one's.
 Puzzle makePuzzle(PuzzleName name);
 
 }  // namespace vullo

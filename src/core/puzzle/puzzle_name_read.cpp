@@ -59,7 +59,7 @@ PuzzleNameRead readPuzzleName(std::string_view text) {
     const std::int64_t l = clampedValue(level);
     if (l < puzzleLevelMin || l > puzzleLevelMax) return refused(PuzzleNameProblem::noSuchLevel, l);
     if (g != puzzleGeneratorFirst) {
-        const int top = puzzleLevelReached(static_cast<int>(n), puzzleLevelMax);
+        const int top = puzzleLevelReached(static_cast<int>(n), puzzleLevelMax, static_cast<int>(g));
         if (l > top) return refused(PuzzleNameProblem::levelNotReached, n, top);
     }
     return PuzzleNameRead{PuzzleName{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(l), seed.value,

@@ -61,7 +61,7 @@ test('a damaged link says why in one line and changes nothing', async () => {
     const p = await open();
     await p.drag([1, 1], [2, 1]);
     const before = await kept(p);
-    for (const [link, said] of [['#puzzel=10-2-5/4', 'geen puzzel: generator 4 kent deze Vullo niet'],
+    for (const [link, said] of [['#puzzel=10-2-5/5', 'geen puzzel: generator 5 kent deze Vullo niet'],
                                 ['#puzzel=9-2-5', 'geen puzzel: geen bord van 9 \u00d7 9'],
                                 ['#puzzel=%E0%A4%A', 'geen puzzelnaam (zoals 10-2-48213/2 of 2026-12-16)']]) {
         await p.page.evaluate((h) => { location.hash = h; }, link);

@@ -383,11 +383,11 @@ test('N sets out a puzzle whose darker given tiles stay under a press, Delete, c
 test('hints lead a Shift+N puzzle to the congratulation, and the puzzle button sets out the next', async () => {
     const p = await open();
     await p.page.keyboard.press('Shift+N');
-    // 10 x 10 reaches level 2 at most.
-    await p.waitForStatus('nieuwe puzzel op niveau 2: 10 \u00d7 10 komt niet tot niveau 3');
+    // 10 x 10 reaches level 3.
+    await p.waitForStatus('nieuwe puzzel');
     for (let i = 0; i < 300 && !(await p.status()).startsWith('Gefeliciteerd'); ++i) {
         await p.page.keyboard.press('h');
-        assert.match(await p.status(), /^zet \d+ \/ \d+ \(puzzel 10-2-\d+\/\d+\)$|^hint: |^Gefeliciteerd/);
+        assert.match(await p.status(), /^zet \d+ \/ \d+ \(puzzel 10-3-\d+\/4\)$|^hint: |^Gefeliciteerd/);
     }
     // The hint's last tile finishes the puzzle, with its time and hints.
     assert.match(await p.status(), /^Gefeliciteerd ! Opgelost in \d+:\d\d met \d+ hints?\. Volgende: N\.$/);
