@@ -14,6 +14,12 @@
 // buffer), and the page's DOM nodes and event listeners. Printed: a table
 // per screen with each figure's ratio to the start.
 //
+// The input goes through the browser's input (CDP), and the page is asked
+// what it shows through a fixed set of expressions in its main world, not
+// through playwright's selectors, waits and clicks: those run playwright's
+// injected scripts in the page, whose compiled code would count in the
+// heap measured (about 0.25 MiB more over the first minute).
+//
 // Usage: node web/bench/memory.mjs [--minutes N] [--every SECONDS] [--only phone|desktop] [--trace] [SITE]
 //   --trace: also prints each key or drag after which the module's memory grew.
 //   SITE: a built site folder (the first named; default: VULLO_WEB_DIR, else build-web/site).
@@ -21,7 +27,6 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { startBrowser } from '../tests/browser/browser.mjs';
-import { PageDriver } from '../tests/browser/page_driver.mjs';
 
 const args = process.argv.slice(2);
 let minutes = 5;
@@ -109,18 +114,66 @@ function watchModuleMemory() {
     if (streaming) WebAssembly.instantiateStreaming = (...a) => streaming(...a).then(note);
 }
 
-const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-// Until no search and no puzzle being made is at work on the board.
-async function settled(page) {
-    await frame(page);
-    await page.waitForFunction(() => document.getElementById('boardCells').getAttribute('aria-busy') !== 'true',
-                               null, { timeout: 120_000, polling: 50 });
+// The page asked through CDP's Runtime.evaluate in its main world, with a
+// fixed set of expressions: playwright's own queries (selectors, waits,
+// clicks) run its injected scripts in the page, whose code and objects
+// would count in the heap measured here.
+class PageQueries {
+    constructor(cdp) {
+        this.cdp = cdp;
+    }
+
+    async value(expression) {
+        const { result, exceptionDetails } = await this.cdp.send('Runtime.evaluate',
+                                                                 { expression, returnByValue: true, awaitPromise: true });
+        if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+        return result.value;
+    }
+
+    // Until no search and no puzzle being made is at work on the board, and two frames after.
+    async settled() {
+        const deadline = Date.now() + 120_000;
+        while (await this.value("document.getElementById('boardCells').getAttribute('aria-busy') === 'true'")) {
+            if (Date.now() > deadline) throw new Error('the board stays busy');
+            await new Promise((done) => setTimeout(done, 20));
+        }
+        await this.value('new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
+    }
+
+    async until(expression) {
+        const deadline = Date.now() + 60_000;
+        while (!(await this.value(expression))) {
+            if (Date.now() > deadline) throw new Error(`never: ${expression}`);
+            await new Promise((done) => setTimeout(done, 20));
+        }
+    }
+
+    dim() {
+        return this.value("Number(document.getElementById('dimlabel').getAttribute('aria-valuenow'))");
+    }
+
+    inPuzzle() {
+        return this.value("document.documentElement.classList.contains('inPuzzle')");
+    }
+
+    status() {
+        return this.value("document.getElementById('msgtext').textContent");
+    }
+
+    isOpen(id) {
+        return this.value(`document.getElementById('${id}').open`);
+    }
+
+    // The middle of an element, in the viewport's CSS pixels.
+    async middle(id) {
+        const r = await this.value(`(({ x, y, width, height }) => ({ x, y, width, height }))(document.getElementById('${id}').getBoundingClientRect())`);
+        return { x: r.x + r.width / 2, y: r.y + r.height / 2, box: r };
+    }
 }
-const dim = (page) => page.evaluate(() => Number(document.getElementById('dimlabel').getAttribute('aria-valuenow')));
-const inPuzzle = (page) => page.evaluate(() => document.documentElement.classList.contains('inPuzzle'));
 
 // --- play ----------------------------------------------------------------------------
 const sizes = [5, 7, 8, 10, 4, 11, 7, 13];
+const cellPitch = 30;
 // A small random generator of its own, so that every run plays alike.
 let seed = 12345;
 const random = (n) => {
@@ -128,13 +181,17 @@ const random = (n) => {
     return seed % n;
 };
 
+// Input as a player gives it, through the browser's input (CDP), the page
+// asked only through PageQueries.
 class Player {
-    constructor(page, phone) {
+    constructor(page, cdp, phone) {
         this.page = page;
+        this.cdp = cdp;
+        this.ask = new PageQueries(cdp);
         this.phone = phone;
-        this.driver = new PageDriver(page);
         this.round = 0;
         this.actions = 0;
+        this.lastTouch = 0;
     }
 
     async key(name, times = 1) {
@@ -147,18 +204,54 @@ class Player {
 
     // With --trace: each action after which the module's memory is larger.
     async traced(what) {
-        const now = await this.page.evaluate(() => window.vulloBenchMemory?.buffer.byteLength ?? 0);
+        const now = await this.ask.value('window.vulloBenchMemory?.buffer.byteLength ?? 0');
         if (this.wasm && now > this.wasm) {
             console.log(`round ${this.round}, ${what}: the module's memory ${mib(this.wasm)} -> ${mib(now)} MiB, `
-                        + `status "${await this.driver.status()}"`);
+                        + `status "${await this.ask.status()}"`);
         }
         this.wasm = now;
     }
 
+    touch(type, points) {
+        return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    }
+
+    // A click, or on the phone a tap: a moment after the last swipe, which
+    // Chromium would otherwise take it for the end of.
+    async press(id) {
+        const { x, y } = await this.ask.middle(id);
+        if (!this.phone) return this.page.mouse.click(x, y);
+        const wait = this.lastTouch + 700 - Date.now();
+        if (wait > 0) await new Promise((done) => setTimeout(done, wait));
+        await this.touch('touchStart', [{ x, y }]);
+        await this.touch('touchEnd', []);
+    }
+
+    // A drag from the middle of one cell to another's, a mouse's or a finger's.
+    async drag([x0, y0], [x1, y1]) {
+        const { box } = await this.ask.middle('PaintBox1');
+        const zoom = box.width / (cellPitch * (await this.ask.dim()) + 1);
+        const at = (x, y) => ({ x: box.x + ((x - 1) * cellPitch + 15) * zoom, y: box.y + ((y - 1) * cellPitch + 15) * zoom });
+        const [a, b] = [at(x0, y0), at(x1, y1)];
+        if (this.phone) {
+            await this.touch('touchStart', [a]);
+            for (let i = 1; i <= 4; ++i) await this.touch('touchMove', [{ x: a.x + (b.x - a.x) * i / 4, y: a.y + (b.y - a.y) * i / 4 }]);
+            await this.touch('touchEnd', []);
+            this.lastTouch = Date.now();
+        } else {
+            await this.page.mouse.move(a.x, a.y);
+            await this.page.mouse.down();
+            await this.page.mouse.move(b.x, b.y, { steps: 3 });
+            await this.page.mouse.up();
+        }
+        ++this.actions;
+        if (trace) await this.traced(`drag ${x0},${y0}`);
+    }
+
     async toSize(want) {
-        for (let now = await dim(this.page); now !== want; now = await dim(this.page)) {
+        for (let now = await this.ask.dim(); now !== want; now = await this.ask.dim()) {
             await this.key(now < want ? 'PageDown' : 'PageUp');
-            await settled(this.page);
+            await this.ask.settled();
         }
     }
 
@@ -166,7 +259,7 @@ class Player {
         await this.toSize(size);
         // Level 3 only on the smaller boards, where it is made quickly.
         await this.key(size <= 8 && random(2) ? 'Shift+N' : 'n');
-        await settled(this.page);
+        await this.ask.settled();
     }
 
     // Tiles laid and lifted from the keyboard's cursor.
@@ -180,15 +273,11 @@ class Player {
         }
     }
 
-    // Tiles laid by drags, a mouse's or a finger's.
+    // Tiles laid by drags.
     async drags(size) {
         for (let i = 0; i < 6; ++i) {
             const x = 1 + random(size - 2), y = 1 + random(size - 2);
-            const to = random(2) ? [x + 2, y] : [x, y + 2];
-            if (this.phone) await this.driver.touchDrag([x, y], to);
-            else await this.driver.drag([x, y], to);
-            ++this.actions;
-            if (trace) await this.traced(`drag ${x},${y}`);
+            await this.drag([x, y], random(2) ? [x + 2, y] : [x, y + 2]);
         }
     }
 
@@ -200,11 +289,11 @@ class Player {
 
     // Hints until the puzzle is solved (a hint lays a tile every few presses).
     async solveByHints() {
-        for (let i = 0; i < 400 && (await inPuzzle(this.page)); ++i) {
+        for (let i = 0; i < 400 && (await this.ask.inPuzzle()); ++i) {
             await this.key('h');
-            if (/^(Gefeliciteerd|Congratulations)/.test(await this.driver.status())) break;
+            if (/^(Gefeliciteerd|Congratulations)/.test(await this.ask.status())) break;
         }
-        await settled(this.page);
+        await this.ask.settled();
     }
 
     async help() {
@@ -217,15 +306,16 @@ class Player {
 
     async record() {
         await this.key('s');
-        await this.page.waitForSelector('#recordView[open]');
-        if (this.phone) await this.driver.tap('#recordClose');
-        else await this.page.click('#recordClose');
-        await this.page.waitForSelector('#recordView:not([open])', { state: 'attached' });
+        await this.ask.until("document.getElementById('recordView').open");
+        await this.press('recordClose');
+        await this.ask.until("!document.getElementById('recordView').open");
     }
 
     // The day's result card, if the daily was finished, is closed.
     async closeCard() {
-        if (await this.page.$('#resultCard[open]')) await this.page.click('#resultClose');
+        if (!(await this.ask.isOpen('resultCard'))) return;
+        await this.press('resultClose');
+        await this.ask.until("!document.getElementById('resultCard').open");
     }
 
     // One round of play: a puzzle of the next size, played, partly undone,
@@ -248,36 +338,36 @@ class Player {
         if (this.round % 5 === 2) await this.help();
         if (this.round % 6 === 3) {
             await this.key('d');
-            await settled(this.page);
+            await this.ask.settled();
             await this.solveByHints();
         }
         await this.closeCard();
-        await settled(this.page);
+        await this.ask.settled();
         ++this.round;
     }
 }
 
 // --- a run -------------------------------------------------------------------------
-async function sample(cdp, page, pid) {
+async function sample(cdp, ask, pid) {
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.send('HeapProfiler.collectGarbage');
     const { metrics } = await cdp.send('Performance.getMetrics');
     const metric = (name) => metrics.find((m) => m.name === name)?.value ?? NaN;
-    const wasm = await page.evaluate(() => window.vulloBenchMemory?.buffer.byteLength ?? NaN);
+    const wasm = await ask.value('window.vulloBenchMemory?.buffer.byteLength ?? NaN');
     const { rss, pss, own } = residentMemory(pid) ?? { rss: NaN, pss: NaN, own: NaN };
     return { rss, pss, own, js: metric('JSHeapUsedSize'), wasm, nodes: metric('Nodes'), listeners: metric('JSEventListeners') };
 }
 
 // The renderer that runs the page: of this Chromium's renderers, the one
 // whose resident memory grows by the 64 MiB the page fills and lets go.
-async function pageRenderer(page) {
+async function pageRenderer(ask) {
     const before = new Map(renderers().map((pid) => [pid, residentMemory(pid)?.rss ?? 0]));
-    await page.evaluate(() => { window.vulloBenchBlock = new Uint8Array(64 << 20).fill(1); });
+    await ask.value('window.vulloBenchBlock = new Uint8Array(64 << 20).fill(1), 0');
     let grown = null;
     for (const [pid, rss] of before) {
         if ((residentMemory(pid)?.rss ?? 0) - rss > 48 << 20) grown = pid;
     }
-    await page.evaluate(() => { delete window.vulloBenchBlock; });
+    await ask.value('delete window.vulloBenchBlock');
     if (grown === null) throw new Error('no renderer of this Chromium runs the page');
     return grown;
 }
@@ -288,16 +378,23 @@ async function run(browser, screen) {
     const page = await context.newPage();
     await page.goto(`${browser.origin}/`);
     await page.waitForSelector('html[data-ready="true"]');
-    const pid = await pageRenderer(page);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Performance.enable');
+    const player = new Player(page, cdp, screen.name === 'phone');
+    const pid = await pageRenderer(player.ask);
+    // The queries once each before the start, compiled then.
+    await player.ask.settled();
+    await player.ask.dim();
+    await player.ask.inPuzzle();
+    await player.ask.status();
+    for (const id of ['PaintBox1', 'recordClose', 'resultClose']) await player.ask.middle(id);
+    await player.ask.isOpen('resultCard');
     await page.waitForTimeout(2000);
-    const player = new Player(page, screen.name === 'phone');
-    const samples = [{ at: 0, ...(await sample(cdp, page, pid)), actions: 0 }];
+    const samples = [{ at: 0, ...(await sample(cdp, player.ask, pid)), actions: 0 }];
     const start = Date.now();
     for (let next = every; next <= minutes * 60; next += every) {
         while (Date.now() - start < next * 1000) await player.playRound();
-        samples.push({ at: (Date.now() - start) / 1000, ...(await sample(cdp, page, pid)), actions: player.actions });
+        samples.push({ at: (Date.now() - start) / 1000, ...(await sample(cdp, player.ask, pid)), actions: player.actions });
     }
     await context.close();
     return { samples, rounds: player.round };
