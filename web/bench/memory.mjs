@@ -164,9 +164,10 @@ class PageQueries {
         return this.value(`document.getElementById('${id}').open`);
     }
 
-    // The middle of an element, in the viewport's CSS pixels.
+    // The middle of an element, scrolled into view, in the viewport's CSS pixels.
     async middle(id) {
-        const r = await this.value(`(({ x, y, width, height }) => ({ x, y, width, height }))(document.getElementById('${id}').getBoundingClientRect())`);
+        const r = await this.value(`((e) => { e.scrollIntoView({ block: 'nearest' }); const { x, y, width, height } = e.getBoundingClientRect();`
+                                   + ` return { x, y, width, height }; })(document.getElementById('${id}'))`);
         return { x: r.x + r.width / 2, y: r.y + r.height / 2, box: r };
     }
 }
