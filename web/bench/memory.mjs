@@ -336,7 +336,11 @@ class Player {
         if (size <= 8) await this.solveByHints();
         if (this.round % 3 === 0) await this.key('l');
         if (this.round % 4 === 1) await this.record();
-        if (this.round % 5 === 2) await this.help();
+        // Every help page opened runs in the page's renderer (the same site)
+        // and leaves about 0.3 MiB there once closed, as a tab opened on it
+        // by hand does (0.1 MiB): Chromium's, not the page's. A player opens
+        // it now and then, not every few seconds.
+        if (this.round % 25 === 2) await this.help();
         if (this.round % 6 === 3) {
             await this.key('d');
             await this.ask.settled();
