@@ -12,6 +12,9 @@
 #   bash scripts/web.sh --bench first-input [ARGS]  build, then time fresh phone loads up to the
 #                                 welcome and the first key's answer against a blank page
 #                                 (ARGS: web/bench/first_input.mjs's, e.g. --runs 22 OLD_SITE)
+#   bash scripts/web.sh --bench memory [ARGS]  build, then sample the page's memory over 5 minutes
+#                                 of play, phone and desktop (ARGS: web/bench/memory.mjs's,
+#                                 e.g. --minutes 10 --every 60)
 # The build folder is build-web/ unless VULLO_WEB_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +48,9 @@ case "${1:-}" in
         fi
         if [ "${2:-}" = first-input ]; then
             exec node web/bench/first_input.mjs "$VULLO_WEB_DIR" "${@:3}"
+        fi
+        if [ "${2:-}" = memory ]; then
+            exec node web/bench/memory.mjs "${@:3}" "$VULLO_WEB_DIR"
         fi
         exec node web/tests/browser/bench.mjs "${@:2}"
         ;;

@@ -1,9 +1,11 @@
 // A covering of a board drawn at random, every covering as likely as any
 // other: the covering count's programme (covering_frontier.h) is run
-// forward, keeping the count of every state at every step, and the
-// covering is then drawn backward from its end, each step choosing among
-// the states that lead to the one drawn after it in proportion to their
-// counts.
+// forward, and the covering is then drawn backward from its end, each step
+// choosing among the states that lead to the one drawn after it in
+// proportion to their counts. The counts of every state at every step are
+// not all held at once: the draw runs the programme again segment by
+// segment from stages kept on the way (a few hundred KB on 13 x 13, not
+// 6 MB), and draws the same covering as with all of them.
 #pragma once
 
 #include <optional>
