@@ -11,7 +11,7 @@
 #                                 up to the frame that shows the welcome text
 #   bash scripts/web.sh --bench first-input [ARGS]  build, then time fresh phone loads up to the
 #                                 welcome and the first key's answer against a blank page
-#                                 (ARGS: web/bench/first_input.mjs's, e.g. --runs 22 OLD_SITE)
+#                                 (ARGS: web/bench/first_input.mjs's, e.g. --runs 22 --key ArrowRight OLD_SITE)
 # The build folder is build-web/ unless VULLO_WEB_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
