@@ -11,7 +11,7 @@
 #                                 up to the frame that shows the welcome text
 #   bash scripts/web.sh --bench first-input [ARGS]  build, then time fresh phone loads up to the
 #                                 welcome and the first key's answer against a blank page
-#                                 (ARGS: web/bench/first_input.mjs's, e.g. --runs 22 OLD_SITE)
+#                                 (ARGS: web/bench/first_input.mjs's, e.g. --runs 22 --key ArrowRight OLD_SITE)
 #   bash scripts/web.sh --bench memory [ARGS]  build, then sample the page's memory over 5 minutes
 #                                 of play, phone and desktop (ARGS: web/bench/memory.mjs's,
 #                                 e.g. --minutes 10 --every 60)

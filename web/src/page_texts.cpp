@@ -73,9 +73,13 @@ std::string buttonTextsJson(const frontend::Language& language) {
 }
 
 std::string languageTextsJson(const frontend::Language& language) {
+    return languageTextsJson(language, frontend::allTextIds());
+}
+
+std::string languageTextsJson(const frontend::Language& language, std::span<const TextId> ids) {
     std::string out = "{\"tag\":" + jsonString(language.tag) + ",\"texts\":{";
-    for (const TextId id : frontend::allTextIds()) {
-        if (id != TextId{}) out += ',';
+    for (const TextId id : ids) {
+        if (out.back() != '{') out += ',';
         out += jsonString(frontend::textName(id)) + ":" + jsonString(frontend::text(language, id));
     }
     return out + "},\"buttons\":" + buttonTextsJson(language) + "}";

@@ -8,6 +8,7 @@
 // language control) by element id, their tooltips' keys filled.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,7 @@ std::string buttonTextsJson(const frontend::Language& language);
 // {"tag": "en", "texts": {"statusWelcome": "welcome to Vullo", ...},
 //  "buttons": buttonTextsJson(language)}.
 std::string languageTextsJson(const frontend::Language& language);
+// The same with only the texts of these ids.
+std::string languageTextsJson(const frontend::Language& language, std::span<const frontend::TextId> ids);
 
 }  // namespace vullo::web

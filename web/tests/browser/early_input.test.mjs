@@ -82,3 +82,71 @@ test('taps on a phone that came before the game are applied in order', async () 
     await p.waitForText('#dimlabel', '7 × 7');
     await p.page.close();
 });
+
+// Every word the page shows or names: each element's text, tooltip, name
+// and language (the board's cells, made once the game is there, aside).
+const pageWords = (p) => p.page.evaluate(() => [document.documentElement, ...document.querySelectorAll('[id]')]
+    .filter((el) => el.id !== 'pageWords' && !el.parentElement?.closest('#boardCells'))
+    .map((el) => [el.id, el.childElementCount ? '' : el.textContent, el.title, el.getAttribute('aria-label'), el.lang]));
+
+test('the language key before the game is answered at once, in the words the game then shows', async () => {
+    const { p, release } = await openHeldBack(desktop);
+    // English, Dutch, English again: each key answered as it comes.
+    for (const expected of ['welcome to Vullo', 'welkom bij de Vullo', 'welcome to Vullo']) {
+        await p.page.keyboard.press('l');
+        assert.equal(await p.status(), expected);
+    }
+    assert.ok(await notReady(p), 'the game had not started');
+    const early = await pageWords(p);
+    assert.equal(await p.page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await p.page.textContent('#Label2'), 'fill the board with tiles');
+    release();
+    await p.page.waitForSelector('html[data-ready="true"]');
+    // The game took the three keys, once each: English, every word as the page said it early.
+    assert.deepEqual(await pageWords(p), early);
+    // And the next key is the game's: Dutch.
+    await p.page.keyboard.press('l');
+    await p.waitForStatus('welkom bij de Vullo');
+    assert.equal(await p.page.evaluate(() => document.documentElement.lang), 'nl');
+    await p.page.close();
+});
+
+test('the language key after other input waits for the game, and then applies in order', async () => {
+    const { p, release } = await openHeldBack(phone);
+    // A size tap first: the key's answer is the game's, after the tap.
+    await p.tap('#dimlabel', 0.1);
+    await p.tap('#langBtn');
+    assert.equal(await p.status(), 'welkom bij de Vullo');
+    assert.equal(await p.page.evaluate(() => document.documentElement.lang), 'nl');
+    release();
+    await p.page.waitForSelector('html[data-ready="true"]');
+    await p.waitForText('#dimlabel', '8 × 8');
+    assert.equal(await p.page.evaluate(() => document.documentElement.lang), 'en');
+    await p.page.close();
+});
+
+test('with a game kept the language key waits for the game, which speaks the kept language', async () => {
+    // No worker, which would hand over the module without the route below.
+    const context = await browser.newContext({ ...desktop, serviceWorkers: 'block' });
+    const page = await context.newPage();
+    await page.goto(`${browser.origin}/?lang=en`);
+    await page.waitForSelector('html[data-ready="true"]');
+    // A tile laid: the game, in English, is kept.
+    await page.keyboard.press('Shift+ArrowRight');
+    let release;
+    const released = new Promise((done) => { release = done; });
+    await context.route('**/vullo.wasm', async (route) => {
+        await released;
+        await route.continue();
+    });
+    await page.goto(`${browser.origin}/`);
+    const p = new PageDriver(page);
+    await page.keyboard.press('l');
+    assert.equal(await p.page.evaluate(() => document.documentElement.lang), 'nl');
+    release();
+    await page.waitForSelector('html[data-ready="true"]');
+    // Kept in English, switched once: Dutch.
+    await p.waitForText('#Label2', 'bedek gehele bord  met tegels ');
+    assert.equal(await p.page.evaluate(() => document.documentElement.lang), 'nl');
+    await context.close();
+});
