@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs vullo-expert-search briefly with each strategy on 7 x 7: it ends
 # within its budget with a summary, and the hardest board it names is a
-# puzzle (vullo-solve counts one covering and grades it as said); a bad
-# argument is refused in one line with status 2.
+# puzzle (vullo-solve counts one covering and grades it as said); every
+# board of 5 x 5 is gone through; a bad argument is refused in one line
+# with status 2.
 search=$1
 solver=$2
 fail() { echo "$*"; exit 1; }
@@ -21,7 +22,16 @@ for strategy in beam swap lift; do
     [[ "$best" == "best: ${grade%% given=*} "* ]] || fail "$strategy: '$best' but vullo-solve says '$grade'"
 done
 
-for bad in "--size 9 --strategy beam" "--size 7 --strategy deepest" "--size 7" "--size 7 --strategy beam --seconds"; do
+# 5 x 5: its green tile in the middle, between two pinwheels of 8 tiles
+# each; lifting any of the 255 nonempty subsets of one's tiles makes a
+# board, and all but the green tile alone have one covering, which A to C
+# finish.
+"$search" --size 5 --strategy every --seconds 10 >"$out_file" || fail "every: exit status $?"
+every=$(grep "^every: " "$out_file")
+[ "$every" = "every: coverings=2 of 2 in order boards=510 one-covering=508 beyond-c=0" ] || fail "5 x 5: $every"
+
+for bad in "--size 9 --strategy beam" "--size 7 --strategy deepest" "--size 7" "--size 7 --strategy beam --seconds" \
+    "--size 7 --strategy every --part 2 --parts 2"; do
     # shellcheck disable=SC2086
     "$search" $bad >/dev/null 2>"$err_file"
     status=$?

@@ -2,9 +2,14 @@
 // rule D finishes and A to C do not (docs/cli.md, "Boards that need rule
 // D"). Not installed: a tool of the developers.
 //
-//   vullo-expert-search --size N --strategy beam|swap|lift
+//   vullo-expert-search --size N --strategy beam|swap|lift|every
 //                       [--seconds S] [--seed S] [--width K]
-//                       [--progress S] [--expert]
+//                       [--progress S] [--expert] [--part I --parts N]
+//
+// The strategies (expert_strategies.h): beam, the hardest lifts from a
+// random covering; swap, given tiles swapped from a deep level-3 puzzle;
+// lift, its tiles lifted further with D; every, each board with one
+// covering of every covering of the size (or of random ones).
 //
 // Prints a progress line every --progress seconds, every grade-4 board as
 // it is found ("found: grade=4 ..." and the board text), and at the end
@@ -55,8 +60,8 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return refuse(vullo::quotedText(arg) + " needs a value");
         const std::string_view value = argv[++i];
         if (arg == "--strategy") {
-            if (value != "beam" && value != "swap" && value != "lift")
-                return refuse("--strategy is beam, swap or lift");
+            if (value != "beam" && value != "swap" && value != "lift" && value != "every")
+                return refuse("--strategy is beam, swap, lift or every");
             strategy = value;
             continue;
         }
@@ -77,20 +82,34 @@ int main(int argc, char** argv) {
         } else if (arg == "--progress") {
             if (*n < 1 || *n > 86400) return refuse("--progress is 1 to 86400");
             options.progressSeconds = static_cast<double>(*n);
+        } else if (arg == "--parts") {
+            if (*n < 1 || *n > 1000) return refuse("--parts is 1 to 1000");
+            options.parts = static_cast<int>(*n);
+        } else if (arg == "--part") {
+            if (*n > 999) return refuse("--part is 0 to 999");
+            options.part = static_cast<int>(*n);
         } else {
             return refuse("unknown argument " + vullo::quotedText(arg));
         }
     }
     if (options.dim == 0) return refuse("--size N is needed");
-    if (strategy.empty()) return refuse("--strategy beam|swap|lift is needed");
+    if (options.part >= options.parts) return refuse("--part is below --parts");
+    if (strategy.empty()) return refuse("--strategy beam|swap|lift|every is needed");
 
     vullo::ExpertLog log(options, std::cout);
     if (strategy == "beam")
         vullo::searchByBeam(options, log);
     else if (strategy == "swap")
         vullo::searchBySwaps(options, log);
-    else
+    else if (strategy == "lift")
         vullo::searchByLifts(options, log);
+    else {
+        vullo::ExhaustiveCounts counts;
+        vullo::searchEveryPuzzle(options, log, counts);
+        std::cout << "every: coverings=" << counts.coveringsDone << " of " << counts.coveringsOfSize
+                  << (counts.allCoverings ? " in order" : " drawn at random") << " boards=" << counts.boards
+                  << " one-covering=" << counts.oneCovering << " beyond-c=" << counts.beyondC << '\n';
+    }
     log.summary(strategy);
     return 0;
 }

@@ -59,6 +59,11 @@ std::optional<Hardness> ExpertLog::measure(const CoveringPuzzle& puzzle) {
              << boardToText(puzzle.board());
         out_.flush();
     }
+    tick();
+    return h;
+}
+
+void ExpertLog::tick() {
     if (const double t = elapsed(); t >= nextProgress_) {
         nextProgress_ = t + options_.progressSeconds;
         out_ << "progress: seconds=" << static_cast<long long>(t) << " tries=" << tries_ << " boards=" << evaluated_
@@ -67,7 +72,6 @@ std::optional<Hardness> ExpertLog::measure(const CoveringPuzzle& puzzle) {
         out_ << '\n';
         out_.flush();
     }
-    return h;
 }
 
 void ExpertLog::summary(const std::string& strategy) const {

@@ -21,6 +21,13 @@ struct ExpertSearchOptions {
     int width = 4;  // the beam's width
     double progressSeconds = 30;
     bool expertStarts = false;  // start (b) and (c) from expert puzzles
+    // (d) goes through every covering when the size has no more than this
+    // (up to its turns and mirrors), else through random ones.
+    std::uint64_t everyCoveringsUpTo = 100'000;
+    // (d) through all coverings: this process takes the coverings whose
+    // number in the order is `part` modulo `parts`.
+    int part = 0;
+    int parts = 1;
 };
 
 class ExpertLog {
@@ -31,6 +38,8 @@ public:
     // first time it is met; a progress line when one is due.
     std::optional<Hardness> measure(const CoveringPuzzle& puzzle);
     void countTry() { ++tries_; }
+    // A progress line when one is due.
+    void tick();
     bool timeUp() const;
     // The summary: counts, time, and the hardest puzzle with its board.
     void summary(const std::string& strategy) const;
@@ -71,6 +80,22 @@ void searchBySwaps(const ExpertSearchOptions& options, ExpertLog& log);
 // (c) From a deep level-3 puzzle, its given tiles lifted further with D,
 // as the beam does; again from the next start until the time is up.
 void searchByLifts(const ExpertSearchOptions& options, ExpertLog& log);
+
+// What (d) went through.
+struct ExhaustiveCounts {
+    std::uint64_t coveringsOfSize = 0;  // up to turns and mirrors
+    bool allCoverings = false;          // in order, else at random
+    std::uint64_t coveringsDone = 0;    // each with every puzzle of it
+    std::uint64_t boards = 0;
+    std::uint64_t oneCovering = 0;
+    std::uint64_t beyondC = 0;  // of those, A to C do not finish
+};
+
+// (d) Every board with one covering of each covering (all of the size's,
+// or random ones when it has too many), graded up to C; one A to C do not
+// finish is graded with D by the log. Reasoning being monotone, a board
+// needs D only if one of these does.
+void searchEveryPuzzle(const ExpertSearchOptions& options, ExpertLog& log, ExhaustiveCounts& counts);
 
 // A deep level-3 puzzle of the size to start from: the deepest generator's
 // (its expert puzzle when asked) where the size reaches level 3, else the
