@@ -9,7 +9,7 @@ solver=$2
 fail() { echo "$*"; exit 1; }
 out_file=$(mktemp); err_file=$(mktemp); trap 'rm -f "$out_file" "$err_file"' EXIT
 
-for strategy in beam swap lift; do
+for strategy in beam swap lift minimal; do
     timeout 60 "$search" --size 7 --strategy "$strategy" --seconds 1 --seed 3 >"$out_file" ||
         fail "$strategy: exit status $?"
     grep -q "^summary: size=7 strategy=$strategy seed=3 tries=[1-9][0-9]* boards=[1-9]" "$out_file" ||

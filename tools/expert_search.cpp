@@ -2,14 +2,15 @@
 // rule D finishes and A to C do not (docs/cli.md, "Boards that need rule
 // D"). Not installed: a tool of the developers.
 //
-//   vullo-expert-search --size N --strategy beam|swap|lift|every
+//   vullo-expert-search --size N --strategy beam|swap|lift|every|minimal
 //                       [--seconds S] [--seed S] [--width K]
 //                       [--progress S] [--expert] [--part I --parts N]
 //
 // The strategies (expert_strategies.h): beam, the hardest lifts from a
 // random covering; swap, given tiles swapped from a deep level-3 puzzle;
 // lift, its tiles lifted further with D; every, each board with one
-// covering of every covering of the size (or of random ones).
+// covering of every covering of the size (or of random ones); minimal,
+// random boards with one covering from which no tile more can go.
 //
 // Prints a progress line every --progress seconds, every grade-4 board as
 // it is found ("found: grade=4 ..." and the board text), and at the end
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return refuse(vullo::quotedText(arg) + " needs a value");
         const std::string_view value = argv[++i];
         if (arg == "--strategy") {
-            if (value != "beam" && value != "swap" && value != "lift" && value != "every")
-                return refuse("--strategy is beam, swap, lift or every");
+            if (value != "beam" && value != "swap" && value != "lift" && value != "every" && value != "minimal")
+                return refuse("--strategy is beam, swap, lift, every or minimal");
             strategy = value;
             continue;
         }
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     }
     if (options.dim == 0) return refuse("--size N is needed");
     if (options.part >= options.parts) return refuse("--part is below --parts");
-    if (strategy.empty()) return refuse("--strategy beam|swap|lift|every is needed");
+    if (strategy.empty()) return refuse("--strategy beam|swap|lift|every|minimal is needed");
 
     vullo::ExpertLog log(options, std::cout);
     if (strategy == "beam")
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
         vullo::searchBySwaps(options, log);
     else if (strategy == "lift")
         vullo::searchByLifts(options, log);
+    else if (strategy == "minimal")
+        vullo::searchByMinimal(options, log);
     else {
         vullo::ExhaustiveCounts counts;
         vullo::searchEveryPuzzle(options, log, counts);

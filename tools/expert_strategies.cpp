@@ -212,6 +212,27 @@ void searchByLifts(const ExpertSearchOptions& options, ExpertLog& log) {
     }
 }
 
+void searchByMinimal(const ExpertSearchOptions& options, ExpertLog& log) {
+    PuzzleRandom random(options.seed);
+    while (!log.timeUp()) {
+        log.countTry();
+        CoveringPuzzle p = CoveringPuzzle::allGiven(randomCovered(options.dim, random));
+        BoardModel board = p.covering;
+        std::vector<std::size_t> order(p.tiles.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        shuffle(order, random);
+        for (const std::size_t i : order) {
+            const Tile& t = p.tiles[i];
+            board.liftTile(t.kind, t.x, t.y);
+            if (coveringsUpToTwo(board, p.covering) == Coverings::one)
+                p.given[i] = false;
+            else
+                board.layTile(t.kind, t.x, t.y);
+        }
+        log.measure(p);
+    }
+}
+
 void searchBySwaps(const ExpertSearchOptions& options, ExpertLog& log) {
     PuzzleRandom random(options.seed);
     // A move that loses one deduction of the top rule is taken about one

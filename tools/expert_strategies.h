@@ -97,6 +97,12 @@ struct ExhaustiveCounts {
 // needs D only if one of these does.
 void searchEveryPuzzle(const ExpertSearchOptions& options, ExpertLog& log, ExhaustiveCounts& counts);
 
+// (e) Boards with one covering that no tile more can leave: a random
+// covering's tiles lifted in random order, each while one covering stays.
+// A board that needs D holds one of them (reasoning being monotone, and
+// one covering kept with more tiles), so they are the boards to grade.
+void searchByMinimal(const ExpertSearchOptions& options, ExpertLog& log);
+
 // A deep level-3 puzzle of the size to start from: the deepest generator's
 // (its expert puzzle when asked) where the size reaches level 3, else the
 // deepest of rounds 1 to 3 of random lifts over many coverings (the
