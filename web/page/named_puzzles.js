@@ -11,8 +11,6 @@
 // ones before as .bad.1 to .bad.9), and play goes on. A puzzle's time runs
 // only while the page is shown.
 
-import { showRecordPictures } from './record_view.js';
-import { ResultCard } from './result_card.js';
 
 const recordKey = 'vullo.record';
 const asideKept = 10;
@@ -31,7 +29,9 @@ export class NamedPuzzles {
         this.command = command;
         this.answer = answer;
         this.view = document.getElementById('recordView');
-        this.card = new ResultCard({ text, shareText: () => this.shareText() });
+        // The result card and the record's pictures are fetched when first
+        // shown: the first load carries only what the start needs.
+        this.cardView = document.getElementById('resultCard');
     }
 
     // The record kept before; then the page's visibility, the link's puzzle
@@ -84,9 +84,9 @@ export class NamedPuzzles {
         const a = this.answer;
         if (flags & a.recordChanged) this.keepRecord();
         if (flags & a.record) this.showRecord();
-        if (flags & a.dailySolved) this.card.show();
+        if (flags & a.dailySolved) this.withCard((card) => card.show());
         if (flags & a.language) {
-            if (this.card.view.open) this.card.fill();
+            if (this.cardView.open) this.withCard((card) => card.fill());
             if (this.view.open) this.showRecord();
         }
         if (flags & a.copyName) this.copyAsked = true;
@@ -165,10 +165,24 @@ export class NamedPuzzles {
             item.textContent = line;
             return item;
         }));
-        showRecordPictures(this.text, (day) => {
-            this.show(this.vullo._vullo_open_day(day));
-        });
         if (!this.view.open) this.view.show();
+        // A script that did not come (offline before the site was kept) is
+        // asked for again the next time.
+        this.recordPictures ??= import('./record_view.js').catch(() => { this.recordPictures = null; });
+        this.recordPictures.then((view) => view?.showRecordPictures(this.text, (day) => {
+            this.show(this.vullo._vullo_open_day(day));
+        }));
+    }
+
+    // The result card, made once its script has come; what is asked of it
+    // is done in order.
+    withCard(use) {
+        this.cardMade ??= import('./result_card.js').then(
+            ({ ResultCard }) => new ResultCard({ text: this.text, shareText: () => this.shareText() }));
+        this.cardMade = this.cardMade.then((card) => {
+            use(card);
+            return card;
+        }).catch(() => { this.cardMade = null; });
     }
 
     // What is kept now, merged in, then the union written.
