@@ -55,6 +55,11 @@ test('fifty rounds of new puzzles, the record and the language leave as many nod
     await round(page);
     const first = await counts(page, cdp);
     for (let i = 0; i < 50; ++i) await round(page);
-    assert.deepEqual(await counts(page, cdp), first);
+    const last = await counts(page, cdp);
+    // A text node comes and goes with a text that is empty a moment (the
+    // status line as a puzzle is made): a leak of a round's work would be
+    // fifty or more.
+    assert.ok(Math.abs(last.nodes - first.nodes) <= 2, `nodes ${first.nodes} -> ${last.nodes}`);
+    assert.deepEqual({ ...last, nodes: 0 }, { ...first, nodes: 0 });
     await page.close();
 });
