@@ -156,22 +156,30 @@ export class NamedPuzzles {
         else form.removeAttribute('aria-description');
     }
 
+    // The record's view, its texts and pictures drawn before it opens. The
+    // pictures' script comes when the view is first shown (the first load
+    // carries only what the start needs); one that did not come (offline
+    // before the site was kept) is asked for again the next time, the view
+    // opening without its pictures meanwhile.
     showRecord() {
-        const [title, ...lines] = this.text('vullo_record_view').trimEnd().split('\n');
-        document.getElementById('recordTitle').textContent = title;
-        const list = document.getElementById('recordLines');
-        list.replaceChildren(...lines.map((line) => {
-            const item = document.createElement('li');
-            item.textContent = line;
-            return item;
-        }));
-        if (!this.view.open) this.view.show();
-        // A script that did not come (offline before the site was kept) is
-        // asked for again the next time.
-        this.recordPictures ??= import('./record_view.js').catch(() => { this.recordPictures = null; });
-        this.recordPictures.then((view) => view?.showRecordPictures(this.text, (day) => {
-            this.show(this.vullo._vullo_open_day(day));
-        }));
+        this.recordPictures ??= import('./record_view.js').catch(() => {
+            this.recordPictures = null;
+            return null;
+        });
+        this.recordPictures.then((pictures) => {
+            const [title, ...lines] = this.text('vullo_record_view').trimEnd().split('\n');
+            document.getElementById('recordTitle').textContent = title;
+            const list = document.getElementById('recordLines');
+            list.replaceChildren(...lines.map((line) => {
+                const item = document.createElement('li');
+                item.textContent = line;
+                return item;
+            }));
+            pictures?.showRecordPictures(this.text, (day) => {
+                this.show(this.vullo._vullo_open_day(day));
+            });
+            if (!this.view.open) this.view.show();
+        });
     }
 
     // The result card, made once its script has come; what is asked of it
