@@ -25,6 +25,7 @@
 #include "support/hand_play_boards.h"
 #include "support/param_names.h"
 #include "support/qt/form_driver.h"
+#include "support/qt/puzzle_play.h"
 #include "support/qt/window_rules.h"
 #include "ui/game_file.h"
 
@@ -147,6 +148,7 @@ TEST_F(KeptGameTest, APuzzleComesBackWithItsGivenTiles) {
         KeptWindow w(path);
         w.d.key(Qt::Key_PageUp);
         w.d.key(Qt::Key_N);
+        waitWhileMaking(w.form);
         ASSERT_TRUE(w.form.game().puzzle());
         // Each hint names its deduction, then lays it: two tiles.
         for (int i = 0; i < 30 && !w.d.status().startsWith("zet 2 / "); ++i) w.d.key(Qt::Key_H);
@@ -459,6 +461,7 @@ TEST_P(KeptGameSizeChangeTest, IsUndoneWithThePuzzleBackPixelForPixel) {
     std::optional<KeptWindow> w(std::in_place, path);
     w->d.key(Qt::Key_PageUp);
     w->d.key(Qt::Key_N);
+    waitWhileMaking(w->form);
     ASSERT_TRUE(w->form.game().puzzle());
     // Two tiles by hints, each named before it is laid.
     for (int i = 0; i < 30 && !w->d.status().startsWith("zet 2 / "); ++i) w->d.key(Qt::Key_H);
