@@ -90,8 +90,8 @@ function show(flags) {
         $('dimlabel').textContent = fit.phone ? sizeText : `${dim} * ${dim}`;
         $('dimlabel').setAttribute('aria-valuenow', dim);
         $('dimlabel').setAttribute('aria-valuetext', sizeText);
-        board.resize(dim, fit.boardZoom(dim, $('PaintBox1')), fit.phone);
-        fit.settle($('PaintBox1'), $('boardCells'));
+        const width = board.resize(dim, fit.boardZoom(dim, $('PaintBox1'), $('boardCells')), fit.phone);
+        fit.settle($('PaintBox1'), $('boardCells'), width);
     }
     if (flags & answer.language) nameEverything();
     // Only what changed since the last drawing, unless the canvas was just sized.
