@@ -53,6 +53,13 @@ async function instantiate(imports) {
         return (await WebAssembly.instantiate(bytes, imports)).instance;
     }
 }
+// The browser's storage, opened while the module comes rather than on the
+// game's first read of it: its first use waits for the browser to load it.
+try {
+    localStorage.getItem(storeKey);
+} catch {
+    // No storage: the game does without it.
+}
 const vullo = await createVullo(window.vulloCompiled ? {
     instantiateWasm(imports, receive) {
         instantiate(imports).then((instance) => receive(instance));
