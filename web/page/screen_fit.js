@@ -101,25 +101,31 @@ export class ScreenFit {
         const side = dim * cellPitch + 1;
         const root = document.documentElement;
         const body = document.body;
+        // Every change first, then every read, so that they take one layout.
+        const landscape = matchMedia('(orientation: landscape)').matches;
+        for (const el of [canvas, cells]) el.style.marginLeft = el.style.marginTop = '0px';
+        if (!landscape) {
+            // In portrait the height the other rows take, measured with the
+            // board left out. (The cells' zoom is set on the cells alone: on
+            // the root it would have every element's style worked out anew.)
+            canvas.style.width = canvas.style.height = '0px';
+            cells.style.setProperty('--board-zoom', '0');
+        }
         const style = getComputedStyle(body);
         const padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
         const across = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
-        for (const el of [canvas, cells]) el.style.marginLeft = el.style.marginTop = '0px';
-        const landscape = matchMedia('(orientation: landscape)').matches;
         let room;
         if (landscape) {
             // Beside the board, room for the controls.
             room = Math.min(root.clientHeight - padding, root.clientWidth - padding - controlsWidth);
         } else {
-            // The height the other rows take, measured with the board left out.
-            canvas.style.width = canvas.style.height = '0px';
-            root.style.setProperty('--board-zoom', '0');
             const bottom = Math.max(...Array.from(body.querySelectorAll('#Form1 > *, #touchBar > *'),
                                                   (e) => e.getBoundingClientRect().bottom));
             room = Math.min(body.clientWidth - padding, root.clientHeight - padding / 2 - bottom);
         }
         const corner = canvas.getBoundingClientRect();
         this.board = { left: corner.left, top: corner.top, room: body.clientWidth - across, landscape };
+        cells.style.removeProperty('--board-zoom');
         this.zoom = phoneZoom(room, side, this.ratio);
         root.style.setProperty('--board-zoom', String(this.zoom));
         return this.zoom;
