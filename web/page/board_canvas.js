@@ -27,6 +27,7 @@ export class BoardCanvas {
     // Sizes the canvas for a board of side dim at the screen's ratio now,
     // in a window scaled by zoom, or (own) zoomed on its own, as the phone
     // layout does; the canvas covers as many whole device pixels as it holds.
+    // Returns the canvas's width (and height) in CSS pixels.
     resize(dim, zoom = 1, own = false) {
         this.side = this.boardSide(dim);
         this.scale = (window.devicePixelRatio || 1) * zoom;
@@ -46,6 +47,7 @@ export class BoardCanvas {
         if (this.canvas.height !== device) this.canvas.height = device;
         // The blank beyond the board holds nothing of a board drawn before.
         if (own) this.ctx.clearRect(0, 0, device, device);
+        return css;
     }
 
     // A colour given as 0xRRGGBB, as the canvas takes it.

@@ -53,6 +53,13 @@ async function instantiate(imports) {
         return (await WebAssembly.instantiate(bytes, imports)).instance;
     }
 }
+// The browser's storage, opened while the module comes rather than on the
+// game's first read of it: its first use waits for the browser to load it.
+try {
+    localStorage.getItem(storeKey);
+} catch {
+    // No storage: the game does without it.
+}
 const vullo = await createVullo(window.vulloCompiled ? {
     instantiateWasm(imports, receive) {
         instantiate(imports).then((instance) => receive(instance));
@@ -73,8 +80,8 @@ const cells = new BoardCells($('boardCells'), look.bits, (x, y) => text('vullo_c
                              });
 // The cells follow the board once the page has given its first answers.
 let cellsShown = false;
-// The texts of the language the module speaks now.
-let texts = {};
+// The texts of the language the module speaks now, once the page is named in it.
+let texts = null;
 const plainSearch = new URLSearchParams(location.search).get('search') === 'plain';
 
 const searchPhase = () => vullo._vullo_search_phase();
@@ -90,8 +97,8 @@ function show(flags) {
         $('dimlabel').textContent = fit.phone ? sizeText : `${dim} * ${dim}`;
         $('dimlabel').setAttribute('aria-valuenow', dim);
         $('dimlabel').setAttribute('aria-valuetext', sizeText);
-        board.resize(dim, fit.boardZoom(dim, $('PaintBox1')), fit.phone);
-        fit.settle($('PaintBox1'), $('boardCells'));
+        const width = board.resize(dim, fit.boardZoom(dim, $('PaintBox1'), $('boardCells')), fit.phone);
+        fit.settle($('PaintBox1'), $('boardCells'), width);
     }
     if (flags & answer.language) nameEverything();
     // Only what changed since the last drawing, unless the canvas was just sized.
@@ -282,7 +289,11 @@ function nameEverything() {
     cells.renameAll();
     boardTip = $('boardCells').title;
 }
-const helpPage = () => `help/${texts.helpPage}`;
+// The help in the module's language (the page named first, if it was not yet).
+const helpPage = () => {
+    if (!texts) nameEverything();
+    return `help/${texts.helpPage}`;
+};
 $('dimlabel').setAttribute('aria-valuemin', vullo._vullo_smallest_dim());
 $('dimlabel').setAttribute('aria-valuemax', vullo._vullo_largest_dim());
 
@@ -415,9 +426,12 @@ touchWords();
 
 // Each visit's puzzles their own.
 vullo._vullo_seed_puzzles(Math.floor(Math.random() * 2 ** 52));
-restoreGame();
+// A new game speaks the language the page comes in, whose visible words
+// the page shows already: naming it (the tooltips and the reader's words)
+// waits until the page is idle. A game kept may speak another one.
+const kept = restoreGame();
 named = new NamedPuzzles({ vullo, text, handText, show, command, answer: { ...answer, ...namedAnswer } });
-show(vullo._vullo_open(plainSearch ? 1 : 0) | answer.language);
+show(vullo._vullo_open(plainSearch ? 1 : 0) | (kept ? answer.language : 0));
 // ?lang=en: the page in that language, kept as L keeps it.
 if (languageAsked()) show(vullo.ccall('vullo_language', 'number', ['string'], [languageAsked()]));
 // The record, and the puzzle a link names (a step after the game kept).
@@ -426,11 +440,13 @@ named.start();
 // handed to the game in the order it came, before anything else is done.
 for (const [target, event] of window.vulloEarlyInput?.take() ?? []) target.dispatchEvent(event);
 // What the first answers do not need waits until the page is idle (the
-// first answers drawn), one task after the other: the board's cells for a
+// first answers drawn), one task after the other: the page named in the
+// module's language, if no answer named it yet, and the board's cells for a
 // screen reader (then the page is ready), the search's warm-up, and the
 // worker that keeps the site for offline play.
 const whenIdle = (task) => (window.requestIdleCallback ? requestIdleCallback(task, { timeout: 1000 }) : setTimeout(task, 50));
 whenIdle(() => {
+    if (!texts) nameEverything();
     cellsShown = true;
     if (searchPhase() !== answer.searching) showCells();
     document.documentElement.dataset.ready = 'true';

@@ -91,47 +91,63 @@ export class ScreenFit {
 
     // The zoom for a board of side dim, kept as this.zoom: the window's
     // scale, or on a phone the most that the room beside the other
-    // controls holds.
-    boardZoom(dim, canvas) {
+    // controls holds. On a phone this is the one layout the board's sizing
+    // reads: it also notes where the canvas's corner lies with no margin
+    // (which the canvas's size does not move: its row or column starts
+    // where the controls before it end) and the body's room across, for
+    // settle(), which then reads no layout of its own.
+    boardZoom(dim, canvas, cells) {
         if (!this.phone) return (this.zoom = this.scale);
         const side = dim * cellPitch + 1;
         const root = document.documentElement;
         const body = document.body;
-        const padding = parseFloat(getComputedStyle(body).paddingTop) + parseFloat(getComputedStyle(body).paddingBottom);
+        // Every change first, then every read, so that they take one layout.
+        const landscape = matchMedia('(orientation: landscape)').matches;
+        for (const el of [canvas, cells]) el.style.marginLeft = el.style.marginTop = '0px';
+        if (!landscape) {
+            // In portrait the height the other rows take, measured with the
+            // board left out. (The cells' zoom is set on the cells alone: on
+            // the root it would have every element's style worked out anew.)
+            canvas.style.width = canvas.style.height = '0px';
+            cells.style.setProperty('--board-zoom', '0');
+        }
+        const style = getComputedStyle(body);
+        const padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+        const across = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
         let room;
-        if (matchMedia('(orientation: landscape)').matches) {
+        if (landscape) {
             // Beside the board, room for the controls.
             room = Math.min(root.clientHeight - padding, root.clientWidth - padding - controlsWidth);
         } else {
-            // The height the other rows take, measured with the board left out.
-            canvas.style.width = canvas.style.height = '0px';
-            root.style.setProperty('--board-zoom', '0');
             const bottom = Math.max(...Array.from(body.querySelectorAll('#Form1 > *, #touchBar > *'),
                                                   (e) => e.getBoundingClientRect().bottom));
             room = Math.min(body.clientWidth - padding, root.clientHeight - padding / 2 - bottom);
         }
+        const corner = canvas.getBoundingClientRect();
+        this.board = { left: corner.left, top: corner.top, room: body.clientWidth - across, landscape };
+        cells.style.removeProperty('--board-zoom');
         this.zoom = phoneZoom(room, side, this.ratio);
         root.style.setProperty('--board-zoom', String(this.zoom));
         return this.zoom;
     }
 
-    // After the canvas has its size: on a phone it is centred in its row
-    // (in portrait) with its corner on a device pixel, as the cells over
-    // it. (A margin, not a transform: a transform would draw it resampled.)
-    settle(canvas, cells) {
+    // After the canvas has its size, width CSS pixels (boardZoom() just
+    // before): on a phone it is centred in its row (in portrait) with its
+    // corner on a device pixel, as the cells over it. (A margin, not a
+    // transform: a transform would draw it resampled.)
+    settle(canvas, cells, width) {
         if (!this.phone) return;
-        for (const el of [canvas, cells]) el.style.marginLeft = el.style.marginTop = '0px';
-        const r = canvas.getBoundingClientRect();
-        const body = getComputedStyle(document.body);
-        const room = document.body.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight);
-        const centred = matchMedia('(orientation: landscape)').matches ? 0 : Math.max(0, (room - r.width) / 2);
+        const { left, top, room, landscape } = this.board;
+        // The width as the layout holds it, in 1/64 of a pixel.
+        const laid = Math.floor(width * 64) / 64;
+        const centred = landscape ? 0 : Math.max(0, (room - laid) / 2);
         // On a whole CSS pixel where that is a device pixel, as the canvas's size.
         const unit = Number.isInteger(this.ratio) ? 1 : 1 / this.ratio;
         const snap = (v) => Math.round(v / unit) * unit - v;
-        const [left, top] = [`${centred + snap(r.left + centred)}px`, `${snap(r.top)}px`];
+        const [marginLeft, marginTop] = [`${centred + snap(left + centred)}px`, `${snap(top)}px`];
         for (const el of [canvas, cells]) {
-            el.style.marginLeft = left;
-            el.style.marginTop = top;
+            el.style.marginLeft = marginLeft;
+            el.style.marginTop = marginTop;
         }
     }
 }
