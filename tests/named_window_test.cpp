@@ -45,12 +45,16 @@ TEST_F(NamedWindowTest, CtrlVOpensTheClipboardsPuzzleAndCtrlCCopiesItsName) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "8-2-77/2");
     EXPECT_EQ(d.status(), "gekopieerd: 8-2-77/2");
 
-    // A text that names no puzzle: one line, and the game as it was.
-    const std::string before = form.game().stateText();
+    // A text that names no puzzle: one line, and the game as it was (but
+    // for the puzzle's clock, which the window's real clock runs on).
+    const auto withoutClock = [this] {
+        return QString::fromStdString(form.game().stateText()).remove(QRegularExpression("\nclock [^\n]*"));
+    };
+    const QString before = withoutClock();
     QGuiApplication::clipboard()->setText(QStringLiteral("10-2-5/7"));
     d.key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(d.status(), "geen puzzel: generator 7 kent deze Vullo niet");
-    EXPECT_EQ(form.game().stateText(), before);
+    EXPECT_EQ(withoutClock(), before);
 
     // Opening is one step: Ctrl+Z goes back to the free board before.
     d.key(Qt::Key_Z, Qt::ControlModifier);
